@@ -1,0 +1,38 @@
+# make run   – install what is missing, build, start the app on the built-in virtual camera
+# make test  – install what is missing, build, run every test
+# make bench – build and run the benchmark programs
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+APP := $(BUILD_DIR)/ZorviRizadadore.app/Contents/MacOS/ZorviRizadadore
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	QXSDK_VIRTUAL_CAMERA=1 $(APP)
+
+test: build
+	cd $(BUILD_DIR) && xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+		ctest --output-on-failure --timeout 600 -j $(JOBS)
+
+bench: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	@set -e; for b in $(BUILD_DIR)/bench/*; do \
+		if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; QXSDK_BACKENDS=virtual QT_QPA_PLATFORM=offscreen "$$b"; fi; \
+	done
+
+clean:
+	rm -rf $(BUILD_DIR)

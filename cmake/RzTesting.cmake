@@ -1,0 +1,25 @@
+# rz_add_test(<name> LABEL unit|widget|gl|e2e SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT s])
+#
+# One executable per group of related classes. unit and widget tests run on the offscreen
+# platform; gl and e2e tests use the X display that `make test` provides through xvfb-run.
+# Every test gets its own HOME and XDG_* folders from tests/support (RzTestEnv).
+function(rz_add_test name)
+  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL unit)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_link_libraries(${name} PRIVATE rz_test_support ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "QT_LOGGING_RULES=qt.qpa.*=false" "RZ_BUILD_DIR=${CMAKE_BINARY_DIR}"
+          "RZ_APP_EXECUTABLE=${RZ_MACOS_DIR}/ZorviRizadadore" "QXSDK_BACKENDS=virtual")
+  if(T_LABEL STREQUAL "unit" OR T_LABEL STREQUAL "widget")
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  list(APPEND env ${T_ENV})
+  set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+endfunction()

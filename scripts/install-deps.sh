@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that the build, the application and the tests need.
+# Installs only what is missing; refreshes the package lists first when it installs anything.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config ccache git
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-svg-dev
+  qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-image-formats-plugins qt6-qpa-plugins libgl-dev libegl-dev
+  # image algorithms, frame conversion, hot-plug
+  libopencv-dev libturbojpeg0-dev libjpeg62-turbo-dev libudev-dev
+  # recorder
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+  libpulse-dev pulseaudio pulseaudio-utils
+  # updater
+  libsodium-dev xdelta3
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev ffmpeg xvfb xauth xdotool x11-utils xcompmgr
+  fonts-noto-cjk zip unzip python3 dbus-x11 imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,50 @@
+#include "RzTestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace rztest {
+
+TestEnv::TestEnv()
+{
+    m_dir.setAutoRemove(qEnvironmentVariableIsEmpty("RZ_KEEP_TEST_HOME"));
+    const QString base = m_dir.path();
+    for (const char* sub : {"home", "home/Documents", "data", "config", "cache", "state", "runtime"})
+        QDir().mkpath(base + "/" + sub);
+    QFile::setPermissions(base + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    set("HOME", home());
+    set("XDG_DATA_HOME", dataHome());
+    set("XDG_CONFIG_HOME", base + "/config");
+    set("XDG_CACHE_HOME", base + "/cache");
+    set("XDG_STATE_HOME", base + "/state");
+    set("XDG_RUNTIME_DIR", runtimeDir());
+    set("TMPDIR", runtimeDir());
+}
+
+TestEnv::~TestEnv()
+{
+    for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+        if (it->second.isNull())
+            qunsetenv(it->first.constData());
+        else
+            qputenv(it->first.constData(), it->second);
+    }
+}
+
+QString TestEnv::home() const { return m_dir.path() + "/home"; }
+QString TestEnv::dataHome() const { return m_dir.path() + "/data"; }
+QString TestEnv::runtimeDir() const { return m_dir.path() + "/runtime"; }
+
+QStringList TestEnv::childEnvironment() const
+{
+    return QProcessEnvironment::systemEnvironment().toStringList();
+}
+
+void TestEnv::set(const char* name, const QString& value)
+{
+    m_saved.append({QByteArray(name), qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+    qputenv(name, value.toUtf8());
+}
+
+} // namespace rztest
