@@ -25,10 +25,10 @@ TestEnv::TestEnv()
 TestEnv::~TestEnv()
 {
     for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
-        if (it->second.isNull())
-            qunsetenv(it->first.constData());
+        if (it->wasSet)
+            qputenv(it->name.constData(), it->value);
         else
-            qputenv(it->first.constData(), it->second);
+            qunsetenv(it->name.constData());
     }
 }
 
@@ -43,7 +43,7 @@ QStringList TestEnv::childEnvironment() const
 
 void TestEnv::set(const char* name, const QString& value)
 {
-    m_saved.append({QByteArray(name), qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()});
+    m_saved.append({QByteArray(name), qEnvironmentVariableIsSet(name), qgetenv(name)});
     qputenv(name, value.toUtf8());
 }
 

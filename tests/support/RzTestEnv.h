@@ -26,7 +26,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QList<QPair<QByteArray, QByteArray>> m_saved;
+    struct Saved { QByteArray name; bool wasSet; QByteArray value; };
+    QList<Saved> m_saved;
     void set(const char* name, const QString& value);
 };
 
