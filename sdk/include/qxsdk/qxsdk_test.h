@@ -1,0 +1,160 @@
+/*
+ * qxsdk test controls: virtual devices, fault injection, injected frames and probe results,
+ * call counters. For tests only; the application never includes this header.
+ *
+ * Everything here may be called from any thread. Faults are process-wide and one-shot unless
+ * a count says otherwise; qxsdk_test_reset clears every control.
+ */
+#ifndef QXSDK_QXSDK_TEST_H
+#define QXSDK_QXSDK_TEST_H
+
+#include "qxsdk.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---------------------------------------------------------------------------------------
+ * General
+ * ------------------------------------------------------------------------------------- */
+
+/* Clears faults, counters, probe overrides and the backend/sysfs overrides. Cameras already
+ * plugged stay. */
+QXSDK_API void qxsdk_test_reset(void);
+
+/* Overrides QXSDK_BACKENDS for the next qxsdk_initialize ("virtual", "v4l2", "virtual,v4l2");
+ * null goes back to the environment. */
+QXSDK_API void qxsdk_test_set_backends(const char* backends);
+
+/* Number of calls of the public function `function_name` (for example "qxsdk_open_device")
+ * since the last reset; 0 for a function never called. */
+QXSDK_API long qxsdk_test_get_call_count(const char* function_name);
+QXSDK_API void qxsdk_test_reset_call_counts(void);
+
+/* ---------------------------------------------------------------------------------------
+ * Virtual cameras
+ * ------------------------------------------------------------------------------------- */
+
+typedef struct qxsdk_test_camera_config {
+    const char* id;               /* reported id; null: the camera reports no id */
+    const char* name;             /* reported name; null: the camera reports no name */
+    int32_t transport;            /* QXSDK_TRANSPORT_* (default QXSDK_TRANSPORT_VIRTUAL) */
+    uint32_t capabilities;        /* QXSDK_CAP_* bits (default preview, properties, battery,
+                                     light) */
+    const int32_t* resolutions;   /* width, height pairs; null: 640x480, 1280x720, 1920x1080,
+                                     3840x2160 */
+    int32_t resolution_count;     /* number of pairs */
+    int32_t battery_percent;      /* below 0: no battery property (default 80) */
+    int32_t manual_frames;        /* 1: no generated frames, only qxsdk_test_inject_frame */
+    const char* picture_path;     /* JPEG shown instead of the synthetic scene; null: scene */
+} qxsdk_test_camera_config;
+
+/* Fills the defaults listed above (id and name null). */
+QXSDK_API void qxsdk_test_default_camera_config(qxsdk_test_camera_config* config);
+
+/* Plugs a virtual camera in (the SDK must be initialised): it joins the end of the device
+ * list and the listener gets QXSDK_DEVICE_EVENT_ADDED with its handle. A camera plugged
+ * again with an id it had before gets its old handle. Returns the handle, null on failure. */
+QXSDK_API qxsdk_device_handle qxsdk_test_plug_camera(const qxsdk_test_camera_config* config);
+
+/* Unplugs a virtual camera: its preview stops, it leaves the list and the listener gets
+ * QXSDK_DEVICE_EVENT_REMOVED with the (still valid) handle. */
+QXSDK_API qxsdk_error_code qxsdk_test_unplug_camera(qxsdk_device_handle device);
+
+/* Switches generated frames of a virtual camera on or off (injected frames still flow). */
+QXSDK_API qxsdk_error_code qxsdk_test_set_frame_generation(qxsdk_device_handle device, int enabled);
+
+/* Delivers exactly this record (any layout; pointers passed on unchanged, no rotation or
+ * flip) to the frame callback of a previewing virtual camera, on its capture thread, and
+ * returns once the callback has returned. QXSDK_ERR_NOT_RUNNING without a preview. */
+QXSDK_API qxsdk_error_code qxsdk_test_inject_frame(qxsdk_device_handle device,
+                                                   const qxsdk_image* image);
+
+/* Frames delivered to the callback since the preview started (generated and injected). */
+QXSDK_API long long qxsdk_test_get_frame_count(qxsdk_device_handle device);
+
+/* Sets the battery level a virtual camera reports. */
+QXSDK_API qxsdk_error_code qxsdk_test_set_battery(qxsdk_device_handle device, int percent);
+
+/* ---------------------------------------------------------------------------------------
+ * Faults
+ * ------------------------------------------------------------------------------------- */
+
+typedef enum qxsdk_test_fault {
+    QXSDK_TEST_FAULT_OPEN = 1,            /* qxsdk_open_device returns `value` (e.g. -3) */
+    QXSDK_TEST_FAULT_START_PREVIEW = 2,   /* qxsdk_start_preview returns `value` (e.g. -6, -9) */
+    QXSDK_TEST_FAULT_GET_DEVICE_NULL = 3, /* qxsdk_get_device returns null */
+    QXSDK_TEST_FAULT_TRANSPORT = 4,       /* qxsdk_device_get_transport returns `value` (e.g. 2) */
+    QXSDK_TEST_FAULT_NAME_NULL = 5,       /* qxsdk_device_get_name returns null */
+    QXSDK_TEST_FAULT_ID_NULL = 6,         /* qxsdk_device_get_id returns null */
+    QXSDK_TEST_FAULT_RESOLUTION = 7,      /* qxsdk_device_get_resolution returns `value` */
+    QXSDK_TEST_FAULT_DEVICE_COUNT = 8,    /* qxsdk_get_device_count returns `value` */
+    QXSDK_TEST_FAULT_SET_ROTATION = 9,    /* qxsdk_set_rotation returns `value` */
+    QXSDK_TEST_FAULT_GET_PROPERTY = 10,   /* qxsdk_get_property returns `value` */
+    QXSDK_TEST_FAULT_LIST_PROPERTIES = 11,/* qxsdk_list_properties returns `value` */
+    QXSDK_TEST_FAULT_RESET_PROPERTIES = 12,/* qxsdk_reset_properties returns `value` */
+    QXSDK_TEST_FAULT_INITIALIZE = 13      /* qxsdk_initialize returns `value` */
+} qxsdk_test_fault;
+
+/* Makes the next `times` calls (at least 1) of the function take the fault, on any device. */
+QXSDK_API void qxsdk_test_inject_fault(qxsdk_test_fault fault, int value, int times);
+QXSDK_API void qxsdk_test_clear_faults(void);
+
+/* ---------------------------------------------------------------------------------------
+ * Diagnostics probe
+ * ------------------------------------------------------------------------------------- */
+
+/* Replaces what the probe finds by these entries (copied; version fields ignored). A
+ * negative count goes back to the real probe. */
+QXSDK_API void qxsdk_test_set_probe_entries(const qxsdk_probe_device_info* entries, int count);
+
+/* Queues a result for the next probe call: a negative value is returned as the error; a
+ * value >= 0 is returned as the number found and min(capacity, value, entries) entries are
+ * filled. Queued results are used one per call, in order. */
+QXSDK_API void qxsdk_test_queue_probe_result(int result);
+
+/* Reads devices from a fake tree: `sysfs_root` stands for /sys and `udev_data_root` for
+ * /run/udev/data (either may be null for the real one). Affects the probe and, for a V4L2
+ * backend initialised afterwards, the enumeration. */
+QXSDK_API void qxsdk_test_set_sysfs_root(const char* sysfs_root, const char* udev_data_root);
+
+/* ---------------------------------------------------------------------------------------
+ * V4L2 format conversion and control mapping, without a device
+ * ------------------------------------------------------------------------------------- */
+
+/* Converts one captured buffer of the V4L2 pixel format `fourcc` (MJPG, YUYV, NV12, BGR3,
+ * RGB3, GREY, ...) to BGRX rows in `dst` (dst_stride bytes apart, at least width x 4).
+ * src_stride 0 means packed rows. QXSDK_ERR_UNSUPPORTED for an unknown format,
+ * QXSDK_ERR_STREAM for a buffer that does not decode or is too short. */
+QXSDK_API qxsdk_error_code qxsdk_test_convert_v4l2_frame(uint32_t fourcc, const uint8_t* src,
+                                                         int src_size, int width, int height,
+                                                         int src_stride, uint8_t* dst,
+                                                         int dst_stride);
+
+/* Describes the property that a V4L2 control (as VIDIOC_QUERYCTRL reports it) becomes.
+ * QXSDK_ERR_UNSUPPORTED when the control maps to no property. */
+QXSDK_API qxsdk_error_code qxsdk_test_describe_v4l2_control(uint32_t cid, int32_t v4l2_type,
+                                                            int32_t minimum, int32_t maximum,
+                                                            int32_t step, int32_t default_value,
+                                                            uint32_t v4l2_flags,
+                                                            qxsdk_property_info* info);
+
+/* Converts a V4L2 control value into the property value, and a property value into the V4L2
+ * control and value that are written for it. */
+QXSDK_API qxsdk_error_code qxsdk_test_v4l2_to_property_value(uint32_t cid, int32_t v4l2_value,
+                                                             double* value);
+QXSDK_API qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, double value,
+                                                             uint32_t* cid, int32_t* v4l2_value);
+
+/* ---------------------------------------------------------------------------------------
+ * Recorder and microphone test controls
+ * (filled by the recorder side; keep camera controls above this section)
+ * ------------------------------------------------------------------------------------- */
+
+/* --- end of recorder and microphone test controls --- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* QXSDK_QXSDK_TEST_H */

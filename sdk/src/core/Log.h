@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qxsdk/qxsdk.h"
+
+namespace qxsdk {
+
+// Sends one line to the registered log callback (nothing when none is set). May be called
+// from any thread and with the caller's own locks held; the callback never runs under a lock
+// of the logging code itself. `module` is a short part name ("core", "v4l2", "virtual",
+// "imaging", "recorder", ...).
+void log(qxsdk_log_level level, const char* module, const char* message);
+
+// printf-style variant; lines longer than 1023 bytes are cut.
+void logf(qxsdk_log_level level, const char* module, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Registration behind qxsdk_set_log_callback.
+void setLogCallback(qxsdk_log_callback callback, void* user);
+
+} // namespace qxsdk
