@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+
+// Every camera frame carries its rotation in degrees (0..359) as the image text
+// "ZorviRizadadore.rotation"; readers use the tag instead of asking the camera.
+inline constexpr const char kFrameRotationKey[] = "ZorviRizadadore.rotation";
+
+// Any angle reduced to 0..359.
+int normalizeFrameRotation(int degrees);
+
+// The rotation tag of an image; 0 when absent, not a number or out of int range.
+int imageFrameRotation(const QImage& image);
+
+// Writes the tag as the decimal text of the normalised degrees.
+void setImageFrameRotation(QImage& image, int degrees);
+
+// The image turned from its tagged rotation to `targetDegrees` (clockwise as shown) and
+// tagged with the target. A null image stays null; no turn returns a shallow copy; a failed
+// turn returns a null image.
+QImage rotateFrameTo(const QImage& image, int targetDegrees);
