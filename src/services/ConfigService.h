@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// The application's settings store: one JSON object in memory, loaded once from settings.json
+// and written back when asked and when the store is destroyed. Keys are "Group/Name" (split at
+// every slash); each module keeps its own object under "Modules". GUI thread only.
+class ConfigService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigService(QObject* parent = nullptr);
+    ~ConfigService() override;
+
+    // Replaces the settings from the file. False when the file is missing, unreadable or damaged;
+    // a damaged file is first copied aside to settings.json.bad.
+    bool load();
+    // Writes the whole object to a temporary file beside settings.json and renames it over the
+    // file; false (and the old file untouched) when anything fails.
+    bool save();
+
+    QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
+    void setValue(const QString& key, const QVariant& value);
+
+    QJsonObject moduleConfig(const QString& name) const;
+    void setModuleConfig(const QString& name, const QJsonObject& object);
+
+    int configVersion() const;
+
+signals:
+    void configChanged(const QString& key);
+
+private:
+    QJsonValue getNestedValue(const QString& key) const;
+    void setNestedValue(const QString& key, const QJsonValue& value);
+
+    QJsonObject m_settings;
+    QString m_filePath;
+};

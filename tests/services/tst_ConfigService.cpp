@@ -1,0 +1,226 @@
+#include "services/ConfigService.h"
+#include "utils/AppPaths.h"
+
+#include "RzTestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest/QtTest>
+
+namespace {
+
+void writeSettingsFile(const QByteArray& text)
+{
+    QDir().mkpath(AppPaths::configPath());
+    QFile file(AppPaths::configFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject readSettingsFile()
+{
+    return QJsonDocument::fromJson(readFile(AppPaths::configFile())).object();
+}
+
+} // namespace
+
+class TestConfigService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(AppPaths::rootPath()).removeRecursively();
+    }
+
+    void constructorCreatesTheFolderAndNamesTheFile()
+    {
+        QTest::ignoreMessage(QtInfoMsg, qPrintable("Config file: \"" + AppPaths::configFile() + "\""));
+        ConfigService config;
+        QVERIFY(QFileInfo(AppPaths::configPath()).isDir());
+    }
+
+    void missingFileGivesDefaultsWithVersion()
+    {
+        ConfigService config;
+        QVERIFY(!config.load());
+        QCOMPARE(config.configVersion(), 1);
+        QCOMPARE(config.value("UI/Theme", "system").toString(), QString("system"));
+        QVERIFY(!QFile::exists(AppPaths::configFile() + ".bad"));
+    }
+
+    void damagedFileIsKeptAsideAndDefaultsUsed_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << QByteArray("{\"UI\": {\"Theme\": \"da");
+        QTest::newRow("null") << QByteArray("null");
+        QTest::newRow("number") << QByteArray("42");
+        QTest::newRow("string") << QByteArray("\"dark\"");
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not json");
+    }
+    void damagedFileIsKeptAsideAndDefaultsUsed()
+    {
+        QFETCH(QByteArray, text);
+        writeSettingsFile(text);
+        QFile::remove(AppPaths::configFile() + ".bad");
+        {
+            ConfigService config;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config parse error: "));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Damaged config kept as "));
+            QVERIFY(!config.load());
+            QCOMPARE(config.configVersion(), 0); // empty settings, not even the version
+            QCOMPARE(config.value("UI/Theme", "system").toString(), QString("system"));
+            QCOMPARE(readFile(AppPaths::configFile()), text); // load leaves the file alone
+            QCOMPARE(readFile(AppPaths::configFile() + ".bad"), text);
+        }
+        // The store's destructor replaced the damaged file with a readable one.
+        QCOMPARE(readSettingsFile().value("config_version").toInt(), 1);
+        QCOMPARE(readFile(AppPaths::configFile() + ".bad"), text);
+    }
+
+    void topLevelArrayIsAcceptedAsEmpty()
+    {
+        writeSettingsFile("[1, 2, 3]");
+        ConfigService config;
+        QVERIFY(config.load());
+        QCOMPARE(config.configVersion(), 1);
+        QVERIFY(!QFile::exists(AppPaths::configFile() + ".bad"));
+    }
+
+    void storedVersionIsKept()
+    {
+        writeSettingsFile(R"({"config_version": 3, "UI": {"Theme": "dark"}})");
+        ConfigService config;
+        QVERIFY(config.load());
+        QCOMPARE(config.configVersion(), 3);
+        QCOMPARE(config.value("UI/Theme").toString(), QString("dark"));
+    }
+
+    void saveWritesIndentedJsonWithVersion()
+    {
+        {
+            ConfigService config;
+            config.setValue("UI/Theme", "light");
+            QVERIFY(config.save());
+            const QByteArray text = readFile(AppPaths::configFile());
+            QVERIFY(text.contains("\n    \"UI\": {\n        \"Theme\": \"light\"\n    }"));
+            QCOMPARE(readSettingsFile().value("config_version").toInt(), 1);
+            QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), QStringList{"settings.json"});
+            config.setValue("System/language", 3);
+        }
+        // Destruction writes once more.
+        QCOMPARE(readSettingsFile().value("System").toObject().value("language").toInt(), 3);
+        ConfigService again;
+        QVERIFY(again.load());
+        QCOMPARE(again.value("UI/Theme").toString(), QString("light"));
+    }
+
+    void failedSaveReportsFailureAndLeavesNoFile()
+    {
+        ConfigService config;
+        // A folder where the settings file should be: nothing can be written there.
+        QVERIFY(QDir().mkpath(AppPaths::configFile()));
+        config.setValue("UI/Theme", "dark");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
+        QVERIFY(!config.save());
+        QVERIFY(QFileInfo(AppPaths::configFile()).isDir());
+        QVERIFY(QDir(AppPaths::configFile()).isEmpty());
+        // The settings stay in memory, and the next save tries again.
+        QVERIFY(QDir(AppPaths::configFile()).removeRecursively());
+        QVERIFY(config.save());
+        QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("dark"));
+    }
+
+    void valueAndSetValue_data()
+    {
+        QTest::addColumn<QByteArray>("initial");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("group and name") << QByteArray(R"({"UI": {"Theme": "dark"}})") << "UI/Theme" << QVariant("dark");
+        QTest::newRow("group is a string") << QByteArray(R"({"UI": "dark"})") << "UI/Theme" << QVariant("default");
+        QTest::newRow("stored null") << QByteArray(R"({"UI": {"Theme": null}})") << "UI/Theme" << QVariant("default");
+        QTest::newRow("missing") << QByteArray("{}") << "UI/Theme" << QVariant("default");
+        QTest::newRow("letter case differs") << QByteArray(R"({"UI": {"Theme": "dark"}})") << "ui/theme"
+                                             << QVariant("default");
+        QTest::newRow("number") << QByteArray(R"({"System": {"language": 5}})") << "System/language" << QVariant(5);
+        QTest::newRow("boolean") << QByteArray(R"({"General": {"Sound": false}})") << "General/Sound" << QVariant(false);
+        QTest::newRow("top level") << QByteArray(R"({"config_version": 1})") << "config_version" << QVariant(1);
+        QTest::newRow("empty part") << QByteArray(R"({"A": {"": {"B": 1}}})") << "A//B" << QVariant(1);
+    }
+    void valueAndSetValue()
+    {
+        QFETCH(QByteArray, initial);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        writeSettingsFile(initial);
+        ConfigService config;
+        QVERIFY(config.load());
+        const QVariant actual = config.value(key, "default");
+        QCOMPARE(actual.toString(), expected.toString());
+        if (expected.typeId() != QMetaType::QString)
+            QVERIFY(actual.typeId() != QMetaType::QString);
+    }
+
+    void setValueReplacesWhatIsNotAnObject()
+    {
+        writeSettingsFile(R"({"UI": "dark", "Other": 1})");
+        ConfigService config;
+        QVERIFY(config.load());
+        config.setValue("UI/Theme", "light");
+        config.setValue("A/B/C", 7);
+        QVERIFY(config.save());
+        const QJsonObject saved = readSettingsFile();
+        QCOMPARE(saved.value("UI").toObject(), (QJsonObject{{"Theme", "light"}}));
+        QCOMPARE(saved.value("A").toObject().value("B").toObject().value("C").toInt(), 7);
+        QCOMPARE(saved.value("Other").toInt(), 1);
+        QCOMPARE(config.value("A/B/C").toInt(), 7);
+    }
+
+    void setValueSignalsOnlyChanges()
+    {
+        ConfigService config;
+        config.load();
+        QSignalSpy spy(&config, &ConfigService::configChanged);
+        config.setValue("UI/Theme", "dark");
+        config.setValue("UI/Theme", "dark");
+        config.setValue("UI/Theme", "light");
+        config.setValue("UI/Extra", QVariant()); // a missing value always differs, even from null
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(0).at(0).toString(), QString("UI/Theme"));
+        QCOMPARE(spy.at(2).at(0).toString(), QString("UI/Extra"));
+    }
+
+    void moduleConfig()
+    {
+        writeSettingsFile(R"({"Modules": "broken"})");
+        ConfigService config;
+        QVERIFY(config.load());
+        QVERIFY(config.moduleConfig("Whiteboard").isEmpty());
+
+        QSignalSpy spy(&config, &ConfigService::configChanged);
+        const QJsonObject whiteboard{{"save_path", "/tmp/a"}, {"output_format", 2}};
+        config.setModuleConfig("Whiteboard", whiteboard);
+        config.setModuleConfig("Whiteboard", whiteboard); // equal objects still announce
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toString(), QString("Modules/Whiteboard"));
+        QCOMPARE(config.moduleConfig("Whiteboard"), whiteboard);
+        // A module name is one part, never split.
+        config.setModuleConfig("a/b", QJsonObject{{"x", 1}});
+        QCOMPARE(config.moduleConfig("a/b").value("x").toInt(), 1);
+        QCOMPARE(config.value("Modules/Whiteboard/output_format").toInt(), 2);
+    }
+};
+
+RZ_TEST_CORE_MAIN(TestConfigService)
+#include "tst_ConfigService.moc"
