@@ -1,0 +1,114 @@
+#include "app/Application.h"
+
+#include "services/ConfigService.h"
+#include "utils/AppPaths.h"
+#include "utils/SystemInfo.h"
+#include "views/MainWindow.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QWindow>
+
+Application* Application::s_instance = nullptr;
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    s_instance = this;
+    setApplicationName(QStringLiteral("ZorviRizadadore"));
+    setApplicationVersion(QStringLiteral("2.0.1"));
+    setOrganizationName(QStringLiteral("Zorvi"));
+    setOrganizationDomain(QStringLiteral(ZORVI_ORGANIZATION_DOMAIN));
+    connect(this, &QGuiApplication::applicationStateChanged, this, &Application::onApplicationStateChanged);
+}
+
+Application::~Application()
+{
+    // The module manager is already gone (the entry point destroys it after the event loop);
+    // the window keeps only guarded references to it.
+    delete m_mainWindow;
+    m_mainWindow = nullptr;
+    // Services in reverse order of creation: diagnostics, camera, permissions, then settings.
+    delete m_configService; // writes the settings file one last time
+    m_configService = nullptr;
+    s_instance = nullptr;
+}
+
+bool Application::initialize()
+{
+    QElapsedTimer timer;
+    timer.start();
+    qInfo() << "Initializing ZorviRizadadore" << applicationVersion();
+
+    AppPaths::ensureAllPathsExist();
+    qInfo() << "Data path:" << AppPaths::rootPath();
+    qInfo() << "Log path:" << AppPaths::logPath();
+    SystemInfo::logRuntimeEnvironment();
+
+    initializeServices();
+    initializeUI();
+
+    qInfo() << "Application initialized successfully in" << timer.elapsed() << "ms";
+    return true;
+}
+
+bool Application::initializeServices()
+{
+    m_configService = new ConfigService(nullptr);
+    if (!m_configService->load())
+        qWarning() << "Failed to load config, using defaults";
+
+    // Next, in this order: the theme preference from "UI/Theme" with the style sheet applied,
+    // the permission service, the camera service, the diagnostics service, and the module
+    // manager with the whiteboard module made current.
+    return true;
+}
+
+bool Application::initializeUI()
+{
+    // The handler that stores theme-preference changes is connected here, after the stored
+    // preference was applied, so applying it at start never rewrites the settings file.
+    m_mainWindow = new MainWindow(nullptr, nullptr);
+    return true;
+}
+
+void Application::showMainWindow()
+{
+    if (m_mainWindow)
+        m_mainWindow->showMaximized();
+}
+
+void Application::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        return;
+    // The system theme is re-detected here once the theme manager exists.
+    if (!m_mainWindow)
+        return;
+
+    // The user came back to another window of ours (a dialog, the update window): focus stays
+    // there, and the main window is neither raised over it nor activated.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    const QWindow* mainHandle = m_mainWindow->windowHandle();
+    if (activeModalWidget() || (focus && focus != mainHandle))
+        return;
+
+    if (m_mainWindow->isMinimized())
+        m_mainWindow->showNormal();
+    if (!m_mainWindow->isVisible())
+        m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        if (auto* menu = qobject_cast<QMenu*>(receiver)) {
+            if (!menu->windowFlags().testFlag(Qt::NoDropShadowWindowHint))
+                menu->setWindowFlags(menu->windowFlags() | Qt::NoDropShadowWindowHint);
+        }
+    }
+    return QApplication::notify(receiver, event);
+}

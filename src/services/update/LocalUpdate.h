@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// What the entry point and the application object use of the self-updater.
+namespace LocalUpdate {
+
+// Installer-helper mode ("--local-update-helper <staging folder> <parent pid>"): returns the
+// process exit code. Without a prepared update there is nothing to install: 2.
+int runHelper(const QStringList& arguments);
+
+// Start-up recovery of an interrupted update; a value means "exit with it now".
+std::optional<int> prepareStartup(const QStringList& arguments);
+
+// Acknowledges the first start of a freshly installed version to the installer helper.
+void acknowledgeStartup(const QStringList& arguments);
+
+// Removes the update window and controller after the event loop.
+void shutdownWindow();
+
+} // namespace LocalUpdate
