@@ -151,6 +151,41 @@ QXSDK_API qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, do
  * (filled by the recorder side; keep camera controls above this section)
  * ------------------------------------------------------------------------------------- */
 
+/* The virtual microphone: a sine tone of `tone_hz` (default 440) with `sample_rate` Hz
+ * (default 48000) and `channels` (default 2), named `name` (null: "Virtual Microphone").
+ * enabled 1 makes it the default audio input, ahead of the system's; 0 removes it. The
+ * environment variable QXSDK_VIRTUAL_MICROPHONE=1 enables it with the defaults. */
+QXSDK_API void qxsdk_test_set_virtual_microphone(int enabled, int sample_rate, int channels,
+                                                 int tone_hz, const char* name);
+
+/* The system's audio inputs (PulseAudio): 1 used, 0 hidden, -1 as QXSDK_BACKENDS says
+ * (unset, or a list naming "pulse" or "v4l2": used; "virtual" alone: hidden). */
+QXSDK_API void qxsdk_test_set_system_audio(int mode);
+
+typedef enum qxsdk_test_recorder_fault {
+    QXSDK_TEST_RECORDER_FAULT_CREATE = 1,      /* the next qxsdk_recorder_create returns null */
+    QXSDK_TEST_RECORDER_FAULT_START = 2,       /* the next qxsdk_recorder_start returns `value`
+                                                  (0: QXSDK_ERR_FAILED) after creating the file,
+                                                  which it then removes */
+    QXSDK_TEST_RECORDER_FAULT_AUDIO_START = 3, /* the audio input of the next start with audio
+                                                  cannot be started: QXSDK_ERR_AUDIO_INPUT */
+    QXSDK_TEST_RECORDER_FAULT_AUDIO_LOST = 4,  /* the audio input of the next start with audio
+                                                  fails `value` ms after it started */
+    QXSDK_TEST_RECORDER_FAULT_WRITE = 5        /* writing the file of the next started recording
+                                                  fails once `value` bytes are written (as a
+                                                  full disk would): error event QXSDK_ERR_IO */
+} qxsdk_test_recorder_fault;
+
+/* One-shot recorder faults, consumed by the call they name. */
+QXSDK_API void qxsdk_test_inject_recorder_fault(qxsdk_test_recorder_fault fault, int value);
+
+/* 1: qxsdk_recorder_push_video_frame waits for room in the encoder queue instead of dropping
+ * the frame (throughput measurements); 0: frames are dropped and counted when it is full. */
+QXSDK_API void qxsdk_test_set_recorder_blocking(int enabled);
+
+/* Clears the controls of this section (qxsdk_test_reset clears them too). */
+QXSDK_API void qxsdk_test_reset_recorder(void);
+
 /* --- end of recorder and microphone test controls --- */
 
 #ifdef __cplusplus

@@ -1,0 +1,354 @@
+#include "imaging/RectDetector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <opencv2/imgproc.hpp>
+
+namespace qxsdk::imaging {
+namespace {
+
+using Poly = std::vector<cv::Point2f>;
+
+double cross(const cv::Point2f& a, const cv::Point2f& b, const cv::Point2f& c)
+{
+    return double(b.x - a.x) * double(c.y - b.y) - double(c.x - b.x) * double(b.y - a.y);
+}
+
+double polygonArea(const Poly& p)
+{
+    double twice = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % p.size()];
+        twice += double(a.x) * b.y - double(a.y) * b.x;
+    }
+    return std::abs(twice) / 2;
+}
+
+// Visvalingam reduction of a convex hull to four vertices: repeatedly drops the vertex whose
+// triangle with its neighbours has the smallest area.
+Poly reduceToQuad(Poly hull)
+{
+    while (hull.size() > 4) {
+        size_t drop = 0;
+        double smallest = std::numeric_limits<double>::max();
+        const size_t n = hull.size();
+        for (size_t i = 0; i < n; ++i) {
+            const double a = std::abs(cross(hull[(i + n - 1) % n], hull[i], hull[(i + 1) % n]));
+            if (a < smallest) {
+                smallest = a;
+                drop = i;
+            }
+        }
+        hull.erase(hull.begin() + long(drop));
+    }
+    return hull;
+}
+
+bool anglesPlausible(const std::array<cv::Point2f, 4>& q)
+{
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[(i + 3) % 4] - q[i];
+        const cv::Point2f b = q[(i + 1) % 4] - q[i];
+        const double la = std::hypot(a.x, a.y);
+        const double lb = std::hypot(b.x, b.y);
+        if (la < 1e-3 || lb < 1e-3)
+            return false;
+        const double c = (double(a.x) * b.x + double(a.y) * b.y) / (la * lb);
+        const double deg = std::acos(std::clamp(c, -1.0, 1.0)) * 180.0 / CV_PI;
+        if (deg < 35 || deg > 145)
+            return false;
+    }
+    return true;
+}
+
+// Fraction of points along the perimeter that lie on an edge pixel.
+double edgeSupport(const cv::Mat& edges, const std::array<cv::Point2f, 4>& q)
+{
+    int hits = 0;
+    int total = 0;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[i];
+        const cv::Point2f b = q[(i + 1) % 4];
+        const int steps = 24;
+        for (int s = 1; s < steps; ++s) {
+            const float t = float(s) / steps;
+            const int x = cvRound(a.x + (b.x - a.x) * t);
+            const int y = cvRound(a.y + (b.y - a.y) * t);
+            ++total;
+            if (x >= 0 && y >= 0 && x < edges.cols && y < edges.rows && edges.at<uchar>(y, x))
+                ++hits;
+        }
+    }
+    return total ? double(hits) / total : 0.0;
+}
+
+struct Candidate
+{
+    std::array<cv::Point2f, 4> q;
+    double area = 0;
+    double score = 0;
+};
+
+void collectCandidates(const cv::Mat& binary, const cv::Mat& edges, double minArea, double maxArea,
+                       double minFill, std::vector<Candidate>& out)
+{
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    for (const auto& contour : contours) {
+        if (contour.size() < 4)
+            continue;
+        const cv::Rect box = cv::boundingRect(contour);
+        if (double(box.width) * box.height < minArea)
+            continue;
+        std::vector<cv::Point2f> pts(contour.begin(), contour.end());
+        Poly hull;
+        cv::convexHull(pts, hull, /*clockwise*/ false);
+        const double hullArea = polygonArea(hull);
+        if (hullArea < minArea || hullArea > maxArea || hull.size() < 4)
+            continue;
+        const Poly quad = reduceToQuad(hull);
+        const double quadArea = polygonArea(quad);
+        if (quadArea < minFill * hullArea || quadArea < minArea)
+            continue;
+        Candidate c;
+        c.q = orderCorners({quad[0], quad[1], quad[2], quad[3]});
+        if (!anglesPlausible(c.q))
+            continue;
+        c.area = quadArea;
+        const double support = edgeSupport(edges, c.q);
+        if (support < 0.45)
+            continue;
+        c.score = support * support * std::sqrt(quadArea / maxArea) * (quadArea / hullArea);
+        out.push_back(c);
+    }
+}
+
+double overlapRatio(const Candidate& a, const Candidate& b)
+{
+    std::vector<cv::Point2f> pa(a.q.begin(), a.q.end()), pb(b.q.begin(), b.q.end()), inter;
+    const float i = cv::intersectConvexConvex(pa, pb, inter, true);
+    const double u = a.area + b.area - i;
+    return u > 0 ? i / u : 0;
+}
+
+double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
+{
+    cv::Mat mask = cv::Mat::zeros(gray.size(), CV_8U);
+    cv::Point pts[4];
+    for (int i = 0; i < 4; ++i)
+        pts[i] = cv::Point(cvRound(q[i].x), cvRound(q[i].y));
+    cv::fillConvexPoly(mask, pts, 4, cv::Scalar(255));
+    return cv::mean(gray, mask)[0];
+}
+
+// Sub-pixel refinement of a quad found on the work image: each side is re-fitted to the strongest
+// gradient across it on the full-resolution grey image, and the corners become the intersections
+// of neighbouring sides (which also restores a corner hidden by a finger or cut by the frame).
+std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q, float radius)
+{
+    cv::Vec4f lines[4];
+    const auto sample = [&](float x, float y) -> int {
+        const int xi = cvRound(x);
+        const int yi = cvRound(y);
+        if (xi < 0 || yi < 0 || xi >= gray.cols || yi >= gray.rows)
+            return -1;
+        return gray.at<uchar>(yi, xi);
+    };
+    for (int side = 0; side < 4; ++side) {
+        const cv::Point2f a = q[side];
+        const cv::Point2f b = q[(side + 1) % 4];
+        const cv::Point2f ab = b - a;
+        const float len = std::hypot(ab.x, ab.y);
+        if (len < 4)
+            return q;
+        const cv::Point2f d = ab / len;
+        const cv::Point2f n(-d.y, d.x);
+        const int samples = std::clamp(int(len / 4), 12, 80);
+        const int r = std::max(2, int(std::ceil(radius)));
+        std::vector<cv::Point2f> found;
+        found.reserve(size_t(samples));
+        for (int k = 1; k < samples; ++k) {
+            const float t = 0.08f + 0.84f * float(k) / samples;
+            const cv::Point2f p = a + ab * t;
+            int best = 0;
+            float bestS = 0;
+            for (int s = -r; s <= r; ++s) {
+                int g = 0;
+                bool ok = true;
+                for (int m = -1; m <= 1 && ok; ++m) {
+                    const cv::Point2f c = p + d * float(2 * m) + n * float(s);
+                    const int in = sample(c.x + n.x, c.y + n.y);
+                    const int out = sample(c.x - n.x, c.y - n.y);
+                    if (in < 0 || out < 0)
+                        ok = false;
+                    else
+                        g += in - out;
+                }
+                if (ok && std::abs(g) > std::abs(best)) {
+                    best = g;
+                    bestS = float(s);
+                }
+            }
+            if (std::abs(best) >= 3 * 12)
+                found.push_back(p + n * bestS);
+        }
+        if (found.size() < size_t(samples) * 3 / 10) {
+            lines[side] = cv::Vec4f(d.x, d.y, a.x, a.y);
+            continue;
+        }
+        cv::fitLine(found, lines[side], cv::DIST_HUBER, 0, 0.01, 0.01);
+    }
+    std::array<cv::Point2f, 4> refined;
+    for (int i = 0; i < 4; ++i) {
+        // Corner i joins side i-1 (ending at it) and side i (starting at it).
+        const cv::Vec4f& l1 = lines[(i + 3) % 4];
+        const cv::Vec4f& l2 = lines[i];
+        const double det = double(l1[0]) * l2[1] - double(l1[1]) * l2[0];
+        if (std::abs(det) < 1e-6)
+            return q;
+        const double dx = l2[2] - l1[2];
+        const double dy = l2[3] - l1[3];
+        const double t = (dx * l2[1] - dy * l2[0]) / det;
+        refined[i] = cv::Point2f(float(l1[2] + l1[0] * t), float(l1[3] + l1[1] * t));
+        const cv::Point2f moved = refined[i] - q[i];
+        if (std::hypot(moved.x, moved.y) > 4 * radius + 4)
+            return q;
+    }
+    return refined;
+}
+
+} // namespace
+
+std::array<cv::Point2f, 4> orderCorners(const std::array<cv::Point2f, 4>& points)
+{
+    cv::Point2f centre(0, 0);
+    for (const auto& p : points)
+        centre += p;
+    centre *= 0.25f;
+    std::array<cv::Point2f, 4> sorted = points;
+    // With y downwards, increasing angle runs clockwise on screen.
+    std::sort(sorted.begin(), sorted.end(), [&](const cv::Point2f& a, const cv::Point2f& b) {
+        return std::atan2(a.y - centre.y, a.x - centre.x) < std::atan2(b.y - centre.y, b.x - centre.x);
+    });
+    int first = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (sorted[i].x + sorted[i].y < sorted[first].x + sorted[first].y)
+            first = i;
+    }
+    std::array<cv::Point2f, 4> out;
+    for (int i = 0; i < 4; ++i)
+        out[i] = sorted[(first + i) % 4];
+    return out;
+}
+
+std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDetectOptions& options)
+{
+    std::vector<DetectedQuad> result;
+    const cv::Mat& src = image.mat;
+    if (src.empty() || src.cols < 8 || src.rows < 8 || options.maxResults <= 0)
+        return result;
+
+    const int workSize = std::max(64, options.workSize);
+    const double scale = std::min(1.0, double(workSize) / std::max(src.cols, src.rows));
+    cv::Mat small;
+    if (scale < 1.0)
+        cv::resize(src, small, cv::Size(std::max(8, cvRound(src.cols * scale)), std::max(8, cvRound(src.rows * scale))),
+                   0, 0, cv::INTER_AREA);
+    else
+        small = src;
+    const double sx = double(src.cols) / small.cols;
+    const double sy = double(src.rows) / small.rows;
+
+    ImageView smallView{small, image.format};
+    const cv::Mat gray = toGray(smallView);
+    std::vector<cv::Mat> maps{gray};
+    if (small.channels() >= 3) {
+        // Paper is bright in every channel: the darkest channel separates it from coloured desks.
+        std::vector<cv::Mat> ch;
+        cv::split(small, ch);
+        cv::Mat minC;
+        cv::min(ch[0], ch[1], minC);
+        cv::min(minC, ch[2], minC);
+        maps.push_back(minC);
+    }
+
+    const double imageArea = double(small.cols) * small.rows;
+    const double minArea = std::max(64.0, imageArea * std::clamp(options.minAreaRatio, 0.0, 1.0));
+    const double maxArea = imageArea * std::clamp(options.maxAreaRatio, 0.0, 1.0);
+    const double minFill = std::clamp(1.0 - 4.0 * options.quadTolerance, 0.5, 0.99);
+    const int blurKernel = std::clamp(options.blurKernel, 1, 31) | 1;
+    const cv::Mat kernel3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+
+    std::vector<cv::Mat> blurred, edgeMaps;
+    cv::Mat edgesAll;
+    for (const cv::Mat& m : maps) {
+        cv::Mat b, e;
+        cv::GaussianBlur(m, b, cv::Size(blurKernel, blurKernel), 0);
+        cv::Canny(b, e, options.cannyLow, options.cannyHigh);
+        cv::dilate(e, e, kernel3);
+        edgesAll = edgesAll.empty() ? e : (edgesAll | e);
+        blurred.push_back(b);
+        edgeMaps.push_back(e);
+    }
+
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < maps.size(); ++i) {
+        collectCandidates(edgeMaps[i], edgesAll, minArea, maxArea, minFill, candidates);
+        cv::Mat bin;
+        cv::threshold(blurred[i], bin, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        cv::morphologyEx(bin, bin, cv::MORPH_OPEN, kernel3);
+        collectCandidates(bin, edgesAll, minArea, maxArea, minFill, candidates);
+    }
+    if (candidates.empty())
+        return result;
+
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    if (candidates.size() > 16)
+        candidates.resize(16);
+    // Paper is brighter than most desks: weigh in the mean brightness inside each candidate.
+    for (Candidate& c : candidates)
+        c.score *= 0.5 + meanInside(gray, c.q) / 255.0;
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+
+    std::vector<Candidate> kept;
+    for (const Candidate& c : candidates) {
+        bool duplicate = false;
+        for (const Candidate& k : kept) {
+            if (overlapRatio(c, k) > 0.6) {
+                duplicate = true;
+                break;
+            }
+        }
+        if (!duplicate)
+            kept.push_back(c);
+        if (int(kept.size()) >= options.maxResults)
+            break;
+    }
+
+    cv::Mat fullGray;
+    if (options.refineEdges)
+        fullGray = toGray(image);
+    for (const Candidate& c : kept) {
+        DetectedQuad dq;
+        std::array<cv::Point2f, 4> full;
+        for (int i = 0; i < 4; ++i) {
+            // Pixel centres of the work image back onto the source image.
+            full[i] = cv::Point2f(float((c.q[i].x + 0.5) * sx - 0.5), float((c.q[i].y + 0.5) * sy - 0.5));
+        }
+        if (options.refineEdges)
+            full = refineQuad(fullGray, full, float(std::max(sx, sy)) * 1.5f + 1.f);
+        for (auto& p : full) {
+            p.x = std::clamp(p.x, 0.f, float(src.cols - 1));
+            p.y = std::clamp(p.y, 0.f, float(src.rows - 1));
+        }
+        dq.corners = orderCorners(full);
+        dq.score = float(std::clamp(c.score, 0.0, 1.0));
+        result.push_back(dq);
+    }
+    return result;
+}
+
+} // namespace qxsdk::imaging

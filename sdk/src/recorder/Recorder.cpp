@@ -1,0 +1,849 @@
+#include "recorder/Recorder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include "core/Log.h"
+#include "recorder/AudioDevices.h"
+#include "recorder/OutputFile.h"
+#include "recorder/RecorderTesting.h"
+
+namespace qxsdk::recorder {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kModule = "recorder";
+constexpr int kQueueFrames = 8;
+constexpr int kMaxSide = 8192;
+
+const char* muxerName(Container c)
+{
+    switch (c) {
+    case Container::Avi: return "avi";
+    case Container::Flv: return "flv";
+    case Container::Mp4: break;
+    }
+    return "mp4";
+}
+
+std::string avError(int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+const char* presetFor(int quality)
+{
+    if (quality >= 95)
+        return "medium";
+    if (quality >= 90)
+        return "fast";
+    if (quality >= 60)
+        return "veryfast";
+    if (quality >= 30)
+        return "superfast";
+    return "ultrafast";
+}
+
+AVPixelFormat avFormatOf(imaging::PixelFormat f)
+{
+    switch (f) {
+    case imaging::PixelFormat::Bgrx: return AV_PIX_FMT_BGR0;
+    case imaging::PixelFormat::Bgr: return AV_PIX_FMT_BGR24;
+    case imaging::PixelFormat::Rgb: return AV_PIX_FMT_RGB24;
+    case imaging::PixelFormat::Gray: return AV_PIX_FMT_GRAY8;
+    case imaging::PixelFormat::Unspecified: break;
+    }
+    return AV_PIX_FMT_NONE;
+}
+
+// The supported rate closest to the wanted one (the wanted one when the encoder takes any).
+int nearestRate(const AVCodec* codec, int wanted)
+{
+    if (!codec->supported_samplerates)
+        return wanted;
+    int best = 0;
+    for (const int* r = codec->supported_samplerates; *r; ++r) {
+        if (*r == wanted)
+            return wanted;
+        if (best == 0 || std::abs(*r - wanted) < std::abs(best - wanted))
+            best = *r;
+    }
+    return best ? best : wanted;
+}
+
+} // namespace
+
+qxsdk_error_code configFromParams(const qxsdk_record_params& p, RecorderConfig& c)
+{
+    if (!p.output_path || !*p.output_path)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    c.path = p.output_path;
+    switch (p.container) {
+    case QXSDK_CONTAINER_MP4: c.container = Container::Mp4; break;
+    case QXSDK_CONTAINER_AVI: c.container = Container::Avi; break;
+    case QXSDK_CONTAINER_FLV: c.container = Container::Flv; break;
+    default: return QXSDK_ERR_INVALID_ARGUMENT;
+    }
+    if (p.video_codec != QXSDK_VIDEO_CODEC_H264)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    if (p.video_width < 2 || p.video_height < 2 || p.video_width > kMaxSide || p.video_height > kMaxSide)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    c.width = p.video_width & ~1;
+    c.height = p.video_height & ~1;
+    if (p.video_frame_rate > 240)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    c.frameRate = std::max(1, p.video_frame_rate); // 0 behaves as one frame a second
+    if (p.video_bitrate_kbps < 0 || p.video_max_bitrate_kbps < 0)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    c.bitrateKbps = p.video_bitrate_kbps > 0 ? p.video_bitrate_kbps : 8000;
+    c.maxBitrateKbps = std::max(c.bitrateKbps, p.video_max_bitrate_kbps);
+    c.constantRate = p.video_rate_control == 0;
+    c.profile = std::clamp(p.video_profile, 0, 2);
+    c.keyframeSeconds = p.video_keyframe_seconds > 0 ? std::min(p.video_keyframe_seconds, 60) : 2;
+    c.quality = p.video_quality > 0 ? std::min(p.video_quality, 100) : 80;
+    if (p.video_input_format < 0 || p.video_input_format > 4)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    if (p.size_candidate_count < 0 || (p.size_candidate_count > 0 && !p.size_candidates)
+        || p.size_candidate_count > 256)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    c.sizeCandidates.clear();
+    for (int i = 0; i < p.size_candidate_count; ++i) {
+        const int w = p.size_candidates[2 * i] & ~1;
+        const int h = p.size_candidates[2 * i + 1] & ~1;
+        if (w >= 2 && h >= 2 && w <= kMaxSide && h <= kMaxSide)
+            c.sizeCandidates.emplace_back(w, h);
+    }
+    c.audio = p.audio_enabled != 0;
+    if (c.audio) {
+        if (p.audio_codec != QXSDK_AUDIO_CODEC_AAC)
+            return QXSDK_ERR_INVALID_ARGUMENT;
+        if (p.audio_sample_rate < 0 || p.audio_sample_rate > 192000 || p.audio_channels < 0)
+            return QXSDK_ERR_INVALID_ARGUMENT;
+        c.sampleRate = p.audio_sample_rate > 0 ? p.audio_sample_rate : 48000;
+        c.channels = p.audio_channels > 0 ? std::min(p.audio_channels, 2) : 2;
+        c.audioBitrateKbps = p.audio_bitrate_kbps > 0 ? std::min(p.audio_bitrate_kbps, 320) : 192;
+        if (p.audio_device) {
+            c.audioDevice = audioDeviceInfo(p.audio_device);
+            if (!c.audioDevice)
+                return QXSDK_ERR_INVALID_ARGUMENT;
+        }
+    }
+    return QXSDK_OK;
+}
+
+Recorder::Recorder(const RecorderConfig& config) : m_config(config) {}
+
+std::unique_ptr<Recorder> Recorder::create(const RecorderConfig& config, qxsdk_error_code& error)
+{
+    std::unique_ptr<Recorder> r(new Recorder(config));
+    error = r->openVideoEncoder();
+    if (error == QXSDK_OK && config.audio)
+        error = r->openAudioEncoder();
+    if (error != QXSDK_OK)
+        return nullptr;
+    r->m_packet = av_packet_alloc();
+    for (int i = 0; i < kQueueFrames; ++i) {
+        AVFrame* f = av_frame_alloc();
+        if (!f || !r->m_packet)
+            break;
+        f->format = AV_PIX_FMT_YUV420P;
+        f->width = r->m_width;
+        f->height = r->m_height;
+        if (av_frame_get_buffer(f, 0) < 0) {
+            av_frame_free(&f);
+            break;
+        }
+        r->m_slots.push_back(f);
+        r->m_freeSlots.push_back(i);
+    }
+    if (int(r->m_slots.size()) != kQueueFrames) {
+        error = QXSDK_ERR_NO_MEMORY;
+        return nullptr;
+    }
+    return r;
+}
+
+qxsdk_error_code Recorder::openVideoEncoder()
+{
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec)
+        codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+    if (!codec) {
+        log(QXSDK_LOG_ERROR, kModule, "no H.264 encoder in this build");
+        return QXSDK_ERR_RECORDER_ENCODER;
+    }
+    const AVOutputFormat* muxer = av_guess_format(muxerName(m_config.container), nullptr, nullptr);
+    if (!muxer)
+        return QXSDK_ERR_RECORDER_ENCODER;
+
+    std::vector<std::pair<int, int>> sizes{{m_config.width, m_config.height}};
+    sizes.insert(sizes.end(), m_config.sizeCandidates.begin(), m_config.sizeCandidates.end());
+    int lastError = 0;
+    for (const auto& [w, h] : sizes) {
+        AVCodecContext* ctx = avcodec_alloc_context3(codec);
+        if (!ctx)
+            return QXSDK_ERR_NO_MEMORY;
+        ctx->width = w;
+        ctx->height = h;
+        ctx->pix_fmt = AV_PIX_FMT_YUV420P;
+        ctx->time_base = AVRational{1, m_config.frameRate};
+        ctx->framerate = AVRational{m_config.frameRate, 1};
+        ctx->gop_size = std::max(1, m_config.keyframeSeconds * m_config.frameRate);
+        // AVI keeps no presentation times: no frame reordering there.
+        ctx->max_b_frames = (m_config.profile == 0 || m_config.container == Container::Avi) ? 0 : 2;
+        ctx->bit_rate = int64_t(m_config.bitrateKbps) * 1000;
+        ctx->rc_max_rate = int64_t(m_config.constantRate ? m_config.bitrateKbps : m_config.maxBitrateKbps) * 1000;
+        ctx->rc_buffer_size = int(std::min<int64_t>(ctx->rc_max_rate, INT_MAX));
+        ctx->thread_count = 0;
+        ctx->color_range = AVCOL_RANGE_MPEG;
+        if (h >= 720) {
+            ctx->colorspace = AVCOL_SPC_BT709;
+            ctx->color_primaries = AVCOL_PRI_BT709;
+            ctx->color_trc = AVCOL_TRC_BT709;
+        } else {
+            ctx->colorspace = AVCOL_SPC_SMPTE170M;
+            ctx->color_primaries = AVCOL_PRI_SMPTE170M;
+            ctx->color_trc = AVCOL_TRC_SMPTE170M;
+        }
+        if (muxer->flags & AVFMT_GLOBALHEADER)
+            ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        static const char* const profiles[] = {"baseline", "main", "high"};
+        av_opt_set(ctx->priv_data, "preset", presetFor(m_config.quality), 0);
+        av_opt_set(ctx->priv_data, "profile", profiles[m_config.profile], 0);
+        const int ret = avcodec_open2(ctx, codec, nullptr);
+        if (ret >= 0) {
+            m_video = ctx;
+            m_width = w;
+            m_height = h;
+            if (w != m_config.width || h != m_config.height)
+                logf(QXSDK_LOG_WARNING, kModule, "encoder refused %dx%d; recording at %dx%d", m_config.width,
+                     m_config.height, w, h);
+            return QXSDK_OK;
+        }
+        lastError = ret;
+        avcodec_free_context(&ctx);
+    }
+    logf(QXSDK_LOG_ERROR, kModule, "H.264 encoder could not be opened: %s", avError(lastError).c_str());
+    return QXSDK_ERR_RECORDER_ENCODER;
+}
+
+qxsdk_error_code Recorder::openAudioEncoder()
+{
+    const AVCodec* codec = m_config.container == Container::Avi ? avcodec_find_encoder_by_name("libmp3lame")
+                                                                : avcodec_find_encoder_by_name("aac");
+    if (!codec)
+        codec = avcodec_find_encoder(m_config.container == Container::Avi ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC);
+    if (!codec) {
+        log(QXSDK_LOG_ERROR, kModule, "no audio encoder for this container");
+        return QXSDK_ERR_RECORDER_ENCODER;
+    }
+    const AVOutputFormat* muxer = av_guess_format(muxerName(m_config.container), nullptr, nullptr);
+    AVCodecContext* ctx = avcodec_alloc_context3(codec);
+    if (!ctx)
+        return QXSDK_ERR_NO_MEMORY;
+    ctx->sample_rate = nearestRate(codec, m_config.sampleRate);
+    av_channel_layout_default(&ctx->ch_layout, m_config.channels);
+    ctx->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+    ctx->bit_rate = int64_t(m_config.audioBitrateKbps) * 1000;
+    if (m_config.channels == 1)
+        ctx->bit_rate = std::min<int64_t>(ctx->bit_rate, 160000);
+    ctx->time_base = AVRational{1, ctx->sample_rate};
+    if (muxer && (muxer->flags & AVFMT_GLOBALHEADER))
+        ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    const int ret = avcodec_open2(ctx, codec, nullptr);
+    if (ret < 0) {
+        logf(QXSDK_LOG_ERROR, kModule, "audio encoder could not be opened: %s", avError(ret).c_str());
+        avcodec_free_context(&ctx);
+        return QXSDK_ERR_RECORDER_ENCODER;
+    }
+    m_audio = ctx;
+    // Capture: 16-bit interleaved at the configured rate and channels; the encoder's own
+    // format and rate come out of the resampler.
+    AVChannelLayout inLayout;
+    av_channel_layout_default(&inLayout, m_config.channels);
+    if (swr_alloc_set_opts2(&m_swr, &ctx->ch_layout, ctx->sample_fmt, ctx->sample_rate, &inLayout, AV_SAMPLE_FMT_S16,
+                            m_config.sampleRate, 0, nullptr) < 0
+        || swr_init(m_swr) < 0) {
+        av_channel_layout_uninit(&inLayout);
+        return QXSDK_ERR_RECORDER_ENCODER;
+    }
+    av_channel_layout_uninit(&inLayout);
+    m_fifo = av_audio_fifo_alloc(ctx->sample_fmt, ctx->ch_layout.nb_channels, ctx->sample_rate);
+    m_audioFrame = av_frame_alloc();
+    if (!m_fifo || !m_audioFrame)
+        return QXSDK_ERR_NO_MEMORY;
+    return QXSDK_OK;
+}
+
+Recorder::~Recorder()
+{
+    const State s = m_state.load();
+    if (s == State::Running || s == State::Paused)
+        stop();
+    closeMuxer();
+    if (m_file)
+        m_file->close();
+    for (AVFrame*& f : m_slots)
+        av_frame_free(&f);
+    av_frame_free(&m_audioFrame);
+    if (m_fifo)
+        av_audio_fifo_free(m_fifo);
+    swr_free(&m_swr);
+    sws_freeContext(m_sws);
+    av_packet_free(&m_packet);
+    avcodec_free_context(&m_video);
+    avcodec_free_context(&m_audio);
+}
+
+void Recorder::setCallback(qxsdk_record_callback callback, void* user)
+{
+    m_callback.set(callback, user);
+}
+
+bool Recorder::isEventThread() const
+{
+    return m_eventThreadId.load() == std::this_thread::get_id();
+}
+
+qxsdk_error_code Recorder::openMuxer()
+{
+    AVFormatContext* fmt = nullptr;
+    if (avformat_alloc_output_context2(&fmt, nullptr, muxerName(m_config.container), nullptr) < 0 || !fmt)
+        return QXSDK_ERR_RECORDER_ENCODER;
+    m_format = fmt;
+    m_videoStream = avformat_new_stream(fmt, nullptr);
+    if (!m_videoStream || avcodec_parameters_from_context(m_videoStream->codecpar, m_video) < 0)
+        return QXSDK_ERR_RECORDER_ENCODER;
+    m_videoStream->time_base = m_video->time_base;
+    m_videoStream->avg_frame_rate = m_video->framerate;
+    if (m_audio) {
+        m_audioStream = avformat_new_stream(fmt, nullptr);
+        if (!m_audioStream || avcodec_parameters_from_context(m_audioStream->codecpar, m_audio) < 0)
+            return QXSDK_ERR_RECORDER_ENCODER;
+        m_audioStream->time_base = m_audio->time_base;
+    }
+    fmt->pb = m_file->io();
+    fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
+    const int ret = avformat_write_header(fmt, nullptr);
+    if (ret < 0) {
+        logf(QXSDK_LOG_ERROR, kModule, "could not write the file header: %s", avError(ret).c_str());
+        return m_file->failed() ? QXSDK_ERR_IO : QXSDK_ERR_RECORDER_ENCODER;
+    }
+    return QXSDK_OK;
+}
+
+void Recorder::closeMuxer()
+{
+    if (m_format) {
+        m_format->pb = nullptr;
+        avformat_free_context(m_format);
+        m_format = nullptr;
+        m_videoStream = nullptr;
+        m_audioStream = nullptr;
+    }
+}
+
+qxsdk_error_code Recorder::start()
+{
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    if (m_state.load() != State::Created)
+        return QXSDK_ERR_RECORDER_STATE;
+
+    // The microphone first: when it cannot be started, nothing has been written.
+    std::optional<int> audioLostAfter;
+    if (m_config.audio) {
+        std::optional<AudioDeviceInfo> device = m_config.audioDevice;
+        if (!device)
+            device = audioDeviceInfo(defaultAudioDevice());
+        const bool faulted = takeAudioStartFault();
+        if (device && !faulted)
+            m_source = openAudioSource(*device, m_config.sampleRate, m_config.channels);
+        if (!m_source) {
+            logf(QXSDK_LOG_WARNING, kModule, "audio input %s could not be started",
+                 device ? device->id.c_str() : "(none)");
+            return QXSDK_ERR_AUDIO_INPUT;
+        }
+        audioLostAfter = takeAudioLostFault();
+    }
+
+    const std::optional<int> startFault = takeStartFault();
+    m_file = std::make_unique<OutputFile>();
+    int fileError = 0;
+    if (!m_file->create(m_config.path, takeWriteFault(), fileError)) {
+        logf(QXSDK_LOG_ERROR, kModule, "could not create %s: %s", m_config.path.c_str(), std::strerror(fileError));
+        m_file.reset();
+        m_source.reset();
+        return fileError == ENOMEM ? QXSDK_ERR_NO_MEMORY : QXSDK_ERR_RECORDER_OUTPUT;
+    }
+    qxsdk_error_code result = startFault ? *startFault : openMuxer();
+    if (result != QXSDK_OK) {
+        closeMuxer();
+        m_file->remove();
+        m_file.reset();
+        m_source.reset();
+        logf(QXSDK_LOG_ERROR, kModule, "start failed (%d); %s removed", result, m_config.path.c_str());
+        return result;
+    }
+
+    m_audioLostAfterMs = audioLostAfter;
+    m_blocking = blockingQueue();
+    {
+        std::lock_guard<std::mutex> lock(m_clockMutex);
+        m_startTime = Clock::now();
+        m_pausedMicros = 0;
+        m_paused = false;
+    }
+    m_audioActive = m_source != nullptr;
+    m_state = State::Running;
+    m_eventThread = std::thread(&Recorder::eventLoop, this);
+    m_worker = std::thread(&Recorder::workerLoop, this);
+    if (m_source)
+        m_audioThread = std::thread(&Recorder::audioLoop, this);
+    logf(QXSDK_LOG_INFO, kModule, "recording %dx%d at %d fps into %s%s", m_width, m_height, m_config.frameRate,
+         m_config.path.c_str(), m_source ? " with sound" : "");
+    postEvent(QXSDK_RECORD_EVENT_STARTED);
+    return QXSDK_OK;
+}
+
+qxsdk_error_code Recorder::stop()
+{
+    if (isEventThread())
+        return QXSDK_ERR_RECORDER_STATE; // would wait for itself
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    const State state = m_state.load();
+    if (state == State::Stopped)
+        return m_stopResult;
+    if (state == State::Created)
+        return QXSDK_ERR_NOT_RUNNING;
+
+    m_finalDurationMs = activeMicros() / 1000;
+    m_state = State::Stopped;
+    m_stopAudio = true;
+    if (m_audioThread.joinable())
+        m_audioThread.join();
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_stopWorker = true;
+    }
+    m_workAvailable.notify_all();
+    m_roomAvailable.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+    m_source.reset();
+    m_audioActive = false;
+
+    qxsdk_error_code result = QXSDK_OK;
+    if (m_writeError.load() == 0 && m_format) {
+        const int ret = av_write_trailer(m_format);
+        if (ret < 0 || m_file->failed()) {
+            logf(QXSDK_LOG_ERROR, kModule, "could not finish %s: %s", m_config.path.c_str(), avError(ret).c_str());
+            result = QXSDK_ERR_IO;
+        }
+    } else if (m_writeError.load() != 0) {
+        result = m_writeError.load();
+    }
+    closeMuxer();
+    if (m_file && !m_file->close() && result == QXSDK_OK)
+        result = QXSDK_ERR_IO;
+    if (m_file && m_videoPacketsWritten.load() == 0) {
+        // Nothing to watch: no file is left behind.
+        m_file->remove();
+        logf(QXSDK_LOG_WARNING, kModule, "no video frame was recorded; %s removed", m_config.path.c_str());
+    }
+    logf(QXSDK_LOG_INFO, kModule, "recording stopped (%d): %lld frames, %lld dropped, %lld ms", result,
+         static_cast<long long>(m_framesEncoded.load()), static_cast<long long>(m_framesDropped.load()),
+         static_cast<long long>(m_finalDurationMs.load()));
+    postEvent(QXSDK_RECORD_EVENT_STOPPED, result == QXSDK_OK ? 0 : result);
+    {
+        std::lock_guard<std::mutex> lock(m_eventMutex);
+        m_stopEvents = true;
+    }
+    m_eventReady.notify_all();
+    if (m_eventThread.joinable())
+        m_eventThread.join();
+    m_file.reset();
+    m_stopResult = result;
+    return result;
+}
+
+qxsdk_error_code Recorder::pause()
+{
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    if (m_state.load() != State::Running)
+        return m_state.load() == State::Paused ? QXSDK_OK : QXSDK_ERR_RECORDER_STATE;
+    {
+        std::lock_guard<std::mutex> lock(m_clockMutex);
+        m_pauseBegin = Clock::now();
+        m_paused = true;
+    }
+    m_state = State::Paused;
+    postEvent(QXSDK_RECORD_EVENT_PAUSED);
+    return QXSDK_OK;
+}
+
+qxsdk_error_code Recorder::resume()
+{
+    std::lock_guard<std::mutex> control(m_controlMutex);
+    if (m_state.load() != State::Paused)
+        return m_state.load() == State::Running ? QXSDK_OK : QXSDK_ERR_RECORDER_STATE;
+    {
+        std::lock_guard<std::mutex> lock(m_clockMutex);
+        m_pausedMicros += std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - m_pauseBegin).count();
+        m_paused = false;
+    }
+    m_state = State::Running;
+    postEvent(QXSDK_RECORD_EVENT_RESUMED);
+    return QXSDK_OK;
+}
+
+int64_t Recorder::activeMicros() const
+{
+    std::lock_guard<std::mutex> lock(m_clockMutex);
+    const auto now = m_paused ? m_pauseBegin : Clock::now();
+    return std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::microseconds>(now - m_startTime).count()
+                                    - m_pausedMicros);
+}
+
+int64_t Recorder::durationMs() const
+{
+    const int64_t final = m_finalDurationMs.load();
+    if (final >= 0)
+        return final;
+    const State s = m_state.load();
+    if (s != State::Running && s != State::Paused)
+        return 0;
+    return activeMicros() / 1000;
+}
+
+void Recorder::videoSize(int& width, int& height) const
+{
+    width = m_width;
+    height = m_height;
+}
+
+qxsdk_error_code Recorder::pushFrame(const imaging::ImageView& frame, int64_t timestampMs)
+{
+    std::lock_guard<std::mutex> push(m_pushMutex);
+    const State state = m_state.load();
+    if (state != State::Running && state != State::Paused)
+        return QXSDK_ERR_RECORDER_STATE;
+    if (const int e = m_writeError.load())
+        return e;
+    if (state == State::Paused)
+        return QXSDK_OK; // nothing is recorded while paused
+    if (timestampMs < 0)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+
+    // The frame's slot on the recorder's clock. Frames that come faster than the frame rate
+    // may run one slot ahead; beyond that they are surplus and left out, so the video never
+    // drifts ahead of the sound. A late frame leaves a gap (the previous frame stays longer).
+    const int64_t micros = timestampMs > 0 ? timestampMs * 1000 : activeMicros();
+    const int64_t slot = (micros * m_config.frameRate + 500000) / 1000000;
+    const int64_t pts = std::max(m_lastPts + 1, slot);
+    if (pts > slot + 1)
+        return QXSDK_OK;
+
+    int index = -1;
+    {
+        std::unique_lock<std::mutex> lock(m_queueMutex);
+        if (m_freeSlots.empty() && m_blocking)
+            m_roomAvailable.wait(lock, [&] { return !m_freeSlots.empty() || m_stopWorker; });
+        if (m_freeSlots.empty()) {
+            ++m_framesDropped;
+            return QXSDK_OK;
+        }
+        index = m_freeSlots.front();
+        m_freeSlots.pop_front();
+    }
+    AVFrame* target = m_slots[size_t(index)];
+    const auto giveBack = [&] {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_freeSlots.push_front(index);
+    };
+    if (av_frame_make_writable(target) < 0) {
+        giveBack();
+        return QXSDK_ERR_NO_MEMORY;
+    }
+    const AVPixelFormat srcFormat = avFormatOf(frame.format);
+    m_sws = sws_getCachedContext(m_sws, frame.mat.cols, frame.mat.rows, srcFormat, m_width, m_height,
+                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_sws) {
+        giveBack();
+        return QXSDK_ERR_RECORDER_FRAME;
+    }
+    const int* coefficients = sws_getCoefficients(m_height >= 720 ? SWS_CS_ITU709 : SWS_CS_ITU601);
+    sws_setColorspaceDetails(m_sws, sws_getCoefficients(SWS_CS_DEFAULT), 1, coefficients, 0, 0, 1 << 16, 1 << 16);
+    const uint8_t* srcData[4] = {frame.mat.data, nullptr, nullptr, nullptr};
+    const int srcStride[4] = {int(frame.mat.step[0]), 0, 0, 0};
+    sws_scale(m_sws, srcData, srcStride, 0, frame.mat.rows, target->data, target->linesize);
+    target->pts = pts;
+    m_lastPts = pts;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_pendingSlots.push_back(index);
+    }
+    m_workAvailable.notify_one();
+    return QXSDK_OK;
+}
+
+bool Recorder::writePacket(AVPacket* packet, AVCodecContext* encoder, AVStream* stream)
+{
+    if (m_writeError.load() != 0)
+        return false;
+    av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+    packet->stream_index = stream->index;
+    const bool video = stream == m_videoStream;
+    const int ret = av_interleaved_write_frame(m_format, packet);
+    if (ret < 0 || m_file->failed()) {
+        logf(QXSDK_LOG_ERROR, kModule, "writing %s failed: %s", m_config.path.c_str(), avError(ret).c_str());
+        failWriting(QXSDK_ERR_IO);
+        return false;
+    }
+    if (video)
+        ++m_videoPacketsWritten;
+    return true;
+}
+
+void Recorder::failWriting(int code)
+{
+    int expected = 0;
+    if (m_writeError.compare_exchange_strong(expected, code))
+        postEvent(QXSDK_RECORD_EVENT_ERROR, code);
+}
+
+bool Recorder::drainEncoder(AVCodecContext* encoder, AVStream* stream)
+{
+    for (;;) {
+        const int ret = avcodec_receive_packet(encoder, m_packet);
+        if (ret == AVERROR(EAGAIN) || ret == AVERROR_EOF)
+            return true;
+        if (ret < 0) {
+            failWriting(QXSDK_ERR_RECORDER_ENCODER);
+            return false;
+        }
+        writePacket(m_packet, encoder, stream);
+        av_packet_unref(m_packet);
+    }
+}
+
+void Recorder::encodeAudio(const int16_t* samples, int frames, bool flush)
+{
+    if (!m_audio)
+        return;
+    // Resample into the FIFO, then encode whole encoder frames.
+    if (frames > 0 || flush) {
+        const int outMax = swr_get_out_samples(m_swr, frames);
+        if (outMax > 0) {
+            uint8_t** out = nullptr;
+            if (av_samples_alloc_array_and_samples(&out, nullptr, m_audio->ch_layout.nb_channels, outMax,
+                                                   m_audio->sample_fmt, 0) >= 0) {
+                const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(samples)};
+                const int got = swr_convert(m_swr, out, outMax, frames > 0 ? in : nullptr, frames);
+                if (got > 0)
+                    av_audio_fifo_write(m_fifo, reinterpret_cast<void**>(out), got);
+                av_freep(&out[0]);
+                av_freep(&out);
+            }
+        }
+    }
+    const int frameSize = m_audio->frame_size > 0 ? m_audio->frame_size : 1024;
+    while (av_audio_fifo_size(m_fifo) >= frameSize || (flush && av_audio_fifo_size(m_fifo) > 0)) {
+        const int n = std::min(frameSize, av_audio_fifo_size(m_fifo));
+        av_frame_unref(m_audioFrame);
+        m_audioFrame->nb_samples = frameSize;
+        m_audioFrame->format = m_audio->sample_fmt;
+        m_audioFrame->sample_rate = m_audio->sample_rate;
+        av_channel_layout_copy(&m_audioFrame->ch_layout, &m_audio->ch_layout);
+        if (av_frame_get_buffer(m_audioFrame, 0) < 0)
+            return;
+        av_samples_set_silence(m_audioFrame->data, 0, frameSize, m_audio->ch_layout.nb_channels, m_audio->sample_fmt);
+        av_audio_fifo_read(m_fifo, reinterpret_cast<void**>(m_audioFrame->data), n);
+        m_audioFrame->pts = m_audioPts;
+        m_audioPts += frameSize;
+        if (avcodec_send_frame(m_audio, m_audioFrame) >= 0)
+            drainEncoder(m_audio, m_audioStream);
+    }
+}
+
+void Recorder::workerLoop()
+{
+    std::vector<int16_t> audio;
+    for (;;) {
+        int index = -1;
+        bool finish = false;
+        {
+            std::unique_lock<std::mutex> lock(m_queueMutex);
+            m_workAvailable.wait(lock, [&] { return m_stopWorker || !m_pendingSlots.empty() || !m_pendingAudio.empty(); });
+            if (!m_pendingSlots.empty()) {
+                index = m_pendingSlots.front();
+                m_pendingSlots.pop_front();
+            }
+            audio.swap(m_pendingAudio);
+            m_pendingAudio.clear();
+            finish = m_stopWorker && m_pendingSlots.empty() && index < 0;
+        }
+        if (!audio.empty()) {
+            if (m_writeError.load() == 0)
+                encodeAudio(audio.data(), int(audio.size() / size_t(m_config.channels)), false);
+            audio.clear();
+        }
+        if (index >= 0) {
+            if (m_writeError.load() == 0) {
+                if (avcodec_send_frame(m_video, m_slots[size_t(index)]) >= 0) {
+                    ++m_framesEncoded;
+                    drainEncoder(m_video, m_videoStream);
+                } else {
+                    failWriting(QXSDK_ERR_RECORDER_ENCODER);
+                }
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_queueMutex);
+                m_freeSlots.push_back(index);
+            }
+            m_roomAvailable.notify_one();
+        }
+        if (finish)
+            break;
+    }
+    if (m_writeError.load() == 0) {
+        avcodec_send_frame(m_video, nullptr);
+        drainEncoder(m_video, m_videoStream);
+        if (m_audio) {
+            encodeAudio(nullptr, 0, true);
+            avcodec_send_frame(m_audio, nullptr);
+            drainEncoder(m_audio, m_audioStream);
+        }
+    }
+}
+
+void Recorder::audioLoop()
+{
+    const int rate = m_config.sampleRate;
+    const int channels = m_config.channels;
+    std::vector<int16_t> buffer(size_t(rate / 10) * size_t(channels));
+    const auto opened = Clock::now();
+    bool first = true;
+    const auto deliver = [&](const int16_t* data, int64_t frames, bool silence) {
+        if (frames <= 0)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (silence)
+                m_pendingAudio.insert(m_pendingAudio.end(), size_t(frames) * size_t(channels), int16_t(0));
+            else
+                m_pendingAudio.insert(m_pendingAudio.end(), data, data + frames * channels);
+        }
+        m_audioWritten += frames;
+        m_audioSamples += frames;
+        m_workAvailable.notify_one();
+    };
+    while (!m_stopAudio.load()) {
+        int n = 0;
+        if (m_source) {
+            n = m_source->read(buffer.data(), rate / 10, 20);
+            if (n >= 0 && m_audioLostAfterMs
+                && std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened).count()
+                       >= *m_audioLostAfterMs)
+                n = -1;
+            if (n < 0) {
+                // The input is gone: say so once, then keep the sound track going with silence.
+                m_source.reset();
+                m_audioActive = false;
+                log(QXSDK_LOG_WARNING, kModule, "audio input lost; recording goes on without sound");
+                postEvent(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_AUDIO_INPUT);
+                n = 0;
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (m_state.load() == State::Paused) {
+            first = true;
+            continue; // what the microphone hears during a pause is not recorded
+        }
+        const int64_t expected = activeMicros() * rate / 1000000;
+        if (m_source && n > 0) {
+            // Keep the sound on the recorder's clock: the first chunk ends now; later, fill
+            // a lag of more than 100 ms with silence and drop input that runs 250 ms ahead.
+            if (first)
+                deliver(nullptr, expected - n - m_audioWritten, true);
+            else if (m_audioWritten + n < expected - rate / 10)
+                deliver(nullptr, expected - n - m_audioWritten, true);
+            first = false;
+            if (m_audioWritten <= expected + rate / 4)
+                deliver(buffer.data(), n, false);
+        } else if (!m_source) {
+            deliver(nullptr, expected - m_audioWritten, true);
+        }
+    }
+}
+
+qxsdk_record_stats Recorder::stats() const
+{
+    qxsdk_record_stats s;
+    std::memset(&s, 0, sizeof s);
+    s.duration_ms = durationMs();
+    s.video_frames = m_framesEncoded.load();
+    s.dropped_frames = m_framesDropped.load();
+    s.bytes_written = m_file ? m_file->bytesWritten() : 0;
+    s.audio_samples = m_audioSamples.load();
+    s.audio_active = m_audioActive.load() ? 1 : 0;
+    return s;
+}
+
+void Recorder::postEvent(qxsdk_record_event event, int errorCode)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_eventMutex);
+        m_events.push_back(Event{event, errorCode});
+    }
+    m_eventReady.notify_all();
+}
+
+void Recorder::eventLoop()
+{
+    m_eventThreadId = std::this_thread::get_id();
+    auto nextProgress = Clock::now() + std::chrono::seconds(1);
+    for (;;) {
+        std::deque<Event> batch;
+        bool finish = false;
+        {
+            std::unique_lock<std::mutex> lock(m_eventMutex);
+            m_eventReady.wait_until(lock, nextProgress, [&] { return m_stopEvents || !m_events.empty(); });
+            batch.swap(m_events);
+            finish = m_stopEvents;
+        }
+        for (const Event& e : batch) {
+            qxsdk_record_stats s = stats();
+            s.error_code = e.event == QXSDK_RECORD_EVENT_ERROR ? e.errorCode : 0;
+            m_callback.invoke(e.event, static_cast<const qxsdk_record_stats*>(&s));
+        }
+        if (finish)
+            break;
+        if (Clock::now() >= nextProgress) {
+            nextProgress += std::chrono::seconds(1);
+            if (m_state.load() == State::Running) {
+                const qxsdk_record_stats s = stats();
+                m_callback.invoke(QXSDK_RECORD_EVENT_PROGRESS, static_cast<const qxsdk_record_stats*>(&s));
+            }
+        }
+    }
+    m_eventThreadId = std::thread::id();
+}
+
+} // namespace qxsdk::recorder

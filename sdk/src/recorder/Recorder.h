@@ -1,0 +1,182 @@
+#pragma once
+
+// The video recorder: H.264 video with AAC (MP4, FLV) or MP3 (AVI) sound, encoded and muxed
+// with FFmpeg's libraries on a worker thread of its own.
+//
+// Threads: the caller pushes frames (converted to the encoder's format on the caller's thread
+// into a bounded pool; a full pool drops the frame and counts it); the worker encodes and
+// writes; the audio thread reads the microphone against the recorder's clock (silence fills
+// gaps and replaces a lost input); the event thread delivers events to the callback, never
+// under a lock of the recorder.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <qxsdk/qxsdk.h>
+
+#include "core/CallbackSlot.h"
+#include "imaging/ImageBuffer.h"
+#include "recorder/AudioSource.h"
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+struct AVAudioFifo;
+struct SwsContext;
+struct SwrContext;
+
+namespace qxsdk::recorder {
+
+class OutputFile;
+
+enum class Container { Mp4, Avi, Flv };
+
+struct RecorderConfig
+{
+    std::string path;
+    Container container = Container::Mp4;
+    int width = 0;
+    int height = 0;
+    int frameRate = 30;
+    int bitrateKbps = 8000;
+    int maxBitrateKbps = 12000;
+    bool constantRate = false;
+    int profile = 2;            // 0 baseline, 1 main, 2 high
+    int keyframeSeconds = 2;
+    int quality = 80;           // 1..100, chooses the encoder's speed/quality trade-off
+    bool audio = false;
+    int sampleRate = 48000;
+    int channels = 2;
+    int audioBitrateKbps = 192;
+    std::optional<AudioDeviceInfo> audioDevice; // none: the default input at start
+    std::vector<std::pair<int, int>> sizeCandidates;
+};
+
+// Checks the public record and turns it into a configuration; QXSDK_OK or an error code.
+qxsdk_error_code configFromParams(const qxsdk_record_params& params, RecorderConfig& config);
+
+class Recorder
+{
+public:
+    // Prepares the encoders; null (with `error`) when the configuration cannot be encoded.
+    static std::unique_ptr<Recorder> create(const RecorderConfig& config, qxsdk_error_code& error);
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void setCallback(qxsdk_record_callback callback, void* user);
+    qxsdk_error_code start();
+    qxsdk_error_code stop();
+    qxsdk_error_code pause();
+    qxsdk_error_code resume();
+    qxsdk_error_code pushFrame(const imaging::ImageView& frame, int64_t timestampMs);
+    int64_t durationMs() const;
+    void videoSize(int& width, int& height) const;
+    bool isEventThread() const;
+
+private:
+    enum class State { Created, Running, Paused, Stopped };
+    struct Event
+    {
+        qxsdk_record_event event;
+        int errorCode;
+    };
+
+    explicit Recorder(const RecorderConfig& config);
+    qxsdk_error_code openVideoEncoder();
+    qxsdk_error_code openAudioEncoder();
+    qxsdk_error_code openMuxer();
+    void closeMuxer();
+    void workerLoop();
+    void audioLoop();
+    void eventLoop();
+    void postEvent(qxsdk_record_event event, int errorCode = 0);
+    void failWriting(int code);
+    bool writePacket(AVPacket* packet, AVCodecContext* encoder, AVStream* stream);
+    bool drainEncoder(AVCodecContext* encoder, AVStream* stream);
+    void encodeAudio(const int16_t* samples, int frames, bool flush);
+    int64_t activeMicros() const;
+    qxsdk_record_stats stats() const;
+
+    RecorderConfig m_config;
+    int m_width = 0;
+    int m_height = 0;
+
+    // Encoders and muxer: touched by the worker thread while running, else by the caller.
+    AVCodecContext* m_video = nullptr;
+    AVCodecContext* m_audio = nullptr;
+    AVFormatContext* m_format = nullptr;
+    AVStream* m_videoStream = nullptr;
+    AVStream* m_audioStream = nullptr;
+    AVPacket* m_packet = nullptr;
+    SwrContext* m_swr = nullptr;
+    AVAudioFifo* m_fifo = nullptr;
+    AVFrame* m_audioFrame = nullptr;
+    int64_t m_audioPts = 0;
+    std::unique_ptr<OutputFile> m_file;
+
+    // Public calls are serialised by the control mutex (never held while the callback runs).
+    mutable std::mutex m_controlMutex;
+    std::atomic<State> m_state{State::Created};
+    qxsdk_error_code m_stopResult = QXSDK_OK;
+
+    // The recorder's clock.
+    mutable std::mutex m_clockMutex;
+    std::chrono::steady_clock::time_point m_startTime;
+    std::chrono::steady_clock::time_point m_pauseBegin;
+    int64_t m_pausedMicros = 0;
+    bool m_paused = false;
+    std::atomic<int64_t> m_finalDurationMs{-1};
+
+    // Video frames: a fixed pool of encoder frames; pending ones wait for the worker.
+    std::mutex m_pushMutex; // one push at a time (scaler, last timestamp)
+    SwsContext* m_sws = nullptr;
+    int64_t m_lastPts = -1;
+    std::mutex m_queueMutex;
+    std::condition_variable m_workAvailable;
+    std::condition_variable m_roomAvailable;
+    std::vector<AVFrame*> m_slots;
+    std::deque<int> m_freeSlots;
+    std::deque<int> m_pendingSlots;
+    std::vector<int16_t> m_pendingAudio;
+    bool m_stopWorker = false;
+    bool m_blocking = false;
+
+    // Audio input.
+    std::unique_ptr<AudioSource> m_source;
+    std::optional<int> m_audioLostAfterMs;
+    std::atomic<bool> m_stopAudio{false};
+    std::atomic<bool> m_audioActive{false};
+    int64_t m_audioWritten = 0; // audio thread only
+
+    // Counters.
+    std::atomic<int64_t> m_framesEncoded{0};
+    std::atomic<int64_t> m_framesDropped{0};
+    std::atomic<int64_t> m_videoPacketsWritten{0};
+    std::atomic<int64_t> m_audioSamples{0};
+    std::atomic<int> m_writeError{0};
+
+    // Events.
+    CallbackSlot<qxsdk_record_callback> m_callback;
+    std::mutex m_eventMutex;
+    std::condition_variable m_eventReady;
+    std::deque<Event> m_events;
+    bool m_stopEvents = false;
+    std::atomic<std::thread::id> m_eventThreadId{};
+
+    std::thread m_worker;
+    std::thread m_audioThread;
+    std::thread m_eventThread;
+};
+
+} // namespace qxsdk::recorder

@@ -1,0 +1,165 @@
+// The C entry points of the recorder.
+
+#include <qxsdk/qxsdk.h>
+
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "core/CallCounter.h"
+#include "core/Log.h"
+#include "recorder/Recorder.h"
+#include "recorder/RecorderTesting.h"
+
+struct qxsdk_recorder
+{
+    std::unique_ptr<qxsdk::recorder::Recorder> recorder;
+};
+
+namespace {
+
+using qxsdk::recorder::Recorder;
+
+// Live handles, so a null or unknown handle gives an error instead of a crash.
+std::mutex g_mutex;
+std::set<qxsdk_recorder*>& handles()
+{
+    static std::set<qxsdk_recorder*> set;
+    return set;
+}
+
+Recorder* lookup(qxsdk_recorder_handle handle)
+{
+    if (!handle)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return handles().count(handle) ? handle->recorder.get() : nullptr;
+}
+
+} // namespace
+
+extern "C" {
+
+QXSDK_API qxsdk_recorder_handle qxsdk_recorder_create(const qxsdk_record_params* params)
+{
+    qxsdk::countCall("qxsdk_recorder_create");
+    if (!params)
+        return nullptr;
+    if (qxsdk::recorder::takeCreateFault()) {
+        qxsdk::log(QXSDK_LOG_ERROR, "recorder", "recorder creation failed (injected)");
+        return nullptr;
+    }
+    qxsdk::recorder::RecorderConfig config;
+    qxsdk_error_code error = qxsdk::recorder::configFromParams(*params, config);
+    if (error != QXSDK_OK) {
+        qxsdk::logf(QXSDK_LOG_ERROR, "recorder", "recorder parameters refused (%d)", error);
+        return nullptr;
+    }
+    std::unique_ptr<Recorder> recorder = Recorder::create(config, error);
+    if (!recorder)
+        return nullptr;
+    auto* handle = new (std::nothrow) qxsdk_recorder;
+    if (!handle)
+        return nullptr;
+    handle->recorder = std::move(recorder);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    handles().insert(handle);
+    return handle;
+}
+
+QXSDK_API void qxsdk_recorder_destroy(qxsdk_recorder_handle recorder)
+{
+    qxsdk::countCall("qxsdk_recorder_destroy");
+    if (!recorder)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!handles().erase(recorder))
+            return;
+    }
+    if (recorder->recorder->isEventThread()) {
+        // Called from its own event callback: finish once that callback has returned.
+        std::thread([recorder] { delete recorder; }).detach();
+        return;
+    }
+    delete recorder;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_set_callback(qxsdk_recorder_handle recorder, qxsdk_record_callback callback,
+                                                       void* user)
+{
+    qxsdk::countCall("qxsdk_recorder_set_callback");
+    Recorder* r = lookup(recorder);
+    if (!r)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    r->setCallback(callback, user);
+    return QXSDK_OK;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_start(qxsdk_recorder_handle recorder)
+{
+    qxsdk::countCall("qxsdk_recorder_start");
+    Recorder* r = lookup(recorder);
+    return r ? r->start() : QXSDK_ERR_INVALID_ARGUMENT;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_stop(qxsdk_recorder_handle recorder)
+{
+    qxsdk::countCall("qxsdk_recorder_stop");
+    Recorder* r = lookup(recorder);
+    return r ? r->stop() : QXSDK_ERR_INVALID_ARGUMENT;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_pause(qxsdk_recorder_handle recorder)
+{
+    qxsdk::countCall("qxsdk_recorder_pause");
+    Recorder* r = lookup(recorder);
+    return r ? r->pause() : QXSDK_ERR_INVALID_ARGUMENT;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder)
+{
+    qxsdk::countCall("qxsdk_recorder_resume");
+    Recorder* r = lookup(recorder);
+    return r ? r->resume() : QXSDK_ERR_INVALID_ARGUMENT;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder, const qxsdk_image* frame,
+                                                           int64_t timestamp_ms)
+{
+    Recorder* r = lookup(recorder);
+    if (!r)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    if (!frame)
+        return QXSDK_ERR_RECORDER_FRAME;
+    qxsdk::imaging::ImageDesc desc;
+    desc.data = frame->data;
+    desc.width = frame->width;
+    desc.height = frame->height;
+    desc.bytesPerPixel = frame->bytes_per_pixel;
+    desc.format = frame->pixel_format;
+    desc.stride = frame->stride;
+    qxsdk::imaging::ImageView view;
+    if (!qxsdk::imaging::wrapImage(desc, view))
+        return QXSDK_ERR_RECORDER_FRAME;
+    return r->pushFrame(view, timestamp_ms);
+}
+
+QXSDK_API int64_t qxsdk_recorder_get_duration(qxsdk_recorder_handle recorder)
+{
+    Recorder* r = lookup(recorder);
+    return r ? r->durationMs() : 0;
+}
+
+QXSDK_API qxsdk_error_code qxsdk_recorder_get_video_size(qxsdk_recorder_handle recorder, int* width, int* height)
+{
+    qxsdk::countCall("qxsdk_recorder_get_video_size");
+    Recorder* r = lookup(recorder);
+    if (!r || !width || !height)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    r->videoSize(*width, *height);
+    return QXSDK_OK;
+}
+
+} // extern "C"
