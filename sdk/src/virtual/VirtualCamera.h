@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Backend.h"
+#include "core/Worker.h"
+#include "qxsdk/qxsdk_test.h"
+#include "virtual/VirtualScene.h"
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+namespace qxsdk {
+
+// A camera that paints its own pictures: the desk scene or a JPEG, at 30 frames a second,
+// with brightness, contrast and gamma applied; other properties are only kept.
+class VirtualCamera final : public BackendDevice
+{
+public:
+    VirtualCamera(const qxsdk_test_camera_config& config, std::string picturePath);
+    ~VirtualCamera() override;
+
+    qxsdk_error_code open() override;
+    void close() override;
+    qxsdk_error_code startStream(int width, int height, FrameSink* sink) override;
+    void stopStream() override;
+    std::vector<qxsdk_property_info> properties() override;
+    qxsdk_error_code getProperty(int id, double* value) override;
+    qxsdk_error_code setProperty(int id, double value) override;
+    qxsdk_error_code resetProperties() override;
+
+    // Test controls.
+    qxsdk_error_code injectFrame(const qxsdk_image& image);
+    void setFrameGeneration(bool enabled);
+    void setBattery(int percent);
+
+    // The scene at a size (used by the benchmark too).
+    static void renderScene(int width, int height, uint8_t* out);
+
+private:
+    struct Property
+    {
+        qxsdk_property_info info;
+        double value;
+    };
+    void captureLoop(FrameSink* sink);
+    void prepareBase(int width, int height);
+    void produceFrame(long long index);
+    void rebuildLut();
+
+    const bool m_manualFrames;
+    const bool m_hasBattery;
+    const std::string m_picturePath;
+
+    std::mutex m_propMutex;
+    std::map<int, Property> m_props;
+    unsigned m_propVersion = 1;
+
+    Worker m_worker;
+    std::mutex m_mutex; // guards what follows, shared with the capture thread
+    std::condition_variable m_cv;
+    bool m_streaming = false;
+    bool m_generate = true;
+    const qxsdk_image* m_injected = nullptr;
+    bool m_injectDone = false;
+
+    // Capture thread only.
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint8_t> m_base;
+    std::vector<uint8_t> m_frame;
+    uint8_t m_lut[256];
+    bool m_lutIdentity = true;
+    unsigned m_lutVersion = 0;
+    bool m_havePicture = false;
+    virtualscene::Picture m_picture;
+    std::string m_baseKey;
+};
+
+} // namespace qxsdk
