@@ -11,7 +11,7 @@ const QSize kPreferredMinimumSize(1280, 720);
 }
 
 MainWindow::MainWindow(ModuleManager* moduleManager, QWidget* parent)
-    : QWidget(parent)
+    : FramelessWindow(parent)
 {
     Q_UNUSED(moduleManager);
     setWindowTitle(QCoreApplication::applicationName());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "views/ui/FramelessWindow.h"
 
 class ModuleManager;
 
 // The workspace window. For now an empty top-level window; the application object creates it
 // once after every service exists, shows it maximised, and deletes it after the module manager.
-class MainWindow : public QWidget
+class MainWindow : public FramelessWindow
 {
     Q_OBJECT
 

@@ -1,0 +1,58 @@
+#include "views/ui/AppMessageBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kWidth = 360;
+constexpr int kMinimumHeight = 180;
+} // namespace
+
+AppMessageBox::AppMessageBox(QWidget* parent, const QString& title, const QString& text, bool withCancel)
+    : ModalPanel(parent)
+{
+    setTitle(title);
+    setFixedSize(kWidth, kMinimumHeight);
+
+    auto* layout = new QVBoxLayout(contentWidget());
+    layout->setContentsMargins(24, 20, 24, 12);
+    auto* label = new QLabel(text, contentWidget());
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    layout->addStretch();
+
+    addFooterStretch();
+    if (withCancel)
+        connect(addFooterButton(tr("取消"), false), &QPushButton::clicked, this, &ModalPanel::reject);
+    connect(addFooterButton(tr("确定"), true), &QPushButton::clicked, this, &ModalPanel::accept);
+
+    // 180 leaves room for one line of text; a longer text makes the box taller so that no line
+    // is cut off. The label measures with the font the style sheet gives it.
+    label->ensurePolished();
+    const QMargins margins = layout->contentsMargins();
+    const int ring = 2 * 20;
+    const int chrome = ring + 40 + 50 + margins.top() + margins.bottom();
+    const int labelWidth = kWidth - ring - margins.left() - margins.right();
+    setFixedHeight(std::max(kMinimumHeight, chrome + label->heightForWidth(labelWidth)));
+}
+
+void AppMessageBox::information(QWidget* parent, const QString& title, const QString& text)
+{
+    AppMessageBox box(parent, title, text, false);
+    box.exec();
+}
+
+void AppMessageBox::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    AppMessageBox box(parent, title, text, false);
+    box.exec();
+}
+
+bool AppMessageBox::question(QWidget* parent, const QString& title, const QString& text)
+{
+    AppMessageBox box(parent, title, text, true);
+    return box.exec() == 1;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+
+// Base of the workspace window: the window's own 44 px title band (title centred, the
+// subclass's buttons at its right end) above the content widget. On this platform the window
+// keeps the window manager's decoration; the band lies below its title bar, dragging the band
+// moves the window and a double click toggles the maximised state.
+class FramelessWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FramelessWindow(QWidget* parent = nullptr);
+    ~FramelessWindow() override;
+
+    void setTitleBarVisible(bool visible);
+    // Sets the window title and the text of the title band.
+    void setWindowTitle(const QString& title);
+    // Brings the native window's look in line with the theme (nothing to do on this platform).
+    void applyMacAppearance(bool dark);
+
+    static int nativeTitleBarHeight() { return 44; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QHBoxLayout* titleBarTrailingLayout = nullptr;
+    QWidget* contentWidget = nullptr;
+
+private:
+    void setupUI();
+    void setupTitleBar();
+    void applyMacNativeTitleBar();
+    void handleMacTitleBarDoubleClick();
+    void beginTitleBarDrag();
+    void teardownMacDragMonitor();
+    void applyTitleLabelColor();
+
+    QWidget* titleBar = nullptr;
+    QLabel* titleLabel = nullptr;
+    bool nativeTitleBarApplied = false;
+    // A left press on the empty band that may become a drag.
+    bool titleBarPressed = false;
+    QPoint titleBarPressPos;
+};

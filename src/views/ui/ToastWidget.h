@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPropertyAnimation;
+
+// A small transient card over the lower part of a window: a glyph for its level, one line of
+// text and optionally one action button. Toasts stack per window, oldest on top, slide in, stay
+// for the time the caller gives, fade out and delete themselves.
+class ToastWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal windowOpacity READ windowOpacity WRITE setWindowOpacity)
+public:
+    enum Level { Info = 0, Success = 1, Warning = 2, Error = 3 };
+
+    // Nothing is shown without a parent. A negative duration counts as 0.
+    static void show(QWidget* parent, const QString& text, ToastWidget::Level level, int durationMs);
+    static void showAction(QWidget* parent, const QString& text, const QString& actionText,
+                           std::function<void()> action, ToastWidget::Level level, int durationMs);
+
+    ToastWidget(QWidget* parent, const QString& text, int level, const QString& actionText,
+                std::function<void()> action);
+    ~ToastWidget() override;
+
+    void fadeOut();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static void relayout(QWidget* parent);
+    static void present(ToastWidget* toast, QWidget* parent, bool slide, int durationMs);
+    void attachToModalOwner();
+    void detachFromModalOwner();
+
+    QLabel* iconLabel = nullptr;
+    QLabel* textLabel = nullptr;
+    QPropertyAnimation* fadeAnimation = nullptr;
+    // The slide-in while it runs; a re-stack during the slide moves its end point.
+    QPointer<QPropertyAnimation> slideAnimation;
+};
