@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
+#include "services/CameraService.h"
 #include "services/ConfigService.h"
+#include "services/DiagnosticsService.h"
+#include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
 #include "utils/SystemInfo.h"
 #include "views/MainWindow.h"
@@ -30,6 +33,12 @@ Application::~Application()
     delete m_mainWindow;
     m_mainWindow = nullptr;
     // Services in reverse order of creation: diagnostics, camera, permissions, then settings.
+    delete m_diagnosticsService;
+    m_diagnosticsService = nullptr;
+    delete m_cameraService; // closes any open camera and uninitialises the SDK
+    m_cameraService = nullptr;
+    delete m_systemPermissionService;
+    m_systemPermissionService = nullptr;
     delete m_configService; // writes the settings file one last time
     m_configService = nullptr;
     s_instance = nullptr;
@@ -59,9 +68,13 @@ bool Application::initializeServices()
     if (!m_configService->load())
         qWarning() << "Failed to load config, using defaults";
 
-    // Next, in this order: the theme preference from "UI/Theme" with the style sheet applied,
-    // the permission service, the camera service, the diagnostics service, and the module
-    // manager with the whiteboard module made current.
+    // Next: the theme preference from "UI/Theme" with the style sheet applied.
+
+    m_systemPermissionService = new SystemPermissionService(nullptr);
+    m_cameraService = new CameraService(nullptr); // installs the SDK log callback, initialises the SDK
+    m_diagnosticsService = new DiagnosticsService(m_cameraService, m_systemPermissionService, nullptr);
+
+    // Then the module manager with the whiteboard module made current.
     return true;
 }
 

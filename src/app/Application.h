@@ -2,8 +2,11 @@
 
 #include <QApplication>
 
+class CameraService;
 class ConfigService;
+class DiagnosticsService;
 class MainWindow;
+class SystemPermissionService;
 
 // The application object: sets the application identity, owns the long-lived services and the
 // main window, and tears them down in a fixed order. The main window and its dialogs reach the
@@ -23,6 +26,8 @@ public:
     void showMainWindow();
 
     ConfigService* configService() const { return m_configService; }
+    SystemPermissionService* systemPermissionService() const { return m_systemPermissionService; }
+    DiagnosticsService* diagnosticsService() const { return m_diagnosticsService; }
     MainWindow* mainWindow() const { return m_mainWindow; }
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -35,9 +40,10 @@ private:
     bool initializeUI();
 
     // Exclusively owned, no Qt parent; deleted by the destructor in the reverse order of creation.
-    // The diagnostics, camera and permission services join here, in that order, before the
-    // settings store.
     MainWindow* m_mainWindow = nullptr;
+    DiagnosticsService* m_diagnosticsService = nullptr;
+    CameraService* m_cameraService = nullptr;
+    SystemPermissionService* m_systemPermissionService = nullptr;
     ConfigService* m_configService = nullptr;
 
     static Application* s_instance;
