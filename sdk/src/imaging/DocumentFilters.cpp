@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <opencv2/imgproc.hpp>
 
@@ -128,6 +129,25 @@ OwnedImage binarize(const ImageView& image, const BinaryOptions& options)
     const float offset = options.offset;
     const float minStd = float(std::max(0, options.minContrast));
     const float darkArea = float(otsu) * 0.6f;
+    // Anything darker than halfway between the dark class's mean and the global threshold is
+    // ink or a dark area wherever it lies (no pale rim inside large dark areas).
+    float floorLevel = 0.f;
+    {
+        const int bins = 256;
+        std::vector<double> hist(bins, 0.0);
+        for (int y = 0; y < small.rows; ++y) {
+            const uchar* row = small.ptr<uchar>(y);
+            for (int x = 0; x < small.cols; ++x)
+                hist[row[x]] += 1;
+        }
+        double n = 0, sum = 0;
+        for (int v = 0; v <= int(otsu); ++v) {
+            n += hist[size_t(v)];
+            sum += v * hist[size_t(v)];
+        }
+        if (n > 0)
+            floorLevel = float((sum / n + otsu) / 2);
+    }
     cv::Mat thresholdField(fieldSize, CV_8U);
     for (int y = 0; y < fieldSize.height; ++y) {
         const float* m = mean.ptr<float>(y);
@@ -139,7 +159,7 @@ OwnedImage binarize(const ImageView& image, const BinaryOptions& options)
             // than the global threshold (a large dark area with texture) take the global
             // decision; the others the local mean.
             const bool global = sd < minStd || m[x] < darkArea;
-            const float thr = global ? float(otsu) : m[x] - offset;
+            const float thr = global ? float(otsu) : std::max(m[x] - offset, floorLevel);
             t[x] = cv::saturate_cast<uchar>(thr);
         }
     }

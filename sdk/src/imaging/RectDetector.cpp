@@ -27,24 +27,53 @@ double polygonArea(const Poly& p)
     return std::abs(twice) / 2;
 }
 
-// Visvalingam reduction of a convex hull to four vertices: repeatedly drops the vertex whose
-// triangle with its neighbours has the smallest area.
+// The largest-area quadrilateral with its corners on the convex hull's vertices: for a sheet
+// whose corners are rounded or cut on the reduced image, these are the corner-most points.
 Poly reduceToQuad(Poly hull)
 {
-    while (hull.size() > 4) {
-        size_t drop = 0;
-        double smallest = std::numeric_limits<double>::max();
-        const size_t n = hull.size();
-        for (size_t i = 0; i < n; ++i) {
-            const double a = std::abs(cross(hull[(i + n - 1) % n], hull[i], hull[(i + 1) % n]));
-            if (a < smallest) {
-                smallest = a;
-                drop = i;
+    if (hull.size() > 48) {
+        Poly simpler;
+        cv::approxPolyDP(hull, simpler, 1.0, true);
+        hull = simpler;
+    }
+    const size_t n = hull.size();
+    if (n <= 4)
+        return hull;
+    const auto tri = [&](size_t a, size_t b, size_t c) { return std::abs(cross(hull[a], hull[b], hull[c])); };
+    double best = -1;
+    size_t bi = 0, bj = 1, bk = 2, bl = 3;
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t k = i + 2; k < n; ++k) {
+            // Best third corner between i and k, and best fourth between k and i (wrapping).
+            double a1 = -1, a2 = -1;
+            size_t j1 = i + 1, l1 = (k + 1) % n;
+            for (size_t j = i + 1; j < k; ++j) {
+                const double a = tri(i, j, k);
+                if (a > a1) {
+                    a1 = a;
+                    j1 = j;
+                }
+            }
+            for (size_t l = k + 1; l < n + i; ++l) {
+                const size_t lw = l % n;
+                const double a = tri(k, lw, i);
+                if (a > a2) {
+                    a2 = a;
+                    l1 = lw;
+                }
+            }
+            if (a2 < 0)
+                continue;
+            if (a1 + a2 > best) {
+                best = a1 + a2;
+                bi = i;
+                bj = j1;
+                bk = k;
+                bl = l1;
             }
         }
-        hull.erase(hull.begin() + long(drop));
     }
-    return hull;
+    return {hull[bi], hull[bj], hull[bk], hull[bl]};
 }
 
 bool anglesPlausible(const std::array<cv::Point2f, 4>& q)
@@ -199,7 +228,18 @@ std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::
             lines[side] = cv::Vec4f(d.x, d.y, a.x, a.y);
             continue;
         }
-        cv::fitLine(found, lines[side], cv::DIST_HUBER, 0, 0.01, 0.01);
+        cv::Vec4f line;
+        cv::fitLine(found, line, cv::DIST_HUBER, 0, 0.01, 0.01);
+        // Keep the fitted line only when it runs along the side it replaces.
+        const cv::Point2f mid = (a + b) * 0.5f;
+        const float offset = std::abs((mid.x - line[2]) * line[1] - (mid.y - line[3]) * line[0]);
+        const float alignment = std::abs(line[0] * d.x + line[1] * d.y);
+        lines[side] = (offset <= 2 * radius + 2 && alignment >= 0.995f) ? line : cv::Vec4f(d.x, d.y, a.x, a.y);
+    }
+    double shortest = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f e = q[(i + 1) % 4] - q[i];
+        shortest = std::min(shortest, double(std::hypot(e.x, e.y)));
     }
     std::array<cv::Point2f, 4> refined;
     for (int i = 0; i < 4; ++i) {
@@ -214,7 +254,9 @@ std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::
         const double t = (dx * l2[1] - dy * l2[0]) / det;
         refined[i] = cv::Point2f(float(l1[2] + l1[0] * t), float(l1[3] + l1[1] * t));
         const cv::Point2f moved = refined[i] - q[i];
-        if (std::hypot(moved.x, moved.y) > 4 * radius + 4)
+        // The sides only shift a little; a corner may slide further along them (a cut or
+        // hidden corner found short on the reduced image).
+        if (std::hypot(moved.x, moved.y) > std::max(4.0 * radius + 4, 0.15 * shortest))
             return q;
     }
     return refined;
