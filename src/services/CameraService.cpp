@@ -540,10 +540,17 @@ void CameraService::processFrame(const qxsdk_image& frame)
         }
 
         setImageFrameRotation(slot, 0);
-        QImage turned = rotateFrameTo(slot, m_rotation);
-        if (turned.isNull())
-            return;
-        m_lastFrame = std::move(turned);
+        if (m_rotation == 0) {
+            m_lastFrame = slot; // shares the slot's pixels
+        } else {
+            if (m_turnedRing.size() != 3)
+                m_turnedRing.resize(3);
+            QImage& turned = m_turnedRing[m_turnedPosition];
+            m_turnedPosition = (m_turnedPosition + 1) % 3;
+            if (!rotateFrameInto(slot, m_rotation, turned))
+                return;
+            m_lastFrame = turned;
+        }
 
         if (FrameSeamDiag::enabled()) {
             const qint64 now = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;

@@ -90,6 +90,9 @@ private:
     int m_maxUiFrameRate = 15;
     QList<QImage> m_frameRing;
     int m_ringPosition = 0;
+    // Turned frames when the rotation is not 0, recycled like the ring above.
+    QList<QImage> m_turnedRing;
+    int m_turnedPosition = 0;
     QList<DeviceInfo> m_devices;
     mutable QMutex m_frameMutex;
 };

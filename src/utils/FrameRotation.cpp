@@ -2,8 +2,61 @@
 
 #include <QTransform>
 
+#include <cstring>
+
 namespace {
+
 QString rotationKey() { return QStringLiteral("ZorviRizadadore.rotation"); }
+
+template <int Bytes>
+struct Pixel
+{
+    uchar b[Bytes];
+};
+
+// Quarter turns clockwise (y pointing down) of packed pixels, in square tiles so that
+// both images are walked in cache-friendly blocks; each tile writes whole runs of a
+// target row and reads the source down a column.
+template <int Bytes>
+void turnPixels(const QImage& src, QImage& dst, int quarterTurns)
+{
+    using P = Pixel<Bytes>;
+    const int w = src.width();
+    const int h = src.height();
+    const qsizetype srcStride = src.bytesPerLine();
+    const qsizetype dstStride = dst.bytesPerLine();
+    const uchar* s = src.constBits();
+    uchar* d = dst.bits();
+    constexpr int kTile = 32;
+    auto srcAt = [&](int x, int y) -> const P& { return reinterpret_cast<const P*>(s + y * srcStride)[x]; };
+    if (quarterTurns == 2) { // (x, y) -> (w - 1 - x, h - 1 - y): rows stay rows
+        for (int y = 0; y < h; ++y) {
+            const P* in = reinterpret_cast<const P*>(s + y * srcStride);
+            P* out = reinterpret_cast<P*>(d + (h - 1 - y) * dstStride);
+            for (int x = 0; x < w; ++x)
+                out[w - 1 - x] = in[x];
+        }
+        return;
+    }
+    // Target rows: w of them, each h pixels long.
+    for (int tr = 0; tr < w; tr += kTile) {
+        const int trEnd = qMin(tr + kTile, w);
+        for (int tc = 0; tc < h; tc += kTile) {
+            const int tcEnd = qMin(tc + kTile, h);
+            for (int row = tr; row < trEnd; ++row) {
+                P* out = reinterpret_cast<P*>(d + row * dstStride);
+                if (quarterTurns == 1) { // target (col, row) = source (row, h - 1 - col)
+                    for (int col = tc; col < tcEnd; ++col)
+                        out[col] = srcAt(row, h - 1 - col);
+                } else { // 3: target (col, row) = source (w - 1 - row, col)
+                    for (int col = tc; col < tcEnd; ++col)
+                        out[col] = srcAt(w - 1 - row, col);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 int normalizeFrameRotation(int degrees)
@@ -50,4 +103,32 @@ QImage rotateFrameTo(const QImage& image, int targetDegrees)
     if (!turned.isNull())
         setImageFrameRotation(turned, target);
     return turned;
+}
+
+bool rotateFrameInto(const QImage& image, int targetDegrees, QImage& target)
+{
+    if (image.isNull()) {
+        target = QImage();
+        return false;
+    }
+    const int wanted = normalizeFrameRotation(targetDegrees);
+    const int delta = normalizeFrameRotation(wanted - imageFrameRotation(image));
+    const int depth = image.depth();
+    if (delta == 0 || delta % 90 != 0 || image.colorCount() != 0 || (depth != 8 && depth != 24 && depth != 32)) {
+        target = rotateFrameTo(image, wanted);
+        return !target.isNull();
+    }
+    const QSize size = delta == 180 ? image.size() : image.size().transposed();
+    if (target.size() != size || target.format() != image.format() || !target.isDetached())
+        target = QImage(size, image.format());
+    if (target.isNull())
+        return false;
+    const int quarterTurns = delta / 90;
+    switch (depth) {
+    case 8: turnPixels<1>(image, target, quarterTurns); break;
+    case 24: turnPixels<3>(image, target, quarterTurns); break;
+    default: turnPixels<4>(image, target, quarterTurns); break;
+    }
+    setImageFrameRotation(target, wanted);
+    return true;
 }

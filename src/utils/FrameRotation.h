@@ -19,3 +19,8 @@ void setImageFrameRotation(QImage& image, int degrees);
 // tagged with the target. A null image stays null; no turn returns a shallow copy; a failed
 // turn returns a null image.
 QImage rotateFrameTo(const QImage& image, int targetDegrees);
+
+// Like rotateFrameTo, but writes into `target`, reusing its pixel buffer when it has the
+// right size and format and no other image shares it (the frame path's steady state then
+// allocates nothing). Returns false, leaving `target` unusable, when the turn failed.
+bool rotateFrameInto(const QImage& image, int targetDegrees, QImage& target);

@@ -55,6 +55,7 @@ private slots:
     void frameLayouts_data();
     void frameLayouts();
     void throttleHandsOnAtMostEvery66Ms();
+    void framesReachGuiThreadAsIndependentCopies_data();
     void framesReachGuiThreadAsIndependentCopies();
     void stopResetsFrameAndThrottle();
 
@@ -544,9 +545,18 @@ void TestCameraService::throttleHandsOnAtMostEvery66Ms()
     QCOMPARE(handedOn.load(), before + 1);
 }
 
+void TestCameraService::framesReachGuiThreadAsIndependentCopies_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::newRow("0") << 0;
+    QTest::newRow("90") << 90;
+}
+
 void TestCameraService::framesReachGuiThreadAsIndependentCopies()
 {
+    QFETCH(int, rotation);
     openFirst();
+    QVERIFY(m_camera->setFrameRotation(rotation));
     QVERIFY(start());
     QList<QImage> received;
     QList<QThread*> threads;
@@ -558,7 +568,9 @@ void TestCameraService::framesReachGuiThreadAsIndependentCopies()
     std::fill(frame.bytes.begin(), frame.bytes.end(), uint8_t(0)); // the SDK reuses its buffer
     QVERIFY(rztest::waitUntil([&] { return !received.isEmpty(); }));
     QCOMPARE(threads.at(0), QThread::currentThread());
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(received.at(0).constBits()), int(frame.bytes.size())), before);
+    QCOMPARE(imageFrameRotation(received.at(0)), rotation);
+    const QImage upright = rotateFrameTo(received.at(0), 0);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(upright.constBits()), int(frame.bytes.size())), before);
 
     // A consumer that keeps frames forces fresh slots: its pixels are never overwritten.
     for (int i = 1; i <= 6; ++i) {
@@ -567,9 +579,11 @@ void TestCameraService::framesReachGuiThreadAsIndependentCopies()
         QCOMPARE(qxsdk_test_inject_frame(m_plugged.at(0), &frame.record), QXSDK_OK);
     }
     QVERIFY(rztest::waitUntil([&] { return received.size() == 7; }));
-    QCOMPARE(received.at(0).constBits()[5], uchar(before.at(5)));
-    for (int i = 1; i <= 6; ++i)
+    QCOMPARE(rotateFrameTo(received.at(0), 0).constBits()[5], uchar(before.at(5)));
+    for (int i = 1; i <= 6; ++i) {
         QCOMPARE(received.at(i).constBits()[0], uchar(i));
+        QCOMPARE(imageFrameRotation(received.at(i)), rotation);
+    }
 }
 
 void TestCameraService::stopResetsFrameAndThrottle()

@@ -30,6 +30,9 @@ private slots:
     void rotateTurnsClockwiseAndRetags_data();
     void rotateTurnsClockwiseAndRetags();
     void sameRotationSharesPixels();
+    void rotateIntoMatchesRotateTo_data();
+    void rotateIntoMatchesRotateTo();
+    void rotateIntoReusesOnlyUnsharedBuffers();
     void nullStaysNull();
 };
 
@@ -125,6 +128,56 @@ void TestFrameRotation::sameRotationSharesPixels()
     const QImage same = rotateFrameTo(source, 450);
     QCOMPARE(same.constBits(), source.constBits());
     QCOMPARE(imageFrameRotation(same), 90);
+}
+
+void TestFrameRotation::rotateIntoMatchesRotateTo_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_Mono}) {
+        for (int from : {0, 90})
+            for (int to : {0, 90, 180, 270})
+                QTest::addRow("format %d, %d -> %d", int(f), from, to) << int(f) << from << to;
+    }
+}
+
+void TestFrameRotation::rotateIntoMatchesRotateTo()
+{
+    QFETCH(int, format);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    // Odd sizes that are not multiples of the tile size, rows padded differently.
+    QImage source(77, 45, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 3, y * 5, (x * y) & 0xff));
+    source = source.convertToFormat(QImage::Format(format));
+    setImageFrameRotation(source, from);
+    QImage target(5, 5, QImage::Format_RGB32); // wrong size and format: replaced
+    QVERIFY(rotateFrameInto(source, to, target));
+    const QImage expected = rotateFrameTo(source, to);
+    QCOMPARE(target.format(), expected.format());
+    QCOMPARE(target.size(), expected.size());
+    QCOMPARE(target, expected);
+    QCOMPARE(imageFrameRotation(target), to);
+}
+
+void TestFrameRotation::rotateIntoReusesOnlyUnsharedBuffers()
+{
+    QImage source = numbered();
+    QImage target;
+    QVERIFY(rotateFrameInto(source, 90, target));
+    const uchar* buffer = target.constBits();
+    QVERIFY(rotateFrameInto(source, 90, target));
+    QCOMPARE(target.constBits(), buffer); // recycled
+
+    const QImage consumer = target; // someone still shows it
+    QVERIFY(rotateFrameInto(source, 270, target));
+    QVERIFY(target.constBits() != consumer.constBits());
+    QCOMPARE(imageFrameRotation(consumer), 90);
+    QCOMPARE(consumer, rotateFrameTo(source, 90));
+    QVERIFY(!rotateFrameInto(QImage(), 90, target));
 }
 
 void TestFrameRotation::nullStaysNull()
