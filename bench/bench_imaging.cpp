@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -171,6 +172,35 @@ void qtJpegWriterAlone(benchmark::State& state)
     }
 }
 BENCHMARK(qtJpegWriterAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Both of the above in turns within one run, so a busy machine weighs on them alike;
+// "ratio" is the save's time over the plain writer's.
+void jpegSaveOverQtWriter(benchmark::State& state)
+{
+    OutputService service(nullptr);
+    const QString ours = outputDir().filePath(QStringLiteral("turns.jpg"));
+    const QString plain = outputDir().filePath(QStringLiteral("turns-reference.jpg"));
+    double oursSeconds = 0.0;
+    double plainSeconds = 0.0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        service.saveImage(frame4K(), ours, OutputFormat::Jpeg, 95);
+        oursSeconds += timer.nsecsElapsed() / 1e9;
+        timer.start();
+        QFile file(plain);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QImageWriter writer(&file, "JPG");
+        writer.setQuality(95);
+        writer.write(frame4K());
+        file.close();
+        plainSeconds += timer.nsecsElapsed() / 1e9;
+    }
+    state.counters["save_ms"] = 1000.0 * oursSeconds / double(state.iterations());
+    state.counters["qt_writer_ms"] = 1000.0 * plainSeconds / double(state.iterations());
+    state.counters["ratio"] = plainSeconds > 0.0 ? oursSeconds / plainSeconds : 0.0;
+}
+BENCHMARK(jpegSaveOverQtWriter)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 } // namespace
 
