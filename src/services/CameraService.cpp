@@ -542,6 +542,8 @@ void CameraService::processFrame(const qxsdk_image& frame)
         setImageFrameRotation(slot, 0);
         if (m_rotation == 0) {
             m_lastFrame = slot; // shares the slot's pixels
+            if (!m_turnedRing.isEmpty())
+                m_turnedRing.clear(); // back upright: give the turned buffers back once
         } else {
             if (m_turnedRing.size() != 3)
                 m_turnedRing.resize(3);
