@@ -76,7 +76,7 @@ qxsdk_error_code FrameConverter::configure(uint32_t fourcc, int width, int heigh
     if (const SwsFormat* f = swsFormat(fourcc)) {
         bpp = f->planeBpp;
         m_sws = sws_getContext(width, height, f->format, width, height, AV_PIX_FMT_BGRA,
-                               SWS_BILINEAR, nullptr, nullptr, nullptr);
+                               SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!m_sws)
             return QXSDK_ERR_UNSUPPORTED;
     } else if (fourcc == V4L2_PIX_FMT_BGR24 || fourcc == V4L2_PIX_FMT_RGB24) {
