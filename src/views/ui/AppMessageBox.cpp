@@ -29,14 +29,18 @@ AppMessageBox::AppMessageBox(QWidget* parent, const QString& title, const QStrin
         connect(addFooterButton(tr("取消"), false), &QPushButton::clicked, this, &ModalPanel::reject);
     connect(addFooterButton(tr("确定"), true), &QPushButton::clicked, this, &ModalPanel::accept);
 
-    // 180 leaves room for one line of text; a longer text makes the box taller so that no line
-    // is cut off. The label measures with the font the style sheet gives it.
+    // 180 holds one line of text. A text that wraps onto more lines makes the box as tall as
+    // the lines need, so nothing is cut off. The label measures with the font the style sheet
+    // gives it.
     label->ensurePolished();
     const QMargins margins = layout->contentsMargins();
     const int ring = 2 * 20;
-    const int chrome = ring + 40 + 50 + margins.top() + margins.bottom();
     const int labelWidth = kWidth - ring - margins.left() - margins.right();
-    setFixedHeight(std::max(kMinimumHeight, chrome + label->heightForWidth(labelWidth)));
+    const int needed = label->heightForWidth(labelWidth);
+    if (needed > label->fontMetrics().height()) {
+        const int chrome = ring + 40 + 50 + margins.top() + margins.bottom();
+        setFixedHeight(std::max(kMinimumHeight, chrome + needed));
+    }
 }
 
 void AppMessageBox::information(QWidget* parent, const QString& title, const QString& text)

@@ -160,6 +160,7 @@ bool FramelessWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         titleBarPressed = true;
         titleBarPressPos = press->globalPosition().toPoint();
+        press->accept();
         return true;
     }
     case QEvent::MouseMove: {
@@ -169,6 +170,7 @@ bool FramelessWindow::eventFilter(QObject* watched, QEvent* event)
                 >= QApplication::startDragDistance()) {
             titleBarPressed = false;
             beginTitleBarDrag();
+            move->accept();
             return true;
         }
         break;
@@ -180,6 +182,7 @@ bool FramelessWindow::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             titleBarPressed = false;
             handleMacTitleBarDoubleClick();
+            event->accept();
             return true;
         }
         break;

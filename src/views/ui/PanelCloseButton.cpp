@@ -20,6 +20,16 @@ PanelCloseButton::PanelCloseButton(QWidget* parent)
 
 PanelCloseButton::~PanelCloseButton() = default;
 
+bool PanelCloseButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // Style sheets set minimum sizes while polishing (the generic button rules would make it
+    // wider and lower); the button keeps its own 32 x 32.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setFixedSize(32, 32);
+    return handled;
+}
+
 void PanelCloseButton::focusInEvent(QFocusEvent* event)
 {
     keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
