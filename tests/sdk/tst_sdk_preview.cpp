@@ -196,13 +196,21 @@ private slots:
         QCOMPARE(toImage(turned.lastPixels(), r.width, r.height), expected);
         QVERIFY(turned.layoutOk());
 
-        // Closing the camera forgets rotation and mirror.
+        // Rotation and mirror stay with the handle across closing; 0 and off undo them.
         QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
         QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
         FrameRecorder again;
         QCOMPARE(qxsdk_start_preview(cam, 640, 480, &FrameRecorder::callback, &again), QXSDK_OK);
         QVERIFY(waitFrames(again, 1));
-        QCOMPARE(toImage(again.lastPixels(), 640, 480), reference);
+        QCOMPARE(toImage(again.lastPixels(), again.lastRecord().width, again.lastRecord().height),
+                 expected);
+        QCOMPARE(qxsdk_stop_preview(cam), QXSDK_OK);
+        QCOMPARE(qxsdk_set_rotation(cam, 0), QXSDK_OK);
+        QCOMPARE(qxsdk_set_flip(cam, 0), QXSDK_OK);
+        FrameRecorder undone;
+        QCOMPARE(qxsdk_start_preview(cam, 640, 480, &FrameRecorder::callback, &undone), QXSDK_OK);
+        QVERIFY(waitFrames(undone, 1));
+        QCOMPARE(toImage(undone.lastPixels(), 640, 480), reference);
     }
 
     void stopAndCloseWaitForTheCallbackInFlight_data()

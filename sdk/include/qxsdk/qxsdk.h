@@ -271,11 +271,12 @@ QXSDK_API qxsdk_error_code qxsdk_start_preview(qxsdk_device_handle device, int w
 QXSDK_API qxsdk_error_code qxsdk_stop_preview(qxsdk_device_handle device);
 
 /* Rotation applied by the SDK to delivered frames: 0, 90, 180 or 270 degrees clockwise
- * (other values: QXSDK_ERR_INVALID_ARGUMENT). Kept until the handle is closed. */
+ * (other values: QXSDK_ERR_INVALID_ARGUMENT). Takes effect with the next frame and stays with
+ * the handle, also across closing and reopening, until qxsdk_uninitialize. */
 QXSDK_API qxsdk_error_code qxsdk_set_rotation(qxsdk_device_handle device, int degrees);
 
-/* Horizontal mirror of delivered frames (non-zero: on), applied before the rotation. Kept
- * until the handle is closed. */
+/* Horizontal mirror of delivered frames (non-zero: on), applied before the rotation. Stays
+ * with the handle like the rotation. */
 QXSDK_API qxsdk_error_code qxsdk_set_flip(qxsdk_device_handle device, int horizontal);
 
 /* ---------------------------------------------------------------------------------------
@@ -348,13 +349,14 @@ QXSDK_API qxsdk_error_code qxsdk_reset_properties(qxsdk_device_handle device);
 /* Rectangle (document) detection options, 40 bytes. */
 typedef struct qxsdk_rect_detect_config {
     int32_t max_results;      /* 0: at most this many rectangles (default 1) */
-    float min_area_ratio;     /* 4: smallest area as a share of the image (default 0.1) */
+    float min_area_ratio;     /* 4: smallest area as a share of the image (default 0.05) */
     float max_area_ratio;     /* 8: largest area as a share of the image (default 0.99) */
-    float approx_epsilon;     /* 12: polygon approximation, share of the perimeter (0.02) */
+    float approx_epsilon;     /* 12: four-sidedness tolerance: a shape counts when its best four-corner
+                                 outline keeps 1 - 4 x this of its convex area (0.02) */
     int32_t refine_corners;   /* 16: 1 refines corners on the image's edges (default 0) */
     int32_t order_clockwise;  /* 20: 1 orders corners clockwise from the top-left (default 0:
                                  in the order found) */
-    int32_t canny_low;        /* 24: edge detector thresholds (default 50 / 150) */
+    int32_t canny_low;        /* 24: edge thresholds on the reduced analysis image (default 20 / 60) */
     int32_t canny_high;       /* 28 */
     int32_t blur_kernel;      /* 32: odd smoothing kernel size (default 5) */
     int32_t reserved;         /* 36 */
@@ -377,7 +379,9 @@ typedef struct qxsdk_detection_result {
 /* Binarisation options, 32 bytes; null means the defaults. */
 typedef struct qxsdk_binary_config {
     int32_t method;           /* 0: 0 adaptive (default), 1 global Otsu */
-    int32_t block_size;       /* 4: odd neighbourhood size of the adaptive method (default 31) */
+    int32_t block_size;       /* 4: neighbourhood size of the adaptive method in pixels (default 0:
+                                 about 1/25 of the longer side); flat neighbourhoods and large
+                                 dark areas take the global threshold */
     float offset;             /* 8: subtracted from the local mean (default 10) */
     int32_t reserved[5];      /* 12 */
 } qxsdk_binary_config;
@@ -444,8 +448,10 @@ typedef struct qxsdk_audio_device_info {
     int32_t reserved;         /* 264 */
 } qxsdk_audio_device_info;
 
-/* The system's default audio input, or null when there is none. Owned by the SDK, valid
- * until qxsdk_uninitialize. */
+/* The system's default audio input, or null when there is none. A monitor of an output is
+ * not an input. The system's inputs (PulseAudio; no sound server is ever started) are used
+ * when QXSDK_BACKENDS is unset or names "v4l2" or "pulse"; the virtual microphone of the
+ * test controls comes first. Owned by the SDK, valid for the life of the process. */
 QXSDK_API qxsdk_audio_device_handle qxsdk_get_default_audio_device(void);
 
 QXSDK_API qxsdk_error_code qxsdk_audio_device_get_info(qxsdk_audio_device_handle device,
@@ -456,7 +462,7 @@ QXSDK_API qxsdk_error_code qxsdk_audio_device_get_info(qxsdk_audio_device_handle
 #define QXSDK_CONTAINER_FLV 4
 
 #define QXSDK_VIDEO_CODEC_H264 0
-#define QXSDK_AUDIO_CODEC_AAC  0
+#define QXSDK_AUDIO_CODEC_AAC  0   /* the container's sound codec: AAC in MP4 and FLV, MP3 in AVI */
 
 /* Recorder parameters, 112 bytes. The recorder copies what it needs during
  * qxsdk_recorder_create; the path and the size list may be released afterwards. */
@@ -467,7 +473,7 @@ typedef struct qxsdk_record_params {
     int32_t video_codec;              /* 16: QXSDK_VIDEO_CODEC_* */
     int32_t video_width;              /* 20: even */
     int32_t video_height;             /* 24: even */
-    int32_t video_frame_rate;         /* 28 */
+    int32_t video_frame_rate;         /* 28: 1..240; 0 counts as 1 */
     int32_t video_bitrate_kbps;       /* 32: target bit rate */
     int32_t video_max_bitrate_kbps;   /* 36: peak bit rate */
     int32_t video_rate_control;       /* 40: 0 constant, 1 variable */
@@ -530,14 +536,20 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_set_callback(qxsdk_recorder_handle rec
  * started (nothing was written; start again without audio). */
 QXSDK_API qxsdk_error_code qxsdk_recorder_start(qxsdk_recorder_handle recorder);
 
-/* Finishes the file; QXSDK_OK when it was finalised. Waits for an event in flight. */
+/* Finishes the file; QXSDK_OK when it was finalised (a recording in which no video frame was
+ * written leaves no file, and still gives QXSDK_OK). After a write error the file is kept as
+ * written and the error is returned. Delivers QXSDK_RECORD_EVENT_STOPPED and waits for it;
+ * no event follows. A second stop repeats the first answer. */
 QXSDK_API qxsdk_error_code qxsdk_recorder_stop(qxsdk_recorder_handle recorder);
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_pause(qxsdk_recorder_handle recorder);
 QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder);
 
 /* Hands one frame to the encoder (copied before return). `timestamp_ms` 0 stamps the frame
- * on arrival. Frames of another size are scaled to the video size. */
+ * on arrival by the recorder's clock (pauses excluded). Frames of another size are scaled to
+ * the video size. QXSDK_OK also when the frame was dropped because the encoder queue was
+ * full (counted in dropped_frames) and while paused (ignored); QXSDK_ERR_RECORDER_FRAME for
+ * an unusable layout; the write error once writing the file failed. */
 QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder,
                                                            const qxsdk_image* frame,
                                                            int64_t timestamp_ms);

@@ -62,8 +62,6 @@ void qxsdk_device::closeLocked()
         isOpen = false;
     }
     faulted = false;
-    rotation = 0;
-    mirror = false;
 }
 
 void qxsdk_device::deliverBgrx(const uint8_t* pixels, int width, int height, int stride)
