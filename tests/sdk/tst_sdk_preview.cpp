@@ -288,6 +288,37 @@ private slots:
         QVERIFY(waitFrames(frames, 2));
     }
 
+    // The callback stops its own camera while another thread is already stopping it and
+    // waits for that callback: neither waits for the other.
+    void stopFromTheCallbackWhileAnotherThreadStops()
+    {
+        Session s;
+        qxsdk_device_handle cam = qxsdk_get_device(0);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        struct Late
+        {
+            qxsdk_device_handle cam;
+            std::atomic<int> calls{0};
+            std::atomic<bool> done{false};
+            static void callback(qxsdk_image*, void* user)
+            {
+                auto* self = static_cast<Late*>(user);
+                if (self->calls++ == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    double value = 0;
+                    qxsdk_get_property(self->cam, QXSDK_PROP_BRIGHTNESS, &value);
+                    qxsdk_stop_preview(self->cam);
+                    qxsdk_close_device(self->cam);
+                    self->done = true;
+                }
+            }
+        } late{cam};
+        QCOMPARE(qxsdk_start_preview(cam, 640, 480, &Late::callback, &late), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return late.calls.load() > 0; }));
+        QCOMPARE(qxsdk_stop_preview(cam), QXSDK_OK);
+        QVERIFY(late.done.load());
+    }
+
     void injectedFramesArePassedOnAsGiven_data()
     {
         QTest::addColumn<int>("width");

@@ -24,7 +24,9 @@ qxsdk_error_code withOpenDevice(qxsdk_device_handle handle, Fn fn)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    std::lock_guard<std::mutex> op(device->opMutex);
+    auto op = device->lockForCall();
+    if (!op.owns_lock())
+        return QXSDK_ERR_BUSY; // the camera is being stopped by another thread
     auto backend = device->backendDevice();
     if (!backend)
         return QXSDK_ERR_DEVICE_GONE;
@@ -161,7 +163,9 @@ qxsdk_error_code qxsdk_open_device(qxsdk_device_handle handle)
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_OPEN, &fault))
         return fault;
-    std::lock_guard<std::mutex> op(device->opMutex);
+    auto op = device->lockForCall();
+    if (!op.owns_lock())
+        return QXSDK_ERR_BUSY;
     auto backend = device->backendDevice();
     if (!backend)
         return QXSDK_ERR_DEVICE_GONE;
@@ -183,8 +187,9 @@ qxsdk_error_code qxsdk_close_device(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    std::lock_guard<std::mutex> op(device->opMutex);
-    device->closeLocked();
+    auto op = device->lockForCall();
+    if (op.owns_lock())
+        device->closeLocked();
     return QXSDK_OK;
 }
 
@@ -192,8 +197,9 @@ qxsdk_error_code qxsdk_close_all_devices(void)
 {
     QX_COUNT();
     for (auto& device : Sdk::instance().allDevices()) {
-        std::lock_guard<std::mutex> op(device->opMutex);
-        device->closeLocked();
+        auto op = device->lockForCall();
+        if (op.owns_lock())
+            device->closeLocked();
     }
     return QXSDK_OK;
 }
@@ -254,7 +260,9 @@ qxsdk_error_code qxsdk_start_preview(qxsdk_device_handle handle, int width, int 
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_START_PREVIEW, &fault))
         return fault;
-    std::lock_guard<std::mutex> op(device->opMutex);
+    auto op = device->lockForCall();
+    if (!op.owns_lock())
+        return QXSDK_ERR_BUSY;
     auto backend = device->backendDevice();
     if (!backend)
         return QXSDK_ERR_DEVICE_GONE;
@@ -292,8 +300,8 @@ qxsdk_error_code qxsdk_stop_preview(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    std::lock_guard<std::mutex> op(device->opMutex);
-    if (device->previewing) {
+    auto op = device->lockForCall();
+    if (op.owns_lock() && device->previewing) {
         device->stopLocked();
         qxsdk::logf(QXSDK_LOG_INFO, "core", "preview of %s stopped", device->id.c_str());
     }

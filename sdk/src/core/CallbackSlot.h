@@ -47,6 +47,9 @@ public:
         return m_fn != nullptr;
     }
 
+    // True while this thread runs the callback of this slot.
+    bool insideOnThisThread() const { return ownCalls() > 0; }
+
     // Calls fn(args..., user). Returns false when nothing is registered.
     template <typename... Args>
     bool invoke(Args... args)

@@ -4,6 +4,7 @@
 #include "core/PixelOps.h"
 
 #include <algorithm>
+#include <thread>
 
 qxsdk_device::qxsdk_device(const qxsdk::CameraInfo& info)
     : key(info.key), id(info.id), name(info.name), hasId(info.hasId), hasName(info.hasName)
@@ -41,13 +42,28 @@ bool qxsdk_device::hasResolution(int width, int height) const
     });
 }
 
+std::unique_lock<std::mutex> qxsdk_device::lockForCall()
+{
+    if (!frameSlot.insideOnThisThread())
+        return std::unique_lock<std::mutex>(opMutex);
+    std::unique_lock<std::mutex> lock(opMutex, std::defer_lock);
+    while (!lock.try_lock()) {
+        if (stopping.load())
+            return lock; // not owned
+        std::this_thread::yield();
+    }
+    return lock;
+}
+
 void qxsdk_device::stopLocked()
 {
     if (!previewing)
         return;
+    stopping = true;
     if (auto dev = backendDevice())
         dev->stopStream();
     frameSlot.clear();
+    stopping = false;
     previewing = false;
     streamCallback = nullptr;
     streamUser = nullptr;

@@ -47,8 +47,14 @@ struct qxsdk_device final : public qxsdk::FrameSink
     std::atomic<int> rotation{0};
     std::atomic<bool> mirror{false};
     std::atomic<bool> faulted{false}; // the last stream failed; next open asks for a reopen
+    std::atomic<bool> stopping{false}; // a thread holding opMutex waits for the capture thread
     std::atomic<long long> frameCount{0};
     qxsdk::CallbackSlot<qxsdk_frame_callback> frameSlot;
+
+    // Takes opMutex. From inside this camera's own frame callback, another thread may hold
+    // it while it waits for that very callback to end: then an unlocked lock comes back and
+    // the caller treats the preview as being stopped already.
+    std::unique_lock<std::mutex> lockForCall();
 
     // Stops the preview (waiting for a frame callback in flight) and closes the camera.
     // opMutex must be held.
