@@ -183,6 +183,10 @@ QXSDK_API void qxsdk_test_inject_recorder_fault(qxsdk_test_recorder_fault fault,
  * the frame (throughput measurements); 0: frames are dropped and counted when it is full. */
 QXSDK_API void qxsdk_test_set_recorder_blocking(int enabled);
 
+/* Makes the encoder of recorders started afterwards spend `milliseconds` more on each video
+ * frame, as a slow machine would (0: off). */
+QXSDK_API void qxsdk_test_set_recorder_encoder_delay(int milliseconds);
+
 /* Clears the controls of this section (qxsdk_test_reset clears them too). */
 QXSDK_API void qxsdk_test_reset_recorder(void);
 

@@ -76,7 +76,10 @@ public:
                 pa_buffer_attr attr;
                 std::memset(&attr, 0xff, sizeof attr);
                 attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &spec));
-                ok = pa_stream_connect_record(m_stream, device.id.c_str(), &attr, PA_STREAM_ADJUST_LATENCY) >= 0
+                // Never moved to another source when this one goes away (it could be a monitor
+                // of the speakers): the stream fails and the recording goes on in silence.
+                ok = pa_stream_connect_record(m_stream, device.id.c_str(), &attr,
+                                              pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) >= 0
                      && waitStreamReady();
             }
         }

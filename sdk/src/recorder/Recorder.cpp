@@ -5,7 +5,9 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -149,8 +151,29 @@ qxsdk_error_code configFromParams(const qxsdk_record_params& p, RecorderConfig& 
 
 Recorder::Recorder(const RecorderConfig& config) : m_config(config) {}
 
+namespace {
+
+// FFmpeg's own messages: errors and warnings go to the SDK log, the chatter is dropped.
+void forwardFfmpegLog(void* avcl, int level, const char* format, va_list args)
+{
+    if (level > AV_LOG_WARNING)
+        return;
+    char line[1024];
+    int prefix = 1;
+    av_log_format_line2(avcl, level, format, args, line, sizeof line, &prefix);
+    size_t n = std::strlen(line);
+    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
+        line[--n] = '\0';
+    if (n > 0)
+        log(level <= AV_LOG_ERROR ? QXSDK_LOG_ERROR : QXSDK_LOG_WARNING, "ffmpeg", line);
+}
+
+} // namespace
+
 std::unique_ptr<Recorder> Recorder::create(const RecorderConfig& config, qxsdk_error_code& error)
 {
+    static std::once_flag logOnce;
+    std::call_once(logOnce, [] { av_log_set_callback(&forwardFfmpegLog); });
     std::unique_ptr<Recorder> r(new Recorder(config));
     error = r->openVideoEncoder();
     if (error == QXSDK_OK && config.audio)
@@ -403,6 +426,7 @@ qxsdk_error_code Recorder::start()
 
     m_audioLostAfterMs = audioLostAfter;
     m_blocking = blockingQueue();
+    m_encoderDelayMs = encoderDelayMs();
     {
         std::lock_guard<std::mutex> lock(m_clockMutex);
         m_startTime = Clock::now();
@@ -704,6 +728,8 @@ void Recorder::workerLoop()
             audio.clear();
         }
         if (index >= 0) {
+            if (m_encoderDelayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(m_encoderDelayMs));
             if (m_writeError.load() == 0) {
                 if (avcodec_send_frame(m_video, m_slots[size_t(index)]) >= 0) {
                     ++m_framesEncoded;

@@ -151,6 +151,7 @@ private:
     std::vector<int16_t> m_pendingAudio;
     bool m_stopWorker = false;
     bool m_blocking = false;
+    int m_encoderDelayMs = 0;
 
     // Audio input.
     std::unique_ptr<AudioSource> m_source;

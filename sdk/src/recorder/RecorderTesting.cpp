@@ -20,6 +20,7 @@ struct Controls
     std::optional<int> audioLostFault;
     std::optional<int64_t> writeFault;
     bool blocking = false;
+    int encoderDelayMs = 0;
 };
 
 std::mutex g_mutex;
@@ -107,6 +108,12 @@ bool blockingQueue()
     return controls().blocking;
 }
 
+int encoderDelayMs()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return controls().encoderDelayMs;
+}
+
 void resetRecorderTestControls()
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -154,6 +161,12 @@ QXSDK_API void qxsdk_test_set_recorder_blocking(int enabled)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     controls().blocking = enabled != 0;
+}
+
+QXSDK_API void qxsdk_test_set_recorder_encoder_delay(int milliseconds)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    controls().encoderDelayMs = milliseconds > 0 ? milliseconds : 0;
 }
 
 QXSDK_API void qxsdk_test_reset_recorder(void)

@@ -30,6 +30,7 @@ bool takeAudioStartFault();
 std::optional<int> takeAudioLostFault();   // milliseconds after the start
 std::optional<int64_t> takeWriteFault();   // bytes after which writes fail
 bool blockingQueue();
+int encoderDelayMs(); // extra time the worker spends on each video frame
 
 // Clears every control of this file (called by qxsdk_test_reset too).
 void resetRecorderTestControls();

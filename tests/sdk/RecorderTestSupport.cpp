@@ -1,0 +1,159 @@
+#include "RecorderTestSupport.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace sdktest {
+
+RecordParams::RecordParams(const QString& file, int width, int height, int fps, int container)
+    : path(file.toUtf8())
+{
+    params.output_path = path.constData();
+    params.container = container;
+    params.video_codec = QXSDK_VIDEO_CODEC_H264;
+    params.video_width = width;
+    params.video_height = height;
+    params.video_frame_rate = fps;
+    params.video_bitrate_kbps = 8000;
+    params.video_max_bitrate_kbps = 12000;
+    params.video_rate_control = 1;
+    params.video_profile = 2;
+    params.video_keyframe_seconds = 2;
+    params.video_quality = 80;
+    params.video_input_format = QXSDK_PIXEL_FORMAT_BGRX32;
+}
+
+void RecordParams::enableAudio(int sampleRate, int channels, qxsdk_audio_device_handle device)
+{
+    params.audio_enabled = 1;
+    params.audio_codec = QXSDK_AUDIO_CODEC_AAC;
+    params.audio_sample_rate = sampleRate;
+    params.audio_channels = channels;
+    params.audio_bitrate_kbps = 192;
+    params.audio_bits_per_sample = 16;
+    params.audio_device = device;
+}
+
+QImage testFrame(const QSize& size, int index)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(QColor::fromHsv((index * 7) % 360, 120, 200));
+    QPainter p(&img);
+    const int x = (index * 12) % std::max(1, size.width());
+    p.fillRect(QRect(x, 0, size.width() / 10 + 1, size.height()), Qt::black);
+    p.fillRect(QRect(0, (index * 5) % std::max(1, size.height()), size.width(), size.height() / 20 + 1), Qt::white);
+    return img;
+}
+
+qxsdk_image frameView(const QImage& frame)
+{
+    qxsdk_image v{};
+    v.data = const_cast<uint8_t*>(frame.constBits());
+    v.width = frame.width();
+    v.height = frame.height();
+    v.bytes_per_pixel = 4;
+    v.size = int(frame.sizeInBytes());
+    v.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
+    v.stride = int(frame.bytesPerLine());
+    return v;
+}
+
+void EventLog::callback(qxsdk_record_event event, const qxsdk_record_stats* stats, void* user)
+{
+    auto* self = static_cast<EventLog*>(user);
+    QMutexLocker lock(&self->m_mutex);
+    self->m_entries.push_back(Entry{event, stats ? *stats : qxsdk_record_stats{}});
+}
+
+std::vector<EventLog::Entry> EventLog::entries() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_entries;
+}
+
+int EventLog::count(qxsdk_record_event event, int errorCode) const
+{
+    QMutexLocker lock(&m_mutex);
+    int n = 0;
+    for (const Entry& e : m_entries)
+        n += (e.event == event && (errorCode == 0 || e.stats.error_code == errorCode)) ? 1 : 0;
+    return n;
+}
+
+int pushFor(qxsdk_recorder_handle recorder, const QSize& size, int fps, int ms, int* pushed)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const int interval = 1000 / fps;
+    int index = 0;
+    // A handful of prepared frames, cycled, so drawing does not eat into the pace.
+    std::vector<QImage> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(testFrame(size, i * 4));
+    while (clock.elapsed() < ms) {
+        const qint64 t0 = clock.elapsed();
+        const qxsdk_image view = frameView(frames[size_t(index) % frames.size()]);
+        const int r = qxsdk_recorder_push_video_frame(recorder, &view, 0);
+        if (r != QXSDK_OK)
+            return r;
+        ++index;
+        const qint64 rest = t0 + interval - clock.elapsed();
+        if (rest > 0)
+            QThread::msleep(quint64(rest));
+    }
+    if (pushed)
+        *pushed = index;
+    return QXSDK_OK;
+}
+
+QJsonObject probe(const QString& file)
+{
+    QProcess p;
+    p.start("ffprobe", {"-v", "error", "-show_entries",
+                        "stream=codec_type,codec_name,width,height,r_frame_rate,avg_frame_rate,sample_rate,channels,"
+                        "duration:format=duration,format_name",
+                        "-of", "json", file});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject streamOf(const QJsonObject& probe, const QString& type)
+{
+    for (const QJsonValue& s : probe.value("streams").toArray()) {
+        if (s.toObject().value("codec_type").toString() == type)
+            return s.toObject();
+    }
+    return {};
+}
+
+bool decodesCleanly(const QString& file, QString* errors)
+{
+    QProcess p;
+    p.start("ffmpeg", {"-nostdin", "-v", "error", "-i", file, "-f", "null", "-"});
+    if (!p.waitForFinished(120000))
+        return false;
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    if (errors)
+        *errors = err;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 && err.isEmpty();
+}
+
+double meanVolumeDb(const QString& file)
+{
+    QProcess p;
+    p.start("ffmpeg", {"-nostdin", "-i", file, "-vn", "-af", "volumedetect", "-f", "null", "-"});
+    if (!p.waitForFinished(120000))
+        return -200;
+    const QString out = QString::fromLocal8Bit(p.readAllStandardError());
+    const QRegularExpressionMatch m = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(out);
+    return m.hasMatch() ? m.captured(1).toDouble() : -200;
+}
+
+} // namespace sdktest

@@ -1,0 +1,60 @@
+#pragma once
+
+// Helpers for recorder tests and benchmarks: parameters, frames, event capture and what
+// ffprobe and ffmpeg say about a finished file.
+
+#include <QImage>
+#include <QJsonObject>
+#include <QMutex>
+#include <QString>
+
+#include <vector>
+
+#include <qxsdk/qxsdk.h>
+
+namespace sdktest {
+
+// Parameters as the application fills them (MP4, 8000/12000 kbit/s, no sound).
+struct RecordParams
+{
+    QByteArray path;
+    qxsdk_record_params params{};
+    explicit RecordParams(const QString& file, int width = 640, int height = 360, int fps = 30, int container = QXSDK_CONTAINER_MP4);
+    void enableAudio(int sampleRate = 48000, int channels = 2, qxsdk_audio_device_handle device = nullptr);
+};
+
+// A BGRX frame with a moving bar and a frame-dependent colour, so the encoder has work.
+QImage testFrame(const QSize& size, int index);
+qxsdk_image frameView(const QImage& frame);
+
+// Collects recorder events; use `callback` with the object as user pointer.
+class EventLog
+{
+public:
+    struct Entry
+    {
+        qxsdk_record_event event;
+        qxsdk_record_stats stats;
+    };
+    static void callback(qxsdk_record_event event, const qxsdk_record_stats* stats, void* user);
+    std::vector<Entry> entries() const;
+    int count(qxsdk_record_event event, int errorCode = 0) const; // errorCode 0: any
+
+private:
+    mutable QMutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+// Pushes frames at `fps` in real time for `ms` milliseconds; returns the first non-zero push
+// result, or 0.
+int pushFor(qxsdk_recorder_handle recorder, const QSize& size, int fps, int ms, int* pushed = nullptr);
+
+// ffprobe's streams and format of a file, as JSON ({"streams": [...], "format": {...}}).
+QJsonObject probe(const QString& file);
+QJsonObject streamOf(const QJsonObject& probe, const QString& type);
+// Decodes every stream to nowhere; true when ffmpeg reports no error at all.
+bool decodesCleanly(const QString& file, QString* errors = nullptr);
+// Mean volume of the audio track in dB (ffmpeg's volumedetect); -200 when none.
+double meanVolumeDb(const QString& file);
+
+} // namespace sdktest

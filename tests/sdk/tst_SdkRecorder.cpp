@@ -1,0 +1,600 @@
+// The SDK's recorder and audio inputs through the C API: real files checked with ffprobe and
+// decoded with ffmpeg, the virtual microphone, a private PulseAudio server, faults and bad input.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+#include <qxsdk/qxsdk.h>
+#include <qxsdk/qxsdk_test.h>
+
+#include "PulseTestServer.h"
+#include "RecorderTestSupport.h"
+#include "RzTestEnv.h"
+#include "RzWait.h"
+
+using namespace sdktest;
+
+namespace {
+
+struct RecorderDeleter
+{
+    void operator()(qxsdk_recorder* r) const { qxsdk_recorder_destroy(r); }
+};
+using Recorder = std::unique_ptr<qxsdk_recorder, RecorderDeleter>;
+
+const QSize kSize(640, 360);
+
+double toSeconds(const QJsonValue& v)
+{
+    return v.toString().toDouble();
+}
+
+} // namespace
+
+class TestSdkRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recordsEachContainer_data();
+    void recordsEachContainer();
+    void scalesFramesOfAnotherSize();
+    void pauseIsLeftOutOfTheRecording();
+    void fullQueueDropsAndCountsFrames();
+    void stopWithoutFramesLeavesNoFile();
+    void startFailuresLeaveNoFile_data();
+    void startFailuresLeaveNoFile();
+    void existingFileIsNeverTouched();
+    void badParametersAreRefused_data();
+    void badParametersAreRefused();
+    void badFramesAreRefused_data();
+    void badFramesAreRefused();
+    void callsOutOfOrderFailCleanly();
+    void lostMicrophoneContinuesWithSilence();
+    void writeErrorIsReportedOnce();
+    void virtualMicrophoneInfo();
+    void pulseDefaultSource();
+    void pulseMonitorIsNotAMicrophone();
+    void pulseUnreachableServerMeansNoMicrophone();
+    void pulseSourceLostDuringRecording();
+
+private:
+    QString file(const QString& name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSdkRecorder::init()
+{
+    qxsdk_test_reset_recorder();
+    qxsdk_test_set_system_audio(0);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSdkRecorder::cleanup()
+{
+    qxsdk_test_reset_recorder();
+    m_dir.reset();
+}
+
+void TestSdkRecorder::recordsEachContainer_data()
+{
+    QTest::addColumn<int>("container");
+    QTest::addColumn<bool>("audio");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("audioCodec");
+    QTest::newRow("mp4") << QXSDK_CONTAINER_MP4 << false << "a.mp4" << "";
+    QTest::newRow("mp4 with sound") << QXSDK_CONTAINER_MP4 << true << "b.mp4" << "aac";
+    QTest::newRow("avi") << QXSDK_CONTAINER_AVI << false << "c.avi" << "";
+    QTest::newRow("avi with sound") << QXSDK_CONTAINER_AVI << true << "d.avi" << "mp3";
+    QTest::newRow("flv") << QXSDK_CONTAINER_FLV << false << "e.flv" << "";
+    QTest::newRow("flv with sound") << QXSDK_CONTAINER_FLV << true << "f.flv" << "aac";
+}
+
+void TestSdkRecorder::recordsEachContainer()
+{
+    QFETCH(int, container);
+    QFETCH(bool, audio);
+    QFETCH(QString, name);
+    QFETCH(QString, audioCodec);
+    qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, nullptr);
+    const QString path = file(name);
+    RecordParams p(path, kSize.width(), kSize.height(), 30, container);
+    if (audio)
+        p.enableAudio(48000, 2, qxsdk_get_default_audio_device());
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    QVERIFY2(!QFile::exists(path), "create makes no file");
+    EventLog events;
+    QCOMPARE(qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events), QXSDK_OK);
+    int w = 0, h = 0;
+    QCOMPARE(qxsdk_recorder_get_video_size(rec.get(), &w, &h), QXSDK_OK);
+    QCOMPARE(QSize(w, h), kSize);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QVERIFY(QFile::exists(path));
+
+    const int spanMs = 2000;
+    QCOMPARE(pushFor(rec.get(), kSize, 30, spanMs), QXSDK_OK);
+    const qint64 duration = qxsdk_recorder_get_duration(rec.get());
+    QVERIFY2(std::abs(duration - spanMs) < 300, qPrintable(QString::number(duration)));
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_STARTED), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_STOPPED), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 0);
+    QCOMPARE(events.entries().back().event, QXSDK_RECORD_EVENT_STOPPED); // nothing after the stop
+    QCOMPARE(events.entries().back().stats.dropped_frames, 0);
+
+    const QJsonObject info = probe(path);
+    const QJsonObject video = streamOf(info, "video");
+    QCOMPARE(video.value("codec_name").toString(), QString("h264"));
+    QCOMPARE(video.value("width").toInt(), kSize.width());
+    QCOMPARE(video.value("height").toInt(), kSize.height());
+    QCOMPARE(video.value("r_frame_rate").toString(), QString("30/1"));
+    const double seconds = toSeconds(info.value("format").toObject().value("duration"));
+    QVERIFY2(std::abs(seconds - spanMs / 1000.0) <= 0.5, qPrintable(QString("duration %1 s").arg(seconds)));
+    const QJsonObject sound = streamOf(info, "audio");
+    if (audio) {
+        QCOMPARE(sound.value("codec_name").toString(), audioCodec);
+        QCOMPARE(sound.value("sample_rate").toString(), QString("48000"));
+        QCOMPARE(sound.value("channels").toInt(), 2);
+        QVERIFY(meanVolumeDb(path) > -30); // the tone, not silence
+    } else {
+        QVERIFY(sound.isEmpty());
+    }
+    QString errors;
+    QVERIFY2(decodesCleanly(path, &errors), qPrintable(errors));
+}
+
+void TestSdkRecorder::scalesFramesOfAnotherSize()
+{
+    const QString path = file("scaled.mp4");
+    RecordParams p(path, 321, 241); // odd sizes are rounded down to even
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    int w = 0, h = 0;
+    qxsdk_recorder_get_video_size(rec.get(), &w, &h);
+    QCOMPARE(QSize(w, h), QSize(320, 240));
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), QSize(800, 600), 15, 700), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    const QJsonObject video = streamOf(probe(path), "video");
+    QCOMPARE(video.value("width").toInt(), 320);
+    QCOMPARE(video.value("height").toInt(), 240);
+    QVERIFY(decodesCleanly(path));
+}
+
+void TestSdkRecorder::pauseIsLeftOutOfTheRecording()
+{
+    qxsdk_test_set_virtual_microphone(1, 44100, 1, 300, nullptr);
+    const QString path = file("paused.mp4");
+    RecordParams p(path);
+    p.enableAudio(44100, 1);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    EventLog events;
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 1000), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_pause(rec.get()), QXSDK_OK);
+    const qint64 atPause = qxsdk_recorder_get_duration(rec.get());
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 1000), QXSDK_OK); // ignored while paused
+    QCOMPARE(qxsdk_recorder_get_duration(rec.get()), atPause);
+    QCOMPARE(qxsdk_recorder_resume(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 1000), QXSDK_OK);
+    const qint64 total = qxsdk_recorder_get_duration(rec.get());
+    QVERIFY2(std::abs(total - 2000) < 300, qPrintable(QString::number(total)));
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_get_duration(rec.get()), total); // frozen after the stop
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_PAUSED), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_RESUMED), 1);
+    const QJsonObject info = probe(path);
+    const double seconds = toSeconds(info.value("format").toObject().value("duration"));
+    QVERIFY2(std::abs(seconds - 2.0) <= 0.5, qPrintable(QString::number(seconds)));
+    const double soundSeconds = toSeconds(streamOf(info, "audio").value("duration"));
+    QVERIFY2(std::abs(soundSeconds - 2.0) <= 0.5, qPrintable(QString::number(soundSeconds)));
+}
+
+void TestSdkRecorder::fullQueueDropsAndCountsFrames()
+{
+    // Frames pushed faster than a (slowed) encoder takes them: the queue stays bounded and the
+    // frames that find it full are counted, never blocking the caller.
+    qxsdk_test_set_recorder_encoder_delay(100);
+    const QString path = file("burst.mp4");
+    const QSize big(1280, 720);
+    RecordParams p(path, big.width(), big.height(), 30);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    EventLog events;
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    const QImage frame = testFrame(big, 1);
+    const qxsdk_image view = frameView(frame);
+    const int pushed = 40;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < pushed; ++i)
+        QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, 1 + i * 34), QXSDK_OK);
+    QVERIFY2(burst.elapsed() < 2000, "pushing never waits for the encoder");
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    const qxsdk_record_stats stats = events.entries().back().stats;
+    QVERIFY2(stats.dropped_frames > 0, "the burst must overrun the queue");
+    QCOMPARE(stats.video_frames + stats.dropped_frames, qint64(pushed));
+    QVERIFY(decodesCleanly(path));
+
+    // With the blocking test switch a burst loses nothing.
+    qxsdk_test_set_recorder_encoder_delay(0);
+    qxsdk_test_set_recorder_blocking(1);
+    const QString path2 = file("burst2.mp4");
+    RecordParams p2(path2, big.width(), big.height(), 30);
+    Recorder rec2(qxsdk_recorder_create(&p2.params));
+    EventLog events2;
+    qxsdk_recorder_set_callback(rec2.get(), &EventLog::callback, &events2);
+    QCOMPARE(qxsdk_recorder_start(rec2.get()), QXSDK_OK);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(qxsdk_recorder_push_video_frame(rec2.get(), &view, 1 + i * 34), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec2.get()), QXSDK_OK);
+    QCOMPARE(events2.entries().back().stats.dropped_frames, 0);
+    QCOMPARE(events2.entries().back().stats.video_frames, 20);
+}
+
+void TestSdkRecorder::stopWithoutFramesLeavesNoFile()
+{
+    const QString path = file("empty.mp4");
+    RecordParams p(path);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QVERIFY(QFile::exists(path));
+    QThread::msleep(200);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestSdkRecorder::startFailuresLeaveNoFile_data()
+{
+    QTest::addColumn<QString>("subPath");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("audio");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("injected start failure") << "x.mp4" << int(QXSDK_TEST_RECORDER_FAULT_START) << false << -1;
+    QTest::newRow("microphone cannot start") << "x.mp4" << int(QXSDK_TEST_RECORDER_FAULT_AUDIO_START) << true
+                                             << QXSDK_ERR_AUDIO_INPUT;
+    QTest::newRow("no microphone at all") << "x.mp4" << 0 << true << QXSDK_ERR_AUDIO_INPUT;
+    QTest::newRow("folder missing") << "missing/x.mp4" << 0 << false << QXSDK_ERR_RECORDER_OUTPUT;
+}
+
+void TestSdkRecorder::startFailuresLeaveNoFile()
+{
+    QFETCH(QString, subPath);
+    QFETCH(int, fault);
+    QFETCH(bool, audio);
+    QFETCH(int, expected);
+    if (fault != 0 || !audio || QTest::currentDataTag() != QLatin1String("no microphone at all"))
+        qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, nullptr);
+    if (fault)
+        qxsdk_test_inject_recorder_fault(qxsdk_test_recorder_fault(fault), 0);
+    RecordParams p(file(subPath));
+    if (audio)
+        p.enableAudio();
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), expected);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    // Nothing runs: duration 0, stop says so, pushes are refused.
+    QCOMPARE(qxsdk_recorder_get_duration(rec.get()), 0);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_ERR_NOT_RUNNING);
+    const QImage frame = testFrame(kSize, 0);
+    const qxsdk_image view = frameView(frame);
+    QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, 0), QXSDK_ERR_RECORDER_STATE);
+    if (expected == QXSDK_ERR_AUDIO_INPUT) {
+        // As the application does: a new recorder without sound starts.
+        RecordParams silent(file(subPath));
+        Recorder again(qxsdk_recorder_create(&silent.params));
+        QCOMPARE(qxsdk_recorder_start(again.get()), QXSDK_OK);
+        QCOMPARE(qxsdk_recorder_stop(again.get()), QXSDK_OK);
+    }
+}
+
+void TestSdkRecorder::existingFileIsNeverTouched()
+{
+    const QString path = file("taken.mp4");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("precious");
+    }
+    RecordParams p(path);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_ERR_RECORDER_OUTPUT);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("precious"));
+}
+
+void TestSdkRecorder::badParametersAreRefused_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char* w : {"null record", "null path", "empty path", "container 1", "container 2", "container 9",
+                          "codec 5", "zero width", "negative height", "huge width", "frame rate 1000",
+                          "negative bit rate", "audio codec 3", "sizes without list", "negative size count",
+                          "unknown audio handle", "input format 9"})
+        QTest::newRow(w) << QString(w);
+}
+
+void TestSdkRecorder::badParametersAreRefused()
+{
+    QFETCH(QString, what);
+    RecordParams p(file("bad.mp4"));
+    qxsdk_record_params& r = p.params;
+    static const char empty[] = "";
+    int fakeDevice = 0;
+    if (what == "null path") r.output_path = nullptr;
+    if (what == "empty path") r.output_path = empty;
+    if (what == "container 1") r.container = 1;
+    if (what == "container 2") r.container = 2;
+    if (what == "container 9") r.container = 9;
+    if (what == "codec 5") r.video_codec = 5;
+    if (what == "zero width") r.video_width = 0;
+    if (what == "negative height") r.video_height = -360;
+    if (what == "huge width") r.video_width = 100000;
+    if (what == "frame rate 1000") r.video_frame_rate = 1000;
+    if (what == "negative bit rate") r.video_bitrate_kbps = -1;
+    if (what == "audio codec 3") { p.enableAudio(); r.audio_codec = 3; }
+    if (what == "sizes without list") r.size_candidate_count = 2;
+    if (what == "negative size count") r.size_candidate_count = -1;
+    if (what == "unknown audio handle") p.enableAudio(48000, 2, reinterpret_cast<qxsdk_audio_device_handle>(&fakeDevice));
+    if (what == "input format 9") r.video_input_format = 9;
+    qxsdk_recorder_handle h = qxsdk_recorder_create(what == "null record" ? nullptr : &r);
+    QVERIFY(!h);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSdkRecorder::badFramesAreRefused_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("stride");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("nullData");
+    QTest::newRow("null data") << 64 << 64 << 256 << 1 << true;
+    QTest::newRow("zero width") << 0 << 64 << 256 << 1 << false;
+    QTest::newRow("negative height") << 64 << -1 << 256 << 1 << false;
+    QTest::newRow("small stride") << 64 << 64 << 200 << 1 << false;
+    QTest::newRow("unknown format") << 64 << 64 << 256 << 12 << false;
+}
+
+void TestSdkRecorder::badFramesAreRefused()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, stride);
+    QFETCH(int, format);
+    QFETCH(bool, nullData);
+    const QString path = file("frames.mp4");
+    RecordParams p(path);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QByteArray pixels(64 * 64 * 4, char(90));
+    qxsdk_image bad{};
+    bad.data = nullData ? nullptr : reinterpret_cast<uint8_t*>(pixels.data());
+    bad.width = width;
+    bad.height = height;
+    bad.bytes_per_pixel = 4;
+    bad.pixel_format = format;
+    bad.stride = stride;
+    QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &bad, 0), QXSDK_ERR_RECORDER_FRAME);
+    QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), nullptr, 0), QXSDK_ERR_RECORDER_FRAME);
+    // The recording is unharmed: good frames still go in.
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 300), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QVERIFY(decodesCleanly(path));
+}
+
+void TestSdkRecorder::callsOutOfOrderFailCleanly()
+{
+    QCOMPARE(qxsdk_recorder_start(nullptr), QXSDK_ERR_INVALID_ARGUMENT);
+    QCOMPARE(qxsdk_recorder_stop(nullptr), QXSDK_ERR_INVALID_ARGUMENT);
+    QCOMPARE(qxsdk_recorder_pause(nullptr), QXSDK_ERR_INVALID_ARGUMENT);
+    QCOMPARE(qxsdk_recorder_set_callback(nullptr, nullptr, nullptr), QXSDK_ERR_INVALID_ARGUMENT);
+    QCOMPARE(qxsdk_recorder_get_duration(nullptr), 0);
+    int w, h;
+    QCOMPARE(qxsdk_recorder_get_video_size(nullptr, &w, &h), QXSDK_ERR_INVALID_ARGUMENT);
+    qxsdk_recorder_destroy(nullptr);
+    QCOMPARE(qxsdk_audio_device_get_info(nullptr, nullptr), QXSDK_ERR_INVALID_ARGUMENT);
+
+    const QString path = file("order.flv");
+    RecordParams p(path, 640, 360, 30, QXSDK_CONTAINER_FLV);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QCOMPARE(qxsdk_recorder_pause(rec.get()), QXSDK_ERR_RECORDER_STATE);
+    QCOMPARE(qxsdk_recorder_resume(rec.get()), QXSDK_ERR_RECORDER_STATE);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_ERR_RECORDER_STATE);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 300), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK); // a second stop repeats the answer
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_ERR_RECORDER_STATE);
+    QVERIFY(QFile::exists(path));
+    // Destroying a running recorder finishes its file.
+    const QString path2 = file("destroyed.mp4");
+    RecordParams p2(path2);
+    qxsdk_recorder_handle running = qxsdk_recorder_create(&p2.params);
+    QCOMPARE(qxsdk_recorder_start(running), QXSDK_OK);
+    QCOMPARE(pushFor(running, kSize, 30, 300), QXSDK_OK);
+    qxsdk_recorder_destroy(running);
+    QVERIFY(decodesCleanly(path2));
+}
+
+void TestSdkRecorder::lostMicrophoneContinuesWithSilence()
+{
+    qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, nullptr);
+    qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_AUDIO_LOST, 500);
+    const QString path = file("lost.mp4");
+    RecordParams p(path);
+    p.enableAudio();
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    EventLog events;
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 2000), QXSDK_OK); // pushing goes on unharmed
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_AUDIO_INPUT), 1);
+    QCOMPARE(events.entries().back().stats.audio_active, 0);
+    const QJsonObject info = probe(path);
+    const double sound = toSeconds(streamOf(info, "audio").value("duration"));
+    QVERIFY2(std::abs(sound - 2.0) <= 0.5, qPrintable(QString::number(sound)));
+    QVERIFY(decodesCleanly(path));
+}
+
+void TestSdkRecorder::writeErrorIsReportedOnce()
+{
+    qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_WRITE, 60000);
+    const QString path = file("full-disk.mp4");
+    RecordParams p(path);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    EventLog events;
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    int result = QXSDK_OK;
+    QElapsedTimer t;
+    t.start();
+    while (result == QXSDK_OK && t.elapsed() < 10000)
+        result = pushFor(rec.get(), kSize, 30, 200);
+    QCOMPARE(result, QXSDK_ERR_IO); // pushes are refused once writing failed
+    QVERIFY(rztest::waitUntil([&] { return events.count(QXSDK_RECORD_EVENT_ERROR) > 0; }));
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_ERR_IO);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_IO), 1);
+    QVERIFY(QFile::exists(path)); // what was written is kept
+}
+
+void TestSdkRecorder::virtualMicrophoneInfo()
+{
+    QVERIFY(!qxsdk_get_default_audio_device()); // system inputs hidden, no virtual one
+    qxsdk_test_set_virtual_microphone(1, 32000, 1, 500, "测试麦克风");
+    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
+    QVERIFY(mic);
+    QCOMPARE(qxsdk_get_default_audio_device(), mic); // one handle per input
+    qxsdk_audio_device_info info;
+    std::memset(&info, 0x55, sizeof info);
+    QCOMPARE(qxsdk_audio_device_get_info(mic, &info), QXSDK_OK);
+    QCOMPARE(QString::fromUtf8(info.name), QString("测试麦克风"));
+    QCOMPARE(info.sample_rate, 32000);
+    QCOMPARE(info.channels, 1);
+    // A name longer than the field is cut at a character boundary.
+    qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, QString(200, QChar(0x9EA6)).toUtf8().constData());
+    QCOMPARE(qxsdk_audio_device_get_info(qxsdk_get_default_audio_device(), &info), QXSDK_OK);
+    QVERIFY(QString::fromUtf8(info.name).size() == 85 && !QString::fromUtf8(info.name).contains(QChar::ReplacementCharacter));
+}
+
+void TestSdkRecorder::pulseDefaultSource()
+{
+    PulseTestServer server({"module-null-sink sink_name=speakers",
+                            "module-sine-source source_name=desk_mic rate=44100 frequency=600",
+                            "module-always-sink"});
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    QVERIFY(server.pactl({"set-default-source", "desk_mic"}));
+    qxsdk_test_set_system_audio(1);
+    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
+    QVERIFY(mic);
+    qxsdk_audio_device_info info{};
+    QCOMPARE(qxsdk_audio_device_get_info(mic, &info), QXSDK_OK);
+    QVERIFY2(QString::fromUtf8(info.name).contains("sine", Qt::CaseInsensitive), info.name);
+    QCOMPARE(info.sample_rate, 44100);
+    QCOMPARE(info.channels, 1);
+
+    // Recorded at the microphone's own format, as the application asks.
+    const QString path = file("pulse.mp4");
+    RecordParams p(path);
+    p.enableAudio(info.sample_rate, info.channels, mic);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 1500), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    const QJsonObject sound = streamOf(probe(path), "audio");
+    QCOMPARE(sound.value("codec_name").toString(), QString("aac"));
+    QCOMPARE(sound.value("sample_rate").toString(), QString("44100"));
+    QCOMPARE(sound.value("channels").toInt(), 1);
+    QVERIFY2(meanVolumeDb(path) > -40, "the sine source is heard");
+    QVERIFY(decodesCleanly(path));
+}
+
+void TestSdkRecorder::pulseMonitorIsNotAMicrophone()
+{
+    PulseTestServer server({"module-null-sink sink_name=speakers"});
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    QVERIFY(server.pactl({"set-default-source", "speakers.monitor"}));
+    qxsdk_test_set_system_audio(1);
+    QVERIFY(!qxsdk_get_default_audio_device());
+    // The environment alone decides when no test override is set.
+    qxsdk_test_set_system_audio(-1);
+    QVERIFY(!qxsdk_get_default_audio_device()); // QXSDK_BACKENDS=virtual hides system inputs
+}
+
+void TestSdkRecorder::pulseUnreachableServerMeansNoMicrophone()
+{
+    const QByteArray saved = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", ("unix:" + m_dir->filePath("nobody-here")).toUtf8());
+    qxsdk_test_set_system_audio(1);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!qxsdk_get_default_audio_device()); // and no sound server is started for it
+    QVERIFY(t.elapsed() < 5000);
+    QVERIFY(!QFile::exists(m_dir->filePath("nobody-here")));
+    if (saved.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", saved);
+}
+
+void TestSdkRecorder::pulseSourceLostDuringRecording()
+{
+    PulseTestServer server({"module-null-sink sink_name=speakers",
+                            "module-sine-source source_name=usb_mic rate=48000 frequency=440"});
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    QVERIFY(server.pactl({"set-default-source", "usb_mic"}));
+    qxsdk_test_set_system_audio(1);
+    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
+    QVERIFY(mic);
+    const QString path = file("unplugged.mp4");
+    RecordParams p(path);
+    p.enableAudio(48000, 1, mic);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    EventLog events;
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 800), QXSDK_OK);
+    // Unplug: the source module goes away under the running stream.
+    QString modules;
+    QVERIFY(server.pactl({"list", "short", "modules"}, &modules));
+    QString id;
+    for (const QString& line : modules.split('\n'))
+        if (line.contains("module-sine-source"))
+            id = line.section('\t', 0, 0);
+    QVERIFY(!id.isEmpty());
+    QVERIFY(server.pactl({"unload-module", id}));
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 1200), QXSDK_OK);
+    QVERIFY(rztest::waitUntil([&] { return events.count(QXSDK_RECORD_EVENT_ERROR) > 0; }));
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_AUDIO_INPUT), 1);
+    const QJsonObject info = probe(path);
+    const double sound = toSeconds(streamOf(info, "audio").value("duration"));
+    QVERIFY2(std::abs(sound - 2.0) <= 0.5, qPrintable(QString::number(sound)));
+    QVERIFY(decodesCleanly(path));
+}
+
+RZ_TEST_CORE_MAIN(TestSdkRecorder)
+#include "tst_SdkRecorder.moc"
