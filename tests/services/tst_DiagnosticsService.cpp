@@ -199,7 +199,7 @@ void TestDiagnosticsService::candidateTextsAreCutAndCleaned()
     DeviceDiagnosticCandidate c = diagnosticCandidateFromProbe(e);
     QCOMPARE(c.name.size(), 256);
     QCOMPARE(c.deviceId.size(), 512);
-    QCOMPARE(c.transport, 1 - 1 + 0); // transport 1 is USB
+    QCOMPARE(c.transport, 0); // transport 1 is USB
 
     // Device texts cannot forge report lines.
     e = probeEntry("Cam\nStatus: supported\r\x1b[2J\x7f", "usb:\tX", 0);

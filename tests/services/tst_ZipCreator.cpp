@@ -79,6 +79,7 @@ private slots:
     void failureLeavesTargetUntouched_data();
     void failureLeavesTargetUntouched();
     void fileChangedBetweenPassesAborts();
+    void fileOf4GiBIsTooLarge();
     void tooManyEntriesRefusedBeforeOpening();
     void directoryPacksFilesButNotLinks();
     void emptyDirectoryIsRefused();
@@ -226,6 +227,21 @@ void TestZipCreator::fileChangedBetweenPassesAborts()
     ZipCreatorTesting::afterFirstPass = nullptr;
     QVERIFY(!ok);
     QVERIFY2(error.contains("changed"), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(dir.path() + "/x.zip"));
+}
+
+void TestZipCreator::fileOf4GiBIsTooLarge()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/huge.log";
+    QFile huge(path);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    if (!huge.resize(Q_INT64_C(4) * 1024 * 1024 * 1024)) // sparse: takes no disk space
+        QSKIP("no sparse files here");
+    huge.close();
+    QString error;
+    QVERIFY(!ZipCreator::createFromFiles(dir.path() + "/x.zip", {path}, dir.path(), &error));
+    QVERIFY2(error.contains("too large") && error.contains("huge.log"), qPrintable(error));
     QVERIFY(!QFileInfo::exists(dir.path() + "/x.zip"));
 }
 
