@@ -7,6 +7,7 @@
 #include "utils/AppPaths.h"
 #include "utils/SystemInfo.h"
 #include "views/MainWindow.h"
+#include "views/ui/ThemeManager.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -68,7 +69,11 @@ bool Application::initializeServices()
     if (!m_configService->load())
         qWarning() << "Failed to load config, using defaults";
 
-    // Next: the theme preference from "UI/Theme" with the style sheet applied.
+    ThemeManager* theme = ThemeManager::instance();
+    theme->setPreference(ThemeManager::preferenceFromString(
+        m_configService->value(QStringLiteral("UI/Theme"), QStringLiteral("system")).toString()));
+    // Once more unconditionally: the sheet is needed even when the mode did not change.
+    theme->applyStyleSheet();
 
     m_systemPermissionService = new SystemPermissionService(nullptr);
     m_cameraService = new CameraService(nullptr); // installs the SDK log callback, initialises the SDK
@@ -82,6 +87,13 @@ bool Application::initializeUI()
 {
     // The handler that stores theme-preference changes is connected here, after the stored
     // preference was applied, so applying it at start never rewrites the settings file.
+    connect(ThemeManager::instance(), &ThemeManager::preferenceChanged, this,
+            [this](ThemeManager::Preference preference) {
+                if (!m_configService)
+                    return;
+                m_configService->setValue(QStringLiteral("UI/Theme"), ThemeManager::preferenceToString(preference));
+                m_configService->save();
+            });
     m_mainWindow = new MainWindow(nullptr, nullptr);
     return true;
 }
@@ -96,7 +108,7 @@ void Application::onApplicationStateChanged(Qt::ApplicationState state)
 {
     if (state != Qt::ApplicationActive)
         return;
-    // The system theme is re-detected here once the theme manager exists.
+    ThemeManager::instance()->refreshSystemTheme();
     if (!m_mainWindow)
         return;
 
