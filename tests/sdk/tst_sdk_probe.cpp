@@ -26,6 +26,9 @@ class TestSdkProbe : public QObject
     Q_OBJECT
 
 private slots:
+    // Candidate counts below assume no virtual camera from the environment.
+    void initTestCase() { qunsetenv("QXSDK_VIRTUAL_CAMERA"); }
+
     void readsTheDeviceTree()
     {
         FakeSysfs tree;
