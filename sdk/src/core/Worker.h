@@ -24,6 +24,9 @@ public:
         m_thread = std::thread(std::move(loop));
     }
 
+    // Asks the loop to end without waiting; set before waking a loop that sleeps in poll().
+    void requestStop() { m_stop.store(true); }
+
     // Asks the loop to end and waits for it (not when called from the loop itself).
     void stop()
     {

@@ -52,6 +52,7 @@ qxsdk_error_code V4l2Backend::start(BackendHost* host)
 
 void V4l2Backend::stop()
 {
+    m_monitor.requestStop();
     if (m_wakeFd >= 0) {
         const uint64_t one = 1;
         [[maybe_unused]] ssize_t n = ::write(m_wakeFd, &one, sizeof one);

@@ -417,6 +417,7 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
 
 void V4l2Camera::stopStream()
 {
+    m_worker.requestStop();
     if (m_wakeFd >= 0) {
         const uint64_t one = 1;
         [[maybe_unused]] ssize_t n = ::write(m_wakeFd, &one, sizeof one);
