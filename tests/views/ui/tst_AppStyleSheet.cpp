@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -218,6 +219,15 @@ private slots:
             QCOMPARE(face.alpha(), 255);
             QCOMPARE(face, token("bg-card"));
         }
+
+        // The file chooser's checked view switch keeps a light face, not a black one.
+        QDialog dialog;
+        auto* toolButton = new QToolButton(&dialog);
+        toolButton->setCheckable(true);
+        toolButton->setChecked(true);
+        toolButton->resize(24, 24);
+        dialog.ensurePolished();
+        QCOMPARE(pixel(toolButton, {12, 12}), token("bg-active"));
     }
 };
 
