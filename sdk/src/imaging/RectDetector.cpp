@@ -31,10 +31,12 @@ double polygonArea(const Poly& p)
 // whose corners are rounded or cut on the reduced image, these are the corner-most points.
 Poly reduceToQuad(Poly hull)
 {
-    if (hull.size() > 48) {
+    if (hull.size() > 12) {
+        // Drop the hull's near-collinear points first (the search below is cubic).
         Poly simpler;
-        cv::approxPolyDP(hull, simpler, 1.0, true);
-        hull = simpler;
+        cv::approxPolyDP(hull, simpler, 0.75, true);
+        if (simpler.size() >= 4)
+            hull = simpler;
     }
     const size_t n = hull.size();
     if (n <= 4)
@@ -165,12 +167,17 @@ double overlapRatio(const Candidate& a, const Candidate& b)
 
 double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
 {
-    cv::Mat mask = cv::Mat::zeros(gray.size(), CV_8U);
     cv::Point pts[4];
     for (int i = 0; i < 4; ++i)
         pts[i] = cv::Point(cvRound(q[i].x), cvRound(q[i].y));
+    const cv::Rect box = cv::boundingRect(std::vector<cv::Point>(pts, pts + 4)) & cv::Rect(0, 0, gray.cols, gray.rows);
+    if (box.empty())
+        return 0;
+    cv::Mat mask = cv::Mat::zeros(box.size(), CV_8U);
+    for (auto& p : pts)
+        p -= box.tl();
     cv::fillConvexPoly(mask, pts, 4, cv::Scalar(255));
-    return cv::mean(gray, mask)[0];
+    return cv::mean(gray(box), mask)[0];
 }
 
 // Sub-pixel refinement of a quad found on the work image: each side is re-fitted to the strongest
@@ -293,14 +300,22 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     if (src.empty() || src.cols < 8 || src.rows < 8 || options.maxResults <= 0)
         return result;
 
+    // Reduce with Gaussian pyramid steps, then a last linear step (several times faster than
+    // an area resize, and as free of aliasing); the refinement works on the full picture again.
     const int workSize = std::max(64, options.workSize);
-    const double scale = std::min(1.0, double(workSize) / std::max(src.cols, src.rows));
-    cv::Mat small;
-    if (scale < 1.0)
-        cv::resize(src, small, cv::Size(std::max(8, cvRound(src.cols * scale)), std::max(8, cvRound(src.rows * scale))),
-                   0, 0, cv::INTER_AREA);
-    else
-        small = src;
+    cv::Mat small = src;
+    while (std::max(small.cols, small.rows) >= 2 * workSize) {
+        cv::Mat half;
+        cv::pyrDown(small, half);
+        small = half;
+    }
+    if (std::max(small.cols, small.rows) > workSize) {
+        const double f = double(workSize) / std::max(small.cols, small.rows);
+        cv::Mat fitted;
+        cv::resize(small, fitted, cv::Size(std::max(8, cvRound(small.cols * f)), std::max(8, cvRound(small.rows * f))), 0,
+                   0, cv::INTER_LINEAR);
+        small = fitted;
+    }
     const double sx = double(src.cols) / small.cols;
     const double sy = double(src.rows) / small.rows;
 
@@ -348,8 +363,20 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         return result;
 
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    if (candidates.size() > 16)
-        candidates.resize(16);
+    {
+        // The same sheet is found in several maps: keep the best of each.
+        std::vector<Candidate> distinct;
+        for (const Candidate& c : candidates) {
+            bool duplicate = false;
+            for (const Candidate& k : distinct)
+                duplicate = duplicate || overlapRatio(c, k) > 0.9;
+            if (!duplicate)
+                distinct.push_back(c);
+            if (distinct.size() >= 12)
+                break;
+        }
+        candidates.swap(distinct);
+    }
     // Paper is brighter than most desks: weigh in the mean brightness inside each candidate.
     for (Candidate& c : candidates)
         c.score *= 0.5 + meanInside(gray, c.q) / 255.0;
