@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::atomic<int> Logger::s_minLevel{Logger::Debug};
@@ -21,6 +22,18 @@ namespace {
 // A QBasicMutex is constant-initialised and has no destructor: threads that still log while the
 // process runs its static destructors never meet a destroyed lock.
 QBasicMutex s_writeMutex;
+
+// The day's file stays open between lines; each line checks (outside the lock) that the path
+// still names the same file, so a file moved or deleted while the application runs is simply
+// created again. Plain data only: nothing here is destroyed at exit.
+struct OpenLogFile
+{
+    char path[4096];
+    int fd;
+    dev_t device;
+    ino_t inode;
+};
+OpenLogFile s_openFile = {{0}, -1, 0, 0};
 
 // Set while this thread runs the handler: a message raised by the handler's own Qt calls
 // (formatting, paths) goes to standard error only instead of recursing.
@@ -60,6 +73,34 @@ void writeAll(int fd, const char* data, size_t size)
         data += n;
         size -= size_t(n);
     }
+}
+
+// Called with the lock held: closes the previous file and opens (creating folder and file when
+// needed) the one at `path` for appending.
+void reopen(const QByteArray& path)
+{
+    if (s_openFile.fd >= 0)
+        ::close(s_openFile.fd);
+    s_openFile.fd = -1;
+    if (size_t(path.size()) >= sizeof s_openFile.path)
+        return;
+    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
+    int fd = ::open(path.constData(), flags, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The log folder went away (or never existed): create it and try once more.
+        QDir().mkpath(QFileInfo(QFile::decodeName(path)).path());
+        fd = ::open(path.constData(), flags, 0644);
+    }
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    std::memcpy(s_openFile.path, path.constData(), size_t(path.size()) + 1);
+    s_openFile.fd = fd;
+    s_openFile.device = info.st_dev;
+    s_openFile.inode = info.st_ino;
 }
 
 void echo(const QByteArray& line)
@@ -122,21 +163,18 @@ void Logger::write(QtMsgType type, const QMessageLogContext& context, const QStr
     const QByteArray line = formatLine(type, context, message, now).toUtf8() + '\n';
     const QString path = logFilePath(now.date());
     const QByteArray encodedPath = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+    struct stat current;
+    const bool exists = ::stat(encodedPath.constData(), &current) == 0;
 
     {
         QMutexLocker locker(&s_writeMutex);
-        const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
-        int fd = ::open(encodedPath.constData(), flags, 0644);
-        if (fd < 0 && errno == ENOENT) {
-            // The log folder went away (or never existed): create it and try once more.
-            QDir().mkpath(QFile::decodeName(folder));
-            fd = ::open(encodedPath.constData(), flags, 0644);
-        }
-        if (fd >= 0) {
-            writeAll(fd, line.constData(), size_t(line.size()));
-            ::close(fd);
-        }
+        const bool sameFile = s_openFile.fd >= 0 && exists && current.st_dev == s_openFile.device
+                              && current.st_ino == s_openFile.inode
+                              && std::strcmp(s_openFile.path, encodedPath.constData()) == 0;
+        if (!sameFile)
+            reopen(encodedPath);
+        if (s_openFile.fd >= 0)
+            writeAll(s_openFile.fd, line.constData(), size_t(line.size()));
         if (echoesToStderr(type))
             echo(line);
         if (type == QtFatalMsg)
