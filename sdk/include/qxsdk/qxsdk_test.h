@@ -146,6 +146,27 @@ QXSDK_API qxsdk_error_code qxsdk_test_v4l2_to_property_value(uint32_t cid, int32
 QXSDK_API qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, double value,
                                                              uint32_t* cid, int32_t* v4l2_value);
 
+/* An emulated V4L2 device node for the V4L2 backend on a fake tree: the camera whose node
+ * is `devnode` (for a fake tree below R, the node videoN is R/dev/videoN) talks to this
+ * instead of a driver. One format and size, brightness and autofocus controls, frames at
+ * 30 fps that all carry `frame`. Takes effect for cameras that appear afterwards. */
+typedef struct qxsdk_test_v4l2_device {
+    const char* devnode;
+    uint32_t fourcc;               /* V4L2 pixel format, e.g. 'YUYV' */
+    int32_t width;
+    int32_t height;
+    const uint8_t* frame;          /* copied */
+    int32_t frame_size;
+    int32_t open_errno;            /* open() fails with this errno (0: it works) */
+    int32_t streamon_errno;        /* VIDIOC_STREAMON fails with this errno (EBUSY: in use) */
+    int32_t frames_before_error;   /* VIDIOC_DQBUF fails after this many frames (-1: never) */
+    int32_t dqbuf_errno;           /* ... with this errno (ENODEV: unplugged) */
+    int32_t deliver_frames;        /* 0: the node never becomes readable */
+} qxsdk_test_v4l2_device;
+
+/* Installs the emulated node, or with null removes it. */
+QXSDK_API void qxsdk_test_set_fake_v4l2_device(const qxsdk_test_v4l2_device* device);
+
 /* ---------------------------------------------------------------------------------------
  * Recorder and microphone test controls
  * (filled by the recorder side; keep camera controls above this section)

@@ -110,9 +110,7 @@ void V4l2Backend::addNode(const std::string& nodeName, bool announce)
         if (node.node != nodeName || !node.capture)
             continue;
         qxsdk_error_code error = QXSDK_OK;
-        const auto modes = testhooks::sysfsOverridden()
-                               ? std::vector<V4l2Camera::Mode>{}
-                               : V4l2Camera::queryModes(node.devnode, &error);
+        const auto modes = V4l2Camera::queryModes(node.devnode, &error);
         if (error == QXSDK_ERR_UNSUPPORTED)
             return; // not a capture device after all
         if (error != QXSDK_OK)

@@ -1,6 +1,7 @@
 #include "v4l2/V4l2Camera.h"
 
 #include "core/Log.h"
+#include "v4l2/V4l2Io.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,11 +25,7 @@ constexpr int kStallMs = 5000;
 
 int xioctl(int fd, unsigned long request, void* arg)
 {
-    int r;
-    do {
-        r = ::ioctl(fd, request, arg);
-    } while (r < 0 && errno == EINTR);
-    return r;
+    return v4l2::io().ioctl(fd, request, arg);
 }
 
 // Lower is cheaper to turn into BGRX.
@@ -90,6 +87,7 @@ qxsdk_error_code errnoToResult(int error)
 
 V4l2Camera::V4l2Camera(std::string devnode)
     : m_devnode(std::move(devnode))
+    , m_io(v4l2::io())
 {
 }
 
@@ -103,7 +101,8 @@ std::vector<V4l2Camera::Mode> V4l2Camera::queryModes(const std::string& devnode,
 {
     std::vector<Mode> modes;
     *error = QXSDK_OK;
-    const int fd = ::open(devnode.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    v4l2::V4l2Io& sys = v4l2::io();
+    const int fd = sys.open(devnode.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *error = errnoToResult(errno);
         return modes;
@@ -114,7 +113,7 @@ std::vector<V4l2Camera::Mode> V4l2Camera::queryModes(const std::string& devnode,
                                                                             : cap.capabilities)
                               : 0;
     if (!(caps & V4L2_CAP_VIDEO_CAPTURE) || !(caps & V4L2_CAP_STREAMING)) {
-        ::close(fd);
+        sys.close(fd);
         *error = QXSDK_ERR_UNSUPPORTED;
         return modes;
     }
@@ -150,7 +149,7 @@ std::vector<V4l2Camera::Mode> V4l2Camera::queryModes(const std::string& devnode,
             break;
         }
     }
-    ::close(fd);
+    sys.close(fd);
     return modes;
 }
 
@@ -158,8 +157,6 @@ std::vector<Size> V4l2Camera::sizesOf(const std::vector<Mode>& modes)
 {
     std::vector<Size> sizes;
     for (const Mode& m : modes) {
-        if (m.width < 160 || m.height < 120)
-            continue;
         if (std::find(sizes.begin(), sizes.end(), Size{m.width, m.height}) == sizes.end())
             sizes.push_back({m.width, m.height});
     }
@@ -190,7 +187,7 @@ qxsdk_error_code V4l2Camera::open()
 {
     if (m_fd >= 0)
         return QXSDK_OK;
-    const int fd = ::open(m_devnode.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const int fd = m_io.open(m_devnode.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
         logf(QXSDK_LOG_WARNING, "v4l2", "cannot open %s: %s", m_devnode.c_str(), std::strerror(e));
@@ -208,7 +205,7 @@ void V4l2Camera::close()
     stopStream();
     teardownStream();
     if (m_fd >= 0)
-        ::close(m_fd);
+        m_io.close(m_fd);
     m_fd = -1;
     m_controls.clear();
 }
@@ -218,7 +215,7 @@ void V4l2Camera::loadControls()
     m_controls.clear();
     v4l2_queryctrl q{};
     q.id = V4L2_CTRL_FLAG_NEXT_CTRL;
-    while (xioctl(m_fd, VIDIOC_QUERYCTRL, &q) == 0) {
+    while (m_io.ioctl(m_fd, VIDIOC_QUERYCTRL, &q) == 0) {
         v4l2::ControlQuery query;
         query.cid = q.id;
         query.type = int32_t(q.type);
@@ -236,7 +233,7 @@ void V4l2Camera::loadControls()
                 v4l2_querymenu menu{};
                 menu.id = q.id;
                 menu.index = V4L2_EXPOSURE_AUTO;
-                m_exposureAuto = xioctl(m_fd, VIDIOC_QUERYMENU, &menu) == 0
+                m_exposureAuto = m_io.ioctl(m_fd, VIDIOC_QUERYMENU, &menu) == 0
                                      ? V4L2_EXPOSURE_AUTO
                                      : V4L2_EXPOSURE_APERTURE_PRIORITY;
             }
@@ -262,7 +259,7 @@ qxsdk_error_code V4l2Camera::getProperty(int id, double* value)
             continue;
         v4l2_control ctrl{};
         ctrl.id = c.mapping.cid;
-        if (xioctl(m_fd, VIDIOC_G_CTRL, &ctrl) != 0)
+        if (m_io.ioctl(m_fd, VIDIOC_G_CTRL, &ctrl) != 0)
             return errnoToResult(errno);
         *value = v4l2::toPropertyValue(c.mapping, ctrl.value);
         return QXSDK_OK;
@@ -283,7 +280,7 @@ qxsdk_error_code V4l2Camera::setProperty(int id, double value)
         v4l2_control ctrl{};
         ctrl.id = c.mapping.cid;
         ctrl.value = v4l2::toControlValue(c.mapping, v, m_exposureAuto);
-        if (xioctl(m_fd, VIDIOC_S_CTRL, &ctrl) != 0) {
+        if (m_io.ioctl(m_fd, VIDIOC_S_CTRL, &ctrl) != 0) {
             const int e = errno;
             logf(QXSDK_LOG_WARNING, "v4l2", "writing property %d failed: %s", id, std::strerror(e));
             return errnoToResult(e);
@@ -304,7 +301,7 @@ qxsdk_error_code V4l2Camera::resetProperties()
             v4l2_control ctrl{};
             ctrl.id = c.mapping.cid;
             ctrl.value = c.v4l2Default;
-            if (xioctl(m_fd, VIDIOC_S_CTRL, &ctrl) != 0 && (errno == ENODEV || errno == ENXIO))
+            if (m_io.ioctl(m_fd, VIDIOC_S_CTRL, &ctrl) != 0 && (errno == ENODEV || errno == ENXIO))
                 return QXSDK_ERR_DEVICE_GONE;
         }
     }
@@ -334,7 +331,7 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
     fmt.fmt.pix.height = uint32_t(height);
     fmt.fmt.pix.pixelformat = mode.fourcc;
     fmt.fmt.pix.field = V4L2_FIELD_NONE;
-    if (xioctl(m_fd, VIDIOC_S_FMT, &fmt) != 0)
+    if (m_io.ioctl(m_fd, VIDIOC_S_FMT, &fmt) != 0)
         return fail("VIDIOC_S_FMT", errno);
     if (int(fmt.fmt.pix.width) != width || int(fmt.fmt.pix.height) != height
         || fmt.fmt.pix.pixelformat != mode.fourcc) {
@@ -345,7 +342,7 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
     parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     parm.parm.capture.timeperframe.numerator = 1;
     parm.parm.capture.timeperframe.denominator = uint32_t(std::min(mode.fps, 30.0) + 0.5);
-    xioctl(m_fd, VIDIOC_S_PARM, &parm); // best effort
+    m_io.ioctl(m_fd, VIDIOC_S_PARM, &parm); // best effort
 
     const qxsdk_error_code rc = m_converter.configure(mode.fourcc, width, height,
                                                       int(fmt.fmt.pix.bytesperline));
@@ -361,7 +358,7 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
     req.count = kBufferCount;
     req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     req.memory = V4L2_MEMORY_MMAP;
-    if (xioctl(m_fd, VIDIOC_REQBUFS, &req) != 0)
+    if (m_io.ioctl(m_fd, VIDIOC_REQBUFS, &req) != 0)
         return fail("VIDIOC_REQBUFS", errno);
     if (req.count < 2) {
         teardownStream();
@@ -372,18 +369,17 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
         buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         buf.memory = V4L2_MEMORY_MMAP;
         buf.index = i;
-        if (xioctl(m_fd, VIDIOC_QUERYBUF, &buf) != 0)
+        if (m_io.ioctl(m_fd, VIDIOC_QUERYBUF, &buf) != 0)
             return fail("VIDIOC_QUERYBUF", errno);
-        void* start = ::mmap(nullptr, buf.length, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd,
-                             buf.m.offset);
+        void* start = m_io.mmap(buf.length, m_fd, off_t(buf.m.offset));
         if (start == MAP_FAILED)
             return fail("mmap", errno);
         m_buffers.push_back(Buffer{start, buf.length});
-        if (xioctl(m_fd, VIDIOC_QBUF, &buf) != 0)
+        if (m_io.ioctl(m_fd, VIDIOC_QBUF, &buf) != 0)
             return fail("VIDIOC_QBUF", errno);
     }
     v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (xioctl(m_fd, VIDIOC_STREAMON, &type) != 0)
+    if (m_io.ioctl(m_fd, VIDIOC_STREAMON, &type) != 0)
         return fail("VIDIOC_STREAMON", errno);
     m_streamOn = true;
 
@@ -432,17 +428,17 @@ void V4l2Camera::teardownStream()
 {
     if (m_fd >= 0 && m_streamOn) {
         v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        xioctl(m_fd, VIDIOC_STREAMOFF, &type);
+        m_io.ioctl(m_fd, VIDIOC_STREAMOFF, &type);
     }
     m_streamOn = false;
     for (Buffer& b : m_buffers)
-        ::munmap(b.start, b.length);
+        m_io.munmap(b.start, b.length);
     if (!m_buffers.empty() && m_fd >= 0) {
         v4l2_requestbuffers req{};
         req.count = 0;
         req.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         req.memory = V4L2_MEMORY_MMAP;
-        xioctl(m_fd, VIDIOC_REQBUFS, &req);
+        m_io.ioctl(m_fd, VIDIOC_REQBUFS, &req);
     }
     m_buffers.clear();
     if (m_wakeFd >= 0)
@@ -465,7 +461,7 @@ void V4l2Camera::captureLoop(FrameSink* sink)
     bool stallReported = false;
     while (!m_worker.stopRequested()) {
         pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-        const int r = ::poll(fds, 2, 500);
+        const int r = m_io.poll(fds, 2, 500);
         if (m_worker.stopRequested())
             break;
         if (r < 0) {
@@ -488,7 +484,7 @@ void V4l2Camera::captureLoop(FrameSink* sink)
         v4l2_buffer buf{};
         buf.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         buf.memory = V4L2_MEMORY_MMAP;
-        if (xioctl(m_fd, VIDIOC_DQBUF, &buf) != 0) {
+        if (m_io.ioctl(m_fd, VIDIOC_DQBUF, &buf) != 0) {
             const int e = errno;
             if (e == EAGAIN)
                 continue;
@@ -508,7 +504,7 @@ void V4l2Camera::captureLoop(FrameSink* sink)
             const auto* data = static_cast<const uint8_t*>(m_buffers[buf.index].start);
             usable = m_converter.convert(data, buf.bytesused, m_bgrx.data(), m_width * 4) == QXSDK_OK;
         }
-        xioctl(m_fd, VIDIOC_QBUF, &buf);
+        m_io.ioctl(m_fd, VIDIOC_QBUF, &buf);
         if (!usable)
             continue; // a damaged frame is skipped
         // The starter is told before the first delivery, so a callback may stop the stream.

@@ -4,6 +4,7 @@
 #include "core/Worker.h"
 #include "v4l2/ControlMap.h"
 #include "v4l2/FrameConverter.h"
+#include "v4l2/V4l2Io.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -61,6 +62,7 @@ private:
     void captureLoop(FrameSink* sink);
 
     const std::string m_devnode;
+    v4l2::V4l2Io& m_io; // the system, or a test's stand-in at the time the camera appeared
     int m_fd = -1;
     int m_wakeFd = -1;
     std::vector<Mode> m_modes;

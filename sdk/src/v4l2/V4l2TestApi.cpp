@@ -2,6 +2,7 @@
 #include "qxsdk/qxsdk_test.h"
 
 #include "v4l2/ControlMap.h"
+#include "v4l2/FakeV4l2Device.h"
 #include "v4l2/FrameConverter.h"
 
 #include <linux/videodev2.h>
@@ -59,6 +60,11 @@ qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, double value
     *cid = mapping->cid;
     *v4l2_value = qxsdk::v4l2::toControlValue(*mapping, value, V4L2_EXPOSURE_APERTURE_PRIORITY);
     return QXSDK_OK;
+}
+
+void qxsdk_test_set_fake_v4l2_device(const qxsdk_test_v4l2_device* device)
+{
+    qxsdk::v4l2::setFakeDevice(device);
 }
 
 } // extern "C"

@@ -1,0 +1,241 @@
+// The V4L2 backend end to end on an emulated device node: enumeration of a fake tree,
+// streaming and conversion, the result codes for busy, silent, refused and vanished devices,
+// the reopen after a broken stream, and controls as properties.
+
+#include "FakeSysfs.h"
+#include "SdkTestSupport.h"
+
+#include "RzTestEnv.h"
+#include "RzWait.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest/QtTest>
+
+#include <cerrno>
+#include <linux/videodev2.h>
+
+using namespace sdktest;
+
+namespace {
+constexpr int kW = 64, kH = 48;
+
+// Grey YUYV (Y 126 ≈ grey 128).
+QByteArray yuyvFrame()
+{
+    QByteArray f;
+    for (int i = 0; i < kW * kH / 2; ++i)
+        f.append("\x7e\x80\x7e\x80", 4);
+    return f;
+}
+
+QByteArray jpegFrame()
+{
+    QImage image(kW, kH, QImage::Format_RGB32);
+    image.fill(qRgb(0, 200, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return jpeg;
+}
+
+struct Rig
+{
+    FakeSysfs tree;
+    QByteArray devnode;
+    QByteArray frame;
+    qxsdk_test_v4l2_device device{};
+
+    Rig()
+    {
+        const QString cam = tree.addUsbDevice("3-1", "1d6b", "0102", "DOC42", "Document Camera");
+        tree.addNode(cam + "/3-1:1.0", 0, "Document Camera", 0, ":capture:");
+        devnode = tree.sysRoot() + "/dev/video0";
+        frame = yuyvFrame();
+        device.fourcc = V4L2_PIX_FMT_YUYV;
+        device.width = kW;
+        device.height = kH;
+        device.frames_before_error = -1;
+        device.deliver_frames = 1;
+    }
+
+    // Installs the node and starts the SDK with the V4L2 backend only.
+    qxsdk_device_handle start()
+    {
+        device.devnode = devnode.constData();
+        device.frame = reinterpret_cast<const uint8_t*>(frame.constData());
+        device.frame_size = int(frame.size());
+        qxsdk_test_reset();
+        qxsdk_test_set_sysfs_root(tree.sysRoot(), tree.udevRoot());
+        qxsdk_test_set_backends("v4l2");
+        qxsdk_test_set_fake_v4l2_device(&device);
+        if (qxsdk_initialize() != QXSDK_OK || qxsdk_get_device_count() != 1)
+            return nullptr;
+        return qxsdk_get_device(0);
+    }
+
+    ~Rig()
+    {
+        qxsdk_uninitialize();
+        qxsdk_test_set_fake_v4l2_device(nullptr);
+        qxsdk_test_reset();
+    }
+};
+} // namespace
+
+class TestSdkV4l2Capture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void streamsConvertedFrames_data()
+    {
+        QTest::addColumn<uint>("fourcc");
+        QTest::addColumn<uint>("colour");
+        QTest::addRow("YUYV") << uint(V4L2_PIX_FMT_YUYV) << 0xff828282u;
+        QTest::addRow("MJPEG") << uint(V4L2_PIX_FMT_MJPEG) << 0xff00c800u;
+    }
+
+    void streamsConvertedFrames()
+    {
+        QFETCH(uint, fourcc);
+        QFETCH(uint, colour);
+        Rig rig;
+        rig.device.fourcc = fourcc;
+        if (fourcc == V4L2_PIX_FMT_MJPEG)
+            rig.frame = jpegFrame();
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(QByteArray(qxsdk_device_get_id(cam)), QByteArray("usb:1d6b:0102:DOC42"));
+        QCOMPARE(QByteArray(qxsdk_device_get_name(cam)), QByteArray("Document Camera"));
+        QCOMPARE(qxsdk_device_get_resolution_count(cam), 1);
+        int w = 0, h = 0;
+        QCOMPARE(qxsdk_device_get_resolution(cam, 0, &w, &h), QXSDK_OK);
+        QCOMPARE(QSize(w, h), QSize(kW, kH));
+
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return frames.count() >= 3; }));
+        const qxsdk_image r = frames.lastRecord();
+        QCOMPARE(QSize(r.width, r.height), QSize(kW, kH));
+        QCOMPARE(r.pixel_format, QXSDK_PIXEL_FORMAT_BGRX32);
+        QVERIFY(frames.layoutOk());
+        const QByteArray px = frames.lastPixels();
+        const QRgb got = qRgba(uchar(px[2]), uchar(px[1]), uchar(px[0]), uchar(px[3]));
+        QVERIFY2(qAbs(qRed(got) - qRed(colour)) <= 6 && qAbs(qGreen(got) - qGreen(colour)) <= 6
+                     && qAbs(qBlue(got) - qBlue(colour)) <= 6 && qAlpha(got) == 255,
+                 qPrintable(QString::number(got, 16)));
+        QCOMPARE(qxsdk_stop_preview(cam), QXSDK_OK);
+        const int stopped = frames.count();
+        QTest::qWait(100);
+        QCOMPARE(frames.count(), stopped);
+        QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
+    }
+
+    void startFailures_data()
+    {
+        QTest::addColumn<int>("streamonErrno");
+        QTest::addColumn<int>("deliver");
+        QTest::addColumn<int>("result");
+        QTest::addRow("busy") << EBUSY << 1 << QXSDK_ERR_BUSY;
+        QTest::addRow("no frame in time") << 0 << 0 << QXSDK_ERR_STREAM;
+        QTest::addRow("device gone") << ENODEV << 1 << QXSDK_ERR_DEVICE_GONE;
+        QTest::addRow("other error") << EIO << 1 << QXSDK_ERR_IO;
+    }
+
+    void startFailures()
+    {
+        QFETCH(int, streamonErrno);
+        QFETCH(int, deliver);
+        QFETCH(int, result);
+        Rig rig;
+        rig.device.streamon_errno = streamonErrno;
+        rig.device.deliver_frames = deliver;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), result);
+        QCOMPARE(frames.count(), 0);
+        // The failed start left the camera usable for closing and opening.
+        QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+    }
+
+    void accessDenied()
+    {
+        Rig rig;
+        rig.device.open_errno = EACCES;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_device_get_resolution_count(cam), 0); // listed, without sizes
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_ERR_ACCESS_DENIED);
+    }
+
+    // A stream that breaks (unplugged mid-way, or an I/O error) stops delivering; the camera
+    // then asks for one close and open before it is used again.
+    void brokenStreamAsksForAReopen_data()
+    {
+        QTest::addColumn<int>("dqbufErrno");
+        QTest::addRow("unplugged") << ENODEV;
+        QTest::addRow("i/o error") << EIO;
+    }
+
+    void brokenStreamAsksForAReopen()
+    {
+        QFETCH(int, dqbufErrno);
+        Rig rig;
+        rig.device.frames_before_error = 4;
+        rig.device.dqbuf_errno = dqbufErrno;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return frames.count() == 4; }));
+        QTest::qWait(150);
+        QCOMPARE(frames.count(), 4);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_ERR_OPEN_RETRY);
+        QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+    }
+
+    void controlsAsProperties()
+    {
+        Rig rig;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        int count = 0;
+        QCOMPARE(qxsdk_list_properties(cam, nullptr, &count), QXSDK_OK);
+        QCOMPARE(count, 2);
+        qxsdk_property_info infos[2];
+        QCOMPARE(qxsdk_list_properties(cam, infos, &count), QXSDK_OK);
+        QCOMPARE(infos[0].id, QXSDK_PROP_BRIGHTNESS);
+        QCOMPARE(infos[0].min_value, -64.0);
+        QCOMPARE(infos[1].id, QXSDK_PROP_FOCUS_MODE);
+        QCOMPARE(infos[1].default_value, 0.0); // autofocus on
+
+        double value = -1;
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_BRIGHTNESS, 100), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_BRIGHTNESS, &value), QXSDK_OK);
+        QCOMPARE(value, 64.0);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_FOCUS_MODE, &value), QXSDK_OK);
+        QCOMPARE(value, 0.0);
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_FOCUS_MODE, 1), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_FOCUS_MODE, &value), QXSDK_OK);
+        QCOMPARE(value, 1.0);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_BATTERY, &value), QXSDK_ERR_OUT_OF_RANGE);
+
+        QCOMPARE(qxsdk_reset_properties(cam), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_BRIGHTNESS, &value), QXSDK_OK);
+        QCOMPARE(value, 0.0);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_FOCUS_MODE, &value), QXSDK_OK);
+        QCOMPARE(value, 0.0);
+    }
+};
+
+RZ_TEST_CORE_MAIN(TestSdkV4l2Capture)
+#include "tst_sdk_v4l2_capture.moc"
