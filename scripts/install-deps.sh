@@ -7,11 +7,11 @@ PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config ccache git
   # Qt 6
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
   qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-image-formats-plugins qt6-qpa-plugins libgl-dev libegl-dev
   # image algorithms, frame conversion, hot-plug
-  libopencv-dev libturbojpeg0-dev libjpeg62-turbo-dev libudev-dev
+  libopencv-dev libturbojpeg0-dev libjpeg62-turbo-dev libudev-dev zlib1g-dev
   # recorder
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libpulse-dev pulseaudio pulseaudio-utils
@@ -22,9 +22,12 @@ PACKAGES=(
   fonts-noto-cjk zip unzip python3 dbus-x11 imagemagick
 )
 
+# One query for all packages; a package dpkg does not know at all counts as missing.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
+  | awk '$NF == "installed" && $(NF-1) == "ok" { sub(/:.*/, "", $1); print $1 }' || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! grep -qxF -- "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done
