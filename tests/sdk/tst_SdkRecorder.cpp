@@ -219,7 +219,7 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     const QImage frame = testFrame(big, 1);
     const qxsdk_image view = frameView(frame);
-    const int pushed = 40;
+    const int pushed = 60;
     QElapsedTimer burst;
     burst.start();
     for (int i = 0; i < pushed; ++i)

@@ -29,7 +29,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* kModule = "recorder";
-constexpr int kQueueFrames = 8;
+// The queue holds up to a second of frames within about 64 MB (20 frames of 1080p), at least 4.
+constexpr int64_t kQueueBytes = 64ll << 20;
 constexpr int kMaxSide = 8192;
 
 const char* muxerName(Container c)
@@ -49,13 +50,13 @@ std::string avError(int code)
     return text;
 }
 
+// The encoder's speed for a quality setting. The usual 80 must keep up with 1080p at 30 fps on
+// two cores while the caller converts frames on one of them.
 const char* presetFor(int quality)
 {
     if (quality >= 95)
-        return "medium";
-    if (quality >= 90)
         return "fast";
-    if (quality >= 60)
+    if (quality >= 85)
         return "veryfast";
     if (quality >= 30)
         return "superfast";
@@ -181,7 +182,9 @@ std::unique_ptr<Recorder> Recorder::create(const RecorderConfig& config, qxsdk_e
     if (error != QXSDK_OK)
         return nullptr;
     r->m_packet = av_packet_alloc();
-    for (int i = 0; i < kQueueFrames; ++i) {
+    const int64_t frameBytes = int64_t(r->m_width) * r->m_height * 3 / 2;
+    const int queueFrames = int(std::clamp<int64_t>(kQueueBytes / std::max<int64_t>(1, frameBytes), 4, std::max(4, config.frameRate)));
+    for (int i = 0; i < queueFrames; ++i) {
         AVFrame* f = av_frame_alloc();
         if (!f || !r->m_packet)
             break;
@@ -195,7 +198,7 @@ std::unique_ptr<Recorder> Recorder::create(const RecorderConfig& config, qxsdk_e
         r->m_slots.push_back(f);
         r->m_freeSlots.push_back(i);
     }
-    if (int(r->m_slots.size()) != kQueueFrames) {
+    if (int(r->m_slots.size()) != queueFrames) {
         error = QXSDK_ERR_NO_MEMORY;
         return nullptr;
     }

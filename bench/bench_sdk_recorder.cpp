@@ -1,0 +1,217 @@
+// The SDK's recorder: 1080p at 30 fps sustained in real time (dropped frames), and encoding
+// throughput beside the ffmpeg command line encoding the same raw frames with the same
+// settings (quality 80 is x264's superfast preset). By default the process (and the ffmpeg it starts) runs on 2 cores.
+//
+//   bench_sdk_recorder [--seconds 60] [--cores 2] [--frames 300]
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sched.h>
+
+#include <cstdio>
+#include <vector>
+
+#include <qxsdk/qxsdk.h>
+#include <qxsdk/qxsdk_test.h>
+
+namespace {
+
+const int kWidth = 1920;
+const int kHeight = 1080;
+const int kFps = 30;
+
+// Camera-like frames: a page on a desk with sensor noise, moving a little from frame to frame.
+std::vector<QImage> makeFrames(int count)
+{
+    std::vector<QImage> frames;
+    QRandomGenerator rng(17);
+    QImage base(kWidth, kHeight, QImage::Format_RGB32);
+    {
+        QPainter p(&base);
+        p.fillRect(base.rect(), QColor(80, 62, 48));
+        p.setBrush(QColor(236, 234, 228));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRect(500, 120, 900, 840));
+        p.setBrush(QColor(30, 30, 40));
+        for (int y = 200; y < 900; y += 36)
+            for (int x = 560; x < 1320; x += 90 + int(rng.bounded(40)))
+                p.drawRect(QRect(x, y, 60 + int(rng.bounded(30)), 14));
+    }
+    for (int i = 0; i < count; ++i) {
+        QImage f(kWidth, kHeight, QImage::Format_RGB32);
+        QPainter p(&f);
+        p.drawImage(QPoint(i % 16 - 8, (i / 3) % 10 - 5), base);
+        p.end();
+        for (int y = 0; y < kHeight; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(f.scanLine(y));
+            for (int x = 0; x < kWidth; x += 1) {
+                const int n = int(rng.bounded(9)) - 4;
+                const QRgb c = row[x];
+                row[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+            }
+        }
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+qxsdk_record_params params(const QByteArray& path)
+{
+    qxsdk_record_params p{};
+    p.output_path = path.constData();
+    p.container = QXSDK_CONTAINER_MP4;
+    p.video_codec = QXSDK_VIDEO_CODEC_H264;
+    p.video_width = kWidth;
+    p.video_height = kHeight;
+    p.video_frame_rate = kFps;
+    p.video_bitrate_kbps = 8000;
+    p.video_max_bitrate_kbps = 12000;
+    p.video_rate_control = 1;
+    p.video_profile = 2;
+    p.video_keyframe_seconds = 2;
+    p.video_quality = 80;
+    p.video_input_format = QXSDK_PIXEL_FORMAT_BGRX32;
+    return p;
+}
+
+qxsdk_image view(const QImage& f)
+{
+    qxsdk_image v{};
+    v.data = const_cast<uint8_t*>(f.constBits());
+    v.width = f.width();
+    v.height = f.height();
+    v.bytes_per_pixel = 4;
+    v.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
+    v.stride = int(f.bytesPerLine());
+    return v;
+}
+
+struct Stats
+{
+    qxsdk_record_stats last{};
+    static void callback(qxsdk_record_event, const qxsdk_record_stats* s, void* user)
+    {
+        if (s)
+            static_cast<Stats*>(user)->last = *s;
+    }
+};
+
+void limitCores(int cores)
+{
+    if (cores <= 0)
+        return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int c = 0; c < cores && c < CPU_SETSIZE; ++c)
+        CPU_SET(c, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0)
+        std::perror("sched_setaffinity");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int seconds = 60, cores = 2, throughputFrames = 300;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == "--seconds")
+            seconds = args[i + 1].toInt();
+        else if (args[i] == "--cores")
+            cores = args[i + 1].toInt();
+        else if (args[i] == "--frames")
+            throughputFrames = args[i + 1].toInt();
+    }
+    limitCores(cores);
+    QTemporaryDir dir;
+    const std::vector<QImage> frames = makeFrames(20);
+    std::printf("recorder benchmark: %dx%d, %d fps, MP4 H.264 8000/12000 kbit/s, %d core(s)\n", kWidth, kHeight, kFps,
+                cores);
+
+    // 1. Sustained real-time recording: frames pushed every 1000/30 ms, as the application does.
+    {
+        const QByteArray path = (dir.path() + "/sustained.mp4").toUtf8();
+        qxsdk_record_params p = params(path);
+        qxsdk_recorder_handle rec = qxsdk_recorder_create(&p);
+        Stats stats;
+        qxsdk_recorder_set_callback(rec, &Stats::callback, &stats);
+        if (!rec || qxsdk_recorder_start(rec) != QXSDK_OK) {
+            std::printf("recorder could not start\n");
+            return 1;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        long pushed = 0;
+        const int interval = 1000 / kFps;
+        while (clock.elapsed() < seconds * 1000LL) {
+            const qint64 t0 = clock.elapsed();
+            const qxsdk_image v = view(frames[size_t(pushed) % frames.size()]);
+            qxsdk_recorder_push_video_frame(rec, &v, 0);
+            ++pushed;
+            const qint64 rest = t0 + interval - clock.elapsed();
+            if (rest > 0)
+                QThread::msleep(quint64(rest));
+        }
+        qxsdk_recorder_stop(rec);
+        qxsdk_recorder_destroy(rec);
+        const double dropped = pushed ? 100.0 * double(stats.last.dropped_frames) / double(pushed) : 0;
+        std::printf("sustained %d s: pushed %ld, encoded %lld, dropped %lld (%.2f%%), file %.1f MB\n", seconds, pushed,
+                    static_cast<long long>(stats.last.video_frames), static_cast<long long>(stats.last.dropped_frames),
+                    dropped, double(QFile(QString::fromUtf8(path)).size()) / 1e6);
+    }
+
+    // 2. Throughput: the same raw frames as fast as the encoder takes them, beside ffmpeg.
+    double ours = 0, theirs = 0;
+    {
+        qxsdk_test_set_recorder_blocking(1);
+        const QByteArray path = (dir.path() + "/throughput.mp4").toUtf8();
+        qxsdk_record_params p = params(path);
+        qxsdk_recorder_handle rec = qxsdk_recorder_create(&p);
+        QElapsedTimer clock;
+        clock.start();
+        qxsdk_recorder_start(rec);
+        for (int i = 0; i < throughputFrames; ++i) {
+            const qxsdk_image v = view(frames[size_t(i) % frames.size()]);
+            qxsdk_recorder_push_video_frame(rec, &v, 1 + int64_t(i) * 1000 / kFps);
+        }
+        qxsdk_recorder_stop(rec);
+        ours = throughputFrames * 1000.0 / double(clock.elapsed());
+        qxsdk_recorder_destroy(rec);
+        qxsdk_test_set_recorder_blocking(0);
+    }
+    {
+        // The same 20 frames as raw BGRA, looped to the same count.
+        const QString raw = dir.path() + "/frames.bgra";
+        QFile f(raw);
+        f.open(QIODevice::WriteOnly);
+        for (const QImage& img : frames)
+            f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        f.close();
+        const int loops = (throughputFrames + int(frames.size()) - 1) / int(frames.size()) - 1;
+        QProcess ffmpeg;
+        QElapsedTimer clock;
+        clock.start();
+        ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-y", "-stream_loop", QString::number(loops), "-f", "rawvideo",
+                                "-pix_fmt", "bgra", "-s", QString("%1x%2").arg(kWidth).arg(kHeight), "-r",
+                                QString::number(kFps), "-i", raw, "-frames:v", QString::number(throughputFrames),
+                                "-c:v", "libx264", "-preset", "superfast", "-profile:v", "high", "-b:v", "8000k",
+                                "-maxrate", "12000k", "-bufsize", "12000k", "-g", QString::number(2 * kFps), "-bf", "2",
+                                "-pix_fmt", "yuv420p", dir.path() + "/ffmpeg.mp4"});
+        ffmpeg.waitForFinished(-1);
+        theirs = throughputFrames * 1000.0 / double(clock.elapsed());
+        if (ffmpeg.exitCode() != 0)
+            std::printf("ffmpeg failed: %s\n", ffmpeg.readAllStandardError().constData());
+    }
+    std::printf("throughput %d frames: recorder %.1f fps, ffmpeg command line %.1f fps, ratio %.2f\n", throughputFrames,
+                ours, theirs, theirs > 0 ? ours / theirs : 0);
+    return 0;
+}
