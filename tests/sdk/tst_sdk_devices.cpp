@@ -338,6 +338,36 @@ private slots:
         QVERIFY(qxsdk_get_version(buffer, 0) < 0);
     }
 
+    // Log lines never come while the SDK holds a lock, so the log callback may call in.
+    void logCallbackMayCallIntoTheSdk()
+    {
+        Session s;
+        struct Reentrant
+        {
+            qxsdk_device_handle cam = nullptr;
+            std::atomic<int> lines{0};
+            static void callback(qxsdk_log_level, const char*, const char*, void* user)
+            {
+                auto* self = static_cast<Reentrant*>(user);
+                int count = 0;
+                qxsdk_list_properties(self->cam, nullptr, &count);
+                qxsdk_get_device_count();
+                ++self->lines;
+            }
+        } reentrant;
+        reentrant.cam = qxsdk_get_device(0);
+        qxsdk_set_log_callback(&Reentrant::callback, &reentrant);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_open_device(reentrant.cam), QXSDK_OK);
+        QCOMPARE(qxsdk_start_preview(reentrant.cam, 640, 480, &FrameRecorder::callback, &frames),
+                 QXSDK_OK);
+        QCOMPARE(qxsdk_reset_properties(reentrant.cam), QXSDK_OK);
+        QCOMPARE(qxsdk_stop_preview(reentrant.cam), QXSDK_OK);
+        QCOMPARE(qxsdk_close_device(reentrant.cam), QXSDK_OK);
+        QVERIFY(reentrant.lines.load() >= 4);
+        qxsdk_set_log_callback(nullptr, nullptr);
+    }
+
     void logLinesReachTheCallbackUntilItIsRemoved()
     {
         LogLines log;

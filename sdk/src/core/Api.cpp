@@ -24,6 +24,7 @@ qxsdk_error_code withOpenDevice(qxsdk_device_handle handle, Fn fn)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
     auto op = device->lockForCall();
     if (!op.owns_lock())
         return QXSDK_ERR_BUSY; // the camera is being stopped by another thread
@@ -163,6 +164,7 @@ qxsdk_error_code qxsdk_open_device(qxsdk_device_handle handle)
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_OPEN, &fault))
         return fault;
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
     auto op = device->lockForCall();
     if (!op.owns_lock())
         return QXSDK_ERR_BUSY;
@@ -187,6 +189,7 @@ qxsdk_error_code qxsdk_close_device(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
     auto op = device->lockForCall();
     if (op.owns_lock())
         device->closeLocked();
@@ -197,7 +200,8 @@ qxsdk_error_code qxsdk_close_all_devices(void)
 {
     QX_COUNT();
     for (auto& device : Sdk::instance().allDevices()) {
-        auto op = device->lockForCall();
+        qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
+    auto op = device->lockForCall();
         if (op.owns_lock())
             device->closeLocked();
     }
@@ -260,6 +264,7 @@ qxsdk_error_code qxsdk_start_preview(qxsdk_device_handle handle, int width, int 
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_START_PREVIEW, &fault))
         return fault;
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
     auto op = device->lockForCall();
     if (!op.owns_lock())
         return QXSDK_ERR_BUSY;
@@ -300,6 +305,7 @@ qxsdk_error_code qxsdk_stop_preview(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
     auto op = device->lockForCall();
     if (op.owns_lock() && device->previewing) {
         device->stopLocked();

@@ -4,6 +4,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace qxsdk {
 
@@ -13,11 +15,54 @@ CallbackSlot<qxsdk_log_callback>& logSlot()
     static CallbackSlot<qxsdk_log_callback> slot;
     return slot;
 }
+
+struct HeldLine
+{
+    qxsdk_log_level level;
+    std::string module;
+    std::string message;
+};
+
+struct Deferral
+{
+    int depth = 0;
+    std::vector<HeldLine> lines;
+};
+
+Deferral& deferral()
+{
+    thread_local Deferral d;
+    return d;
+}
 } // namespace
+
+DeferredLog::DeferredLog()
+{
+    ++deferral().depth;
+}
+
+DeferredLog::~DeferredLog()
+{
+    Deferral& d = deferral();
+    if (--d.depth > 0 || d.lines.empty())
+        return;
+    std::vector<HeldLine> lines;
+    lines.swap(d.lines);
+    for (const HeldLine& line : lines)
+        logSlot().invoke(line.level, line.module.c_str(), line.message.c_str());
+}
 
 void log(qxsdk_log_level level, const char* module, const char* message)
 {
-    logSlot().invoke(level, module ? module : "core", message ? message : "");
+    module = module ? module : "core";
+    message = message ? message : "";
+    Deferral& d = deferral();
+    if (d.depth > 0) {
+        if (logSlot().isSet())
+            d.lines.push_back(HeldLine{level, module, message});
+        return;
+    }
+    logSlot().invoke(level, module, message);
 }
 
 void logf(qxsdk_log_level level, const char* module, const char* format, ...)

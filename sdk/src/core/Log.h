@@ -14,6 +14,18 @@ void log(qxsdk_log_level level, const char* module, const char* message);
 void logf(qxsdk_log_level level, const char* module, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// While one lives on a thread, that thread's lines are held back and sent when the
+// outermost one ends. Declared before an SDK lock is taken, so it ends after the lock is
+// released: the log callback never runs under an SDK lock.
+class DeferredLog
+{
+public:
+    DeferredLog();
+    ~DeferredLog();
+    DeferredLog(const DeferredLog&) = delete;
+    DeferredLog& operator=(const DeferredLog&) = delete;
+};
+
 // Registration behind qxsdk_set_log_callback.
 void setLogCallback(qxsdk_log_callback callback, void* user);
 

@@ -38,6 +38,7 @@ bool Sdk::isInitialized() const
 
 qxsdk_error_code Sdk::initialize()
 {
+    DeferredLog deferLog; // lines go out after the SDK's locks are released
     std::lock_guard<std::mutex> lifecycle(m_lifecycleMutex);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -97,6 +98,7 @@ qxsdk_error_code Sdk::initialize()
 
 qxsdk_error_code Sdk::uninitialize()
 {
+    DeferredLog deferLog;
     std::lock_guard<std::mutex> lifecycle(m_lifecycleMutex);
     std::vector<std::unique_ptr<Backend>> backends;
     {
@@ -184,6 +186,7 @@ void Sdk::setListener(qxsdk_device_callback callback, void* user)
 
 void Sdk::probe(std::vector<qxsdk_probe_device_info>& out)
 {
+    DeferredLog deferLog;
     // The lifecycle lock keeps the backends alive; probing never calls back into the host.
     std::lock_guard<std::mutex> lifecycle(m_lifecycleMutex);
     std::vector<Backend*> backends;
@@ -205,6 +208,7 @@ void Sdk::probe(std::vector<qxsdk_probe_device_info>& out)
 void Sdk::cameraArrived(const CameraInfo& info, std::shared_ptr<BackendDevice> device,
                         bool announce)
 {
+    DeferredLog deferLog;
     std::shared_ptr<qxsdk_device> entry;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -228,6 +232,7 @@ void Sdk::cameraArrived(const CameraInfo& info, std::shared_ptr<BackendDevice> d
 
 void Sdk::cameraLeft(const std::string& key)
 {
+    DeferredLog deferLog;
     std::shared_ptr<qxsdk_device> entry;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,6 +2,7 @@
 #include "qxsdk/qxsdk_test.h"
 
 #include "core/CallCounter.h"
+#include "core/Log.h"
 #include "core/Sdk.h"
 #include "core/TestHooks.h"
 #include "virtual/VirtualBackend.h"
@@ -60,6 +61,7 @@ qxsdk_device_handle qxsdk_test_plug_camera(const qxsdk_test_camera_config* confi
 {
     if (!config)
         return nullptr;
+    qxsdk::DeferredLog deferLog;
     std::string key;
     const qxsdk_error_code rc = Sdk::instance().withVirtualBackend([&](qxsdk::VirtualBackend* b) {
         return b ? b->plug(*config, &key) : QXSDK_ERR_NOT_INITIALIZED;
@@ -74,6 +76,7 @@ qxsdk_error_code qxsdk_test_unplug_camera(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
+    qxsdk::DeferredLog deferLog;
     return Sdk::instance().withVirtualBackend([&](qxsdk::VirtualBackend* b) {
         return b ? b->unplug(device->key) : QXSDK_ERR_NOT_INITIALIZED;
     });
