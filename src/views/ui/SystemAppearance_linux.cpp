@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -57,7 +58,12 @@ public:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             return;
-        bus.connect(QString::fromLatin1(kPortalService), QString::fromLatin1(kPortalPath),
+        // Connecting a slot that takes a QDBusVariant fails until the bus types are known to
+        // the meta-type system, which otherwise happens only as messages are converted.
+        QDBusMetaType::typeToSignature(QMetaType::fromType<QDBusVariant>());
+        // No sender name: matching on it would need a blocking owner look-up. Only the portal
+        // emits this signal on this path.
+        bus.connect(QString(), QString::fromLatin1(kPortalPath),
                     QString::fromLatin1(kSettingsInterface), QStringLiteral("SettingChanged"), this,
                     SLOT(onSettingChanged(QString, QString, QDBusVariant)));
         requestUpdate();
