@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,36 +122,124 @@ void Logger::setMinLevel(Level level)
     s_minLevel.store(level, std::memory_order_relaxed);
 }
 
+namespace {
+
+// A local time stamp taken and formatted without QDateTime/QLocale: the calendar and locale
+// registries are global objects that are gone while threads still log during process exit.
+struct Stamp
+{
+    int year, month, day, hour, minute, second, msec;
+};
+
+Stamp currentStamp()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    ::localtime_r(&now.tv_sec, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+            int(now.tv_nsec / 1000000)};
+}
+
+Stamp stampOf(const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+void appendDigits(QString& out, int value, int width)
+{
+    char digits[12];
+    int n = 0;
+    unsigned v = value < 0 ? 0u : unsigned(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v && n < 12);
+    while (n < width)
+        digits[n++] = '0';
+    while (n > 0)
+        out.append(QLatin1Char(digits[--n]));
+}
+
+QString dayText(const Stamp& s)
+{
+    QString out;
+    out.reserve(10);
+    appendDigits(out, s.year, 4);
+    out.append(QLatin1Char('-'));
+    appendDigits(out, s.month, 2);
+    out.append(QLatin1Char('-'));
+    appendDigits(out, s.day, 2);
+    return out;
+}
+
+QString formatStamped(QtMsgType type, const QMessageLogContext& context, const QString& message, const Stamp& s)
+{
+    QString line;
+    line.reserve(48 + message.size());
+    line.append(dayText(s));
+    line.append(QLatin1Char(' '));
+    appendDigits(line, s.hour, 2);
+    line.append(QLatin1Char(':'));
+    appendDigits(line, s.minute, 2);
+    line.append(QLatin1Char(':'));
+    appendDigits(line, s.second, 2);
+    line.append(QLatin1Char('.'));
+    appendDigits(line, s.msec, 3);
+    line.append(QLatin1String(" ["));
+    line.append(QLatin1String(levelOf(type).tag));
+    line.append(QLatin1String("] "));
+    if (context.file && *context.file) {
+        const char* slash = std::strrchr(context.file, '/');
+        line.append(QString::fromUtf8(slash ? slash + 1 : context.file));
+    } else {
+        line.append(QLatin1Char('?'));
+    }
+    line.append(QLatin1Char(':'));
+    appendDigits(line, context.line, 1);
+    line.append(QLatin1Char(' '));
+    line.append(message);
+    return line;
+}
+
+QString filePathFor(const Stamp& s)
+{
+    return AppPaths::logPath() + QLatin1Char('/') + dayText(s) + QStringLiteral(".log");
+}
+
+void writeStamped(QtMsgType type, const QMessageLogContext& context, const QString& message, const Stamp& stamp);
+
+} // namespace
+
 void Logger::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    write(type, context, message, QDateTime::currentDateTime());
+    writeStamped(type, context, message, currentStamp());
 }
 
 QString Logger::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message,
                            const QDateTime& now)
 {
-    QString file = QStringLiteral("?");
-    if (context.file && *context.file) {
-        const char* slash = std::strrchr(context.file, '/');
-        file = QString::fromUtf8(slash ? slash + 1 : context.file);
-    }
-    return QStringLiteral("%1 [%2] %3:%4 %5")
-        .arg(now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), QLatin1String(levelOf(type).tag), file)
-        .arg(context.line)
-        .arg(message);
+    return formatStamped(type, context, message, stampOf(now));
 }
 
 QString Logger::logFilePath(const QDate& day)
 {
-    return AppPaths::logPath() + QLatin1Char('/') + day.toString(QStringLiteral("yyyy-MM-dd"))
-           + QStringLiteral(".log");
+    return filePathFor(stampOf(QDateTime(day, QTime(0, 0))));
 }
 
 void Logger::write(QtMsgType type, const QMessageLogContext& context, const QString& message,
                    const QDateTime& now)
 {
-    const LevelInfo level = levelOf(type);
-    if (level.rank < s_minLevel.load(std::memory_order_relaxed))
+    writeStamped(type, context, message, stampOf(now));
+}
+
+namespace {
+
+void writeStamped(QtMsgType type, const QMessageLogContext& context, const QString& message, const Stamp& stamp)
+{
+    if (levelOf(type).rank < Logger::minLevel())
         return;
 
     if (t_inHandler) {
@@ -160,9 +249,8 @@ void Logger::write(QtMsgType type, const QMessageLogContext& context, const QStr
     t_inHandler = true;
 
     // Everything that may allocate or ask Qt happens before the lock is taken.
-    const QByteArray line = formatLine(type, context, message, now).toUtf8() + '\n';
-    const QString path = logFilePath(now.date());
-    const QByteArray encodedPath = QFile::encodeName(path);
+    const QByteArray line = formatStamped(type, context, message, stamp).toUtf8() + '\n';
+    const QByteArray encodedPath = QFile::encodeName(filePathFor(stamp));
     struct stat current;
     const bool exists = ::stat(encodedPath.constData(), &current) == 0;
 
@@ -182,6 +270,8 @@ void Logger::write(QtMsgType type, const QMessageLogContext& context, const QStr
     }
     t_inHandler = false;
 }
+
+} // namespace
 
 void Logger::cleanOldLogs(int days)
 {

@@ -18,6 +18,7 @@ public:
     static void install();
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static void setMinLevel(Level level);
+    static int minLevel() { return s_minLevel.load(std::memory_order_relaxed); }
     static void cleanOldLogs(int days);
 
     // The handler's steps, reachable for tests: the formatted line (without the line break),

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QThread>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
@@ -216,6 +218,27 @@ private slots:
         QVERIFY(readFile(Logger::logFilePath(QDate::currentDate())).contains("[FTL] tst_Logger.cpp:"));
     }
 
+    void movedFileIsCreatedAgain()
+    {
+        const QString path = Logger::logFilePath(QDate::currentDate());
+        qInfo("into the first file");
+        QVERIFY(QFile::rename(path, path + ".moved"));
+        qInfo("into a new file");
+        QVERIFY(readFile(path).endsWith(" into a new file\n"));
+        QVERIFY(!readFile(path + ".moved").contains("into a new file"));
+    }
+
+    void threadsStillLoggingAtExitDoNotCrashIt()
+    {
+        for (int run = 0; run < 10; ++run) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {"--log-at-exit"});
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+        }
+    }
+
     void cleanOldLogsRemovesOnlyOldLogFiles()
     {
         QDir().mkpath(AppPaths::logPath());
@@ -233,5 +256,24 @@ private slots:
     }
 };
 
-RZ_TEST_CORE_MAIN(TestLogger)
+// "--log-at-exit": threads keep logging while the process returns from main and runs its
+// static destructors.
+int main(int argc, char** argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], "--log-at-exit") == 0) {
+        Logger::install();
+        for (int t = 0; t < 4; ++t) {
+            std::thread([] {
+                for (;;)
+                    qInfo() << "still logging" << QThread::currentThreadId();
+            }).detach();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return 0;
+    }
+    rztest::TestEnv env;
+    QCoreApplication app(argc, argv);
+    TestLogger test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_Logger.moc"
