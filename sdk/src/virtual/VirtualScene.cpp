@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include <turbojpeg.h>
 
@@ -145,41 +146,52 @@ void renderDesk(int width, int height, uint8_t* out, int stride)
     // The page's shadow falls a little to the lower right.
     const double sx = width * 0.008, sy = height * 0.012;
 
-    for (int y = 0; y < height; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(out + size_t(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            const double px = x + 0.5, py = y + 0.5;
-            double u, v;
-            toPage.apply(px, py, &u, &v);
-            if (u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0) {
-                // Paper, lit a little more towards the top left.
-                const int light = int(10.0 * (1.0 - 0.5 * (u + v)));
-                switch (pageInk(u, v)) {
-                case 1: row[x] = bgrx(38, 38, 44); break;
-                case 2: row[x] = bgrx(170 + light, 200 + light, 232 + light); break;
-                case 3: row[x] = bgrx(40, 70, 140); break;
-                default: row[x] = bgrx(236 + light, 236 + light, 230 + light); break;
+    // Painted once per preview size; bands of rows on a few threads keep 4K starts short.
+    auto paintRows = [&](int yBegin, int yEnd) {
+        for (int y = yBegin; y < yEnd; ++y) {
+            uint32_t* row = reinterpret_cast<uint32_t*>(out + size_t(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                double u, v;
+                toPage.apply(px, py, &u, &v);
+                if (u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0) {
+                    // Paper, lit a little more towards the top left.
+                    const int light = int(10.0 * (1.0 - 0.5 * (u + v)));
+                    switch (pageInk(u, v)) {
+                    case 1: row[x] = bgrx(38, 38, 44); break;
+                    case 2: row[x] = bgrx(170 + light, 200 + light, 232 + light); break;
+                    case 3: row[x] = bgrx(40, 70, 140); break;
+                    default: row[x] = bgrx(236 + light, 236 + light, 230 + light); break;
+                    }
+                    continue;
                 }
-                continue;
+                // Wooden desk: grain along x, darker towards the far edge.
+                const double fx = double(x) / width, fy = double(y) / height;
+                const double grain = std::sin(fx * 38.0 + std::sin(fy * 9.0) * 2.2) * 0.5 + 0.5;
+                const double fine = (hash32(uint32_t(y) * 2654435761u) % 17) / 17.0;
+                const double shade = 0.78 + 0.22 * fy;
+                double r = (118 + 26 * grain + 6 * fine) * shade;
+                double g = (80 + 16 * grain + 4 * fine) * shade;
+                double b = (52 + 8 * grain + 3 * fine) * shade;
+                double su, sv;
+                toPage.apply(px - sx, py - sy, &su, &sv);
+                if (su >= 0.0 && su <= 1.0 && sv >= 0.0 && sv <= 1.0) {
+                    r *= 0.62;
+                    g *= 0.62;
+                    b *= 0.62;
+                }
+                row[x] = bgrx(int(r), int(g), int(b));
             }
-            // Wooden desk: grain along x, darker towards the far edge.
-            const double fx = double(x) / width, fy = double(y) / height;
-            const double grain = std::sin(fx * 38.0 + std::sin(fy * 9.0) * 2.2) * 0.5 + 0.5;
-            const double fine = (hash32(uint32_t(y) * 2654435761u) % 17) / 17.0;
-            const double shade = 0.78 + 0.22 * fy;
-            double r = (118 + 26 * grain + 6 * fine) * shade;
-            double g = (80 + 16 * grain + 4 * fine) * shade;
-            double b = (52 + 8 * grain + 3 * fine) * shade;
-            double su, sv;
-            toPage.apply(px - sx, py - sy, &su, &sv);
-            if (su >= 0.0 && su <= 1.0 && sv >= 0.0 && sv <= 1.0) {
-                r *= 0.62;
-                g *= 0.62;
-                b *= 0.62;
-            }
-            row[x] = bgrx(int(r), int(g), int(b));
         }
-    }
+    };
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const int band = (height + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(paintRows, std::min(height, t * band), std::min(height, (t + 1) * band));
+    paintRows(0, std::min(height, band));
+    for (std::thread& w : workers)
+        w.join();
 }
 
 void drawMovingMarker(uint8_t* frame, int width, int height, int stride, long long index)
