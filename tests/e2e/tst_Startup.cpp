@@ -110,16 +110,24 @@ private slots:
         QCOMPARE(info.st_mode & (S_IRWXG | S_IRWXO), mode_t(0));
     }
 
-    void terminateSavesSettingsAndReleasesTheLock()
+    void quitSignalSavesSettingsAndReleasesTheLock_data()
     {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void quitSignalSavesSettingsAndReleasesTheLock()
+    {
+        QFETCH(int, signal);
         QProcess* app = startInitialized();
         QVERIFY2(app, qPrintable(log()));
         QVERIFY(!QFile::exists(settingsFile()));
-        app->terminate(); // SIGTERM
+        ::kill(pid_t(app->processId()), signal);
         QVERIFY(app->waitForFinished(rztest::kWaitMs));
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QCOMPARE(app->exitCode(), 0);
-        QVERIFY(log().contains("Received signal 15 - quitting"));
+        QVERIFY(log().contains(QString("Received signal %1 - quitting").arg(signal)));
         QCOMPARE(readJson(settingsFile()).value("config_version").toInt(), 1);
         QVERIFY(!QFile::exists(lockFile()));
         QVERIFY(!QFile::exists(m_env->runtimeDir() + "/ZorviRizadadore"));
