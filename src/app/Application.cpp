@@ -49,7 +49,7 @@ bool Application::initialize()
 {
     QElapsedTimer timer;
     timer.start();
-    qInfo() << "Initializing ZorviRizadadore" << applicationVersion();
+    qInfo() << "Initializing ZorviRizadadore" << qPrintable(applicationVersion());
 
     AppPaths::ensureAllPathsExist();
     qInfo() << "Data path:" << AppPaths::rootPath();

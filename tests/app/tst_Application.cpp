@@ -64,7 +64,7 @@ private slots:
     {
         const QString log = todaysLog();
         const QStringList expected{
-            "Initializing ZorviRizadadore \"2.0.1\"",
+            "Initializing ZorviRizadadore 2.0.1",
             "Data path: \"" + AppPaths::rootPath() + "\"",
             "Log path: \"" + AppPaths::logPath() + "\"",
             "=== Runtime environment ===",

@@ -97,7 +97,7 @@ private slots:
 
         const QString text = log();
         QVERIFY(text.contains("[INF] Application.cpp:"));
-        QVERIFY(text.contains("Initializing ZorviRizadadore \"2.0.1\""));
+        QVERIFY(text.contains("Initializing ZorviRizadadore 2.0.1\n"));
         QVERIFY(text.contains("OS: Linux | "));
         QVERIFY(text.contains("Failed to load config, using defaults")); // no settings file yet
         QVERIFY(QRegularExpression(R"(Application initialized successfully in \d+ ms)").match(text).hasMatch());
