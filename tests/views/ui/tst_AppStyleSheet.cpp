@@ -152,6 +152,73 @@ private slots:
         QCOMPARE(pixel(window.content(), {2, window.content()->height() - 3}), token("bg"));
     }
 
+    // Hover states of the generic controls.
+    void hoveredControls_data() { modes_data(); }
+    void hoveredControls()
+    {
+        QFETCH(int, preference);
+        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
+        ThemeManager::instance()->applyStyleSheet();
+        Chrome window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseMove(window.button);
+        QTRY_VERIFY(window.button->underMouse());
+        QCOMPARE(pixel(window.button, {window.button->width() / 2, 3}), token("bg-hover"));
+        QCOMPARE(pixel(window.button, {0, 14}), token("text-disabled"));
+        QTest::mouseMove(window.edit);
+        QTRY_VERIFY(window.edit->underMouse());
+        QCOMPARE(pixel(window.edit, {0, 14}), token("text-sub"));
+        QCOMPARE(pixel(window.edit, {1, 14}), token("bg-field"));
+    }
+
+    // A checked menu item under the pointer has its own colours, not the plain selected ones.
+    void checkedMenuItemUnderThePointer_data() { modes_data(); }
+    void checkedMenuItemUnderThePointer()
+    {
+        QFETCH(int, preference);
+        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
+        ThemeManager::instance()->applyStyleSheet();
+        QMenu menu;
+        QAction* plain = menu.addAction(QStringLiteral("跟随系统"));
+        QAction* checked = menu.addAction(QStringLiteral("深色"));
+        checked->setCheckable(true);
+        checked->setChecked(true);
+        menu.popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QRect item = menu.actionGeometry(checked);
+        const QPoint inside(item.left() + 12, item.center().y());
+
+        menu.setActiveAction(checked);
+        QCOMPARE(pixel(&menu, inside), token("bg-checked-selected"));
+        menu.setActiveAction(plain);
+        QCOMPARE(pixel(&menu, inside), token("primary-light"));
+        QCOMPARE(pixel(&menu, {menu.actionGeometry(plain).left() + 12, menu.actionGeometry(plain).center().y()}),
+                 token("primary-light"));
+        menu.close();
+    }
+
+    // Object-name rules of the workspace that fix sizes.
+    void compactToolsStaySquare()
+    {
+        ThemeManager::instance()->setPreference(ThemeManager::ForceLight);
+        ThemeManager::instance()->applyStyleSheet();
+        QWidget rail;
+        rail.setObjectName(QStringLiteral("rizadadoreToolCompactContent"));
+        auto* layout = new QVBoxLayout(&rail);
+        auto* tool = new QPushButton(&rail);
+        tool->setObjectName(QStringLiteral("compact_tool_pencil"));
+        tool->setCheckable(true);
+        layout->addWidget(tool);
+        rail.resize(200, 300);
+        rail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rail));
+        QCOMPARE(tool->size(), QSize(34, 34));
+        tool->setChecked(true);
+        QCOMPARE(tool->size(), QSize(34, 34));
+        QCOMPARE(pixel(tool, {17, 17}).alpha(), 0);
+    }
+
     // A keyed property set after polishing takes effect once the widget is re-polished.
     void propertySelectorsFollowChanges()
     {
