@@ -1,6 +1,7 @@
 #include "views/ui/AppMessageBox.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,20 +44,31 @@ AppMessageBox::AppMessageBox(QWidget* parent, const QString& title, const QStrin
     }
 }
 
+namespace {
+
+// Runs a box and discards it. The box lives on the heap under a guard: when its parent goes
+// away while it runs, the box goes with it and must not be destroyed a second time.
+int runBox(QWidget* parent, const QString& title, const QString& text, bool withCancel)
+{
+    QPointer<AppMessageBox> box = new AppMessageBox(parent, title, text, withCancel);
+    const int result = box->exec();
+    delete box.data();
+    return result;
+}
+
+} // namespace
+
 void AppMessageBox::information(QWidget* parent, const QString& title, const QString& text)
 {
-    AppMessageBox box(parent, title, text, false);
-    box.exec();
+    runBox(parent, title, text, false);
 }
 
 void AppMessageBox::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    AppMessageBox box(parent, title, text, false);
-    box.exec();
+    runBox(parent, title, text, false);
 }
 
 bool AppMessageBox::question(QWidget* parent, const QString& title, const QString& text)
 {
-    AppMessageBox box(parent, title, text, true);
-    return box.exec() == 1;
+    return runBox(parent, title, text, true) == 1;
 }

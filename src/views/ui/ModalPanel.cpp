@@ -252,9 +252,10 @@ void ModalPanel::hideBackdrop()
 {
     if (!backdrop)
         return;
-    backdrop->hide();
-    backdrop->deleteLater();
+    QWidget* dimming = backdrop;
     backdrop = nullptr;
+    dimming->hide();
+    dimming->deleteLater();
 }
 
 void ModalPanel::retranslateCloseButton()

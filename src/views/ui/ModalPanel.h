@@ -3,6 +3,7 @@
 #include "views/ui/FramelessPanel.h"
 
 #include <QPoint>
+#include <QPointer>
 
 class PanelCloseButton;
 class QButtonGroup;
@@ -63,7 +64,8 @@ private:
     void updateShadowColor();
 
     QWidget* container = nullptr;
-    QWidget* backdrop = nullptr;
+    // A child of the parent, so it may go before the panel does.
+    QPointer<QWidget> backdrop;
     bool backdropEnabled = true;
     QVBoxLayout* containerLayout = nullptr;
     QWidget* titleBar = nullptr;

@@ -449,6 +449,18 @@ private slots:
         QVERIFY(shown);
     }
 
+    // The window under a running box goes away (the application shuts down): the box goes with
+    // it and the call returns as a refusal.
+    void messageBoxParentDeletedWhileRunning()
+    {
+        auto* owner = new QWidget;
+        owner->resize(600, 400);
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+        QTimer::singleShot(0, this, [owner] { delete owner; });
+        QCOMPARE(AppMessageBox::question(owner, QStringLiteral("确认"), QStringLiteral("继续吗？")), false);
+    }
+
     // Width stays 360; a text that needs more lines makes the box taller so nothing is cut.
     void messageBoxGrowsForLongText()
     {
