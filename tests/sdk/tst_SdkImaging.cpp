@@ -134,6 +134,7 @@ class TestSdkImaging : public QObject
 private slots:
     void detectsPage_data();
     void detectsPage();
+    void detectsPhotographedPage_data();
     void detectsPhotographedPage();
     void detectionHonoursFormatsAndStride();
     void detectionLimitsResults();
@@ -185,12 +186,38 @@ void TestSdkImaging::detectsPage()
     QCOMPARE(digest(scene.image), before); // the input is never written
 }
 
+void TestSdkImaging::detectsPhotographedPage_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("wood desk, shadow, noise") << "plain";
+    QTest::newRow("hand over a corner") << "hand";
+    QTest::newRow("light grey desk") << "light";
+}
+
 void TestSdkImaging::detectsPhotographedPage()
 {
     // Perspective (near edge wider), wood grain, a shadow, sensor noise and lens blur.
+    QFETCH(QString, variant);
     const QSize size(1600, 1200);
     const QPolygonF quad({QPointF(430, 180), QPointF(1190, 230), QPointF(1330, 1050), QPointF(260, 1000)});
-    const Scene scene = pageOnDesk(size, quad, true, 11);
+    Scene scene = pageOnDesk(size, quad, true, 11);
+    {
+        QPainter p(&scene.image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        if (variant == "hand") {
+            // A thumb holding the bottom-right corner down hides the corner itself.
+            p.setBrush(QColor(205, 160, 130));
+            p.drawEllipse(QPointF(1320, 1040), 80, 55);
+        } else if (variant == "light") {
+            // Little contrast between the page and the desk.
+            QPainterPath desk;
+            desk.addRect(QRectF(scene.image.rect()));
+            QPainterPath page;
+            page.addPolygon(quad);
+            p.fillPath(desk.subtracted(page), QColor(190, 186, 180));
+        }
+    }
     const qxsdk_image view = viewOf(scene.image);
     const qxsdk_rect_detect_config config = appConfig();
     Detection result(qxsdk_detect_rects(&view, &config));

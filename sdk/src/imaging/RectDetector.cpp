@@ -180,10 +180,62 @@ double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
     return cv::mean(gray(box), mask)[0];
 }
 
-// Sub-pixel refinement of a quad found on the work image: each side is re-fitted to the strongest
-// gradient across it on the full-resolution grey image, and the corners become the intersections
-// of neighbouring sides (which also restores a corner hidden by a finger or cut by the frame).
-std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q, float radius)
+// The line through the largest set of nearly collinear points (the edge seen along most of a
+// side), refitted on that set; points on text, a hand or a shadow near a corner are left out.
+bool consensusLine(const std::vector<cv::Point2f>& points, cv::Vec4f& line)
+{
+    const size_t n = points.size();
+    if (n < 2)
+        return false;
+    constexpr float tolerance = 1.5f;
+    size_t bestCount = 0;
+    size_t bi = 0, bj = 1;
+    const size_t step = std::max<size_t>(1, n / 14); // at most about 100 candidate pairs
+    for (size_t i = 0; i < n; i += step) {
+        for (size_t j = i + 1; j < n; j += step) {
+            const cv::Point2f dir = points[j] - points[i];
+            const float len = std::hypot(dir.x, dir.y);
+            if (len < 1e-3f)
+                continue;
+            size_t count = 0;
+            for (const cv::Point2f& p : points) {
+                const cv::Point2f v = p - points[i];
+                if (std::abs(v.x * dir.y - v.y * dir.x) / len <= tolerance)
+                    ++count;
+            }
+            if (count > bestCount) {
+                bestCount = count;
+                bi = i;
+                bj = j;
+            }
+        }
+    }
+    if (bestCount < std::max<size_t>(4, n * 3 / 10))
+        return false;
+    const cv::Point2f dir = points[bj] - points[bi];
+    const float len = std::hypot(dir.x, dir.y);
+    std::vector<cv::Point2f> inliers;
+    for (const cv::Point2f& p : points) {
+        const cv::Point2f v = p - points[bi];
+        if (std::abs(v.x * dir.y - v.y * dir.x) / len <= tolerance)
+            inliers.push_back(p);
+    }
+    cv::fitLine(inliers, line, cv::DIST_L2, 0, 0.01, 0.01);
+    return true;
+}
+
+struct SideSearch
+{
+    float radius = 2;      // how far across the side to look, in pixels
+    float from = 0.08f;    // the stretch of the side that is sampled
+    float to = 0.92f;
+    bool outermost = false; // take the outermost strong rise towards the inside, not the strongest
+};
+
+// Fits each side of the quad to the edge across it on the full-resolution grey image and
+// returns the corners as the intersections of neighbouring fitted sides. A side whose fit is
+// poor keeps its line. Nothing is returned when the result moves too far.
+bool fitSides(const cv::Mat& gray, std::array<cv::Point2f, 4>& q, const SideSearch& search)
 {
     cv::Vec4f lines[4];
     const auto sample = [&](float x, float y) -> int {
@@ -193,27 +245,33 @@ std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::
             return -1;
         return gray.at<uchar>(yi, xi);
     };
+    double shortest = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f e = q[(i + 1) % 4] - q[i];
+        shortest = std::min(shortest, double(std::hypot(e.x, e.y)));
+    }
+    if (shortest < 4)
+        return false;
+    const int r = std::max(2, int(std::ceil(search.radius)));
+    std::vector<int> profile(size_t(2 * r + 1));
     for (int side = 0; side < 4; ++side) {
         const cv::Point2f a = q[side];
         const cv::Point2f b = q[(side + 1) % 4];
         const cv::Point2f ab = b - a;
         const float len = std::hypot(ab.x, ab.y);
-        if (len < 4)
-            return q;
         const cv::Point2f d = ab / len;
-        const cv::Point2f n(-d.y, d.x);
-        const int samples = std::clamp(int(len / 4), 12, 80);
-        const int r = std::max(2, int(std::ceil(radius)));
+        const cv::Point2f n(-d.y, d.x); // points into the quad (clockwise on screen)
+        const int samples = std::clamp(int(len / (search.outermost ? 10 : 5)), 12, search.outermost ? 40 : 64);
         std::vector<cv::Point2f> found;
         found.reserve(size_t(samples));
-        for (int k = 1; k < samples; ++k) {
-            const float t = 0.08f + 0.84f * float(k) / samples;
+        for (int k = 0; k <= samples; ++k) {
+            const float t = search.from + (search.to - search.from) * float(k) / samples;
             const cv::Point2f p = a + ab * t;
+            // Gradient across the side (inside minus outside), averaged over three points along it.
             int best = 0;
-            float bestS = 0;
-            for (int s = -r; s <= r; ++s) {
+            bool ok = true;
+            for (int s = -r; s <= r && ok; ++s) {
                 int g = 0;
-                bool ok = true;
                 for (int m = -1; m <= 1 && ok; ++m) {
                     const cv::Point2f c = p + d * float(2 * m) + n * float(s);
                     const int in = sample(c.x + n.x, c.y + n.y);
@@ -223,30 +281,46 @@ std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::
                     else
                         g += in - out;
                 }
-                if (ok && std::abs(g) > std::abs(best)) {
+                profile[size_t(s + r)] = g;
+                if (std::abs(g) > std::abs(best))
                     best = g;
-                    bestS = float(s);
+            }
+            if (!ok || std::abs(best) < 3 * 12)
+                continue;
+            int chosen = -1;
+            if (search.outermost && best > 0) {
+                // Paper is brighter than the desk: the page edge is the first strong rise seen
+                // from outside (text inside the page rises as strongly).
+                for (int s = -r; s <= r; ++s) {
+                    if (profile[size_t(s + r)] * 2 >= best) {
+                        chosen = s;
+                        break;
+                    }
+                }
+            } else {
+                for (int s = -r; s <= r; ++s) {
+                    if (profile[size_t(s + r)] == best) {
+                        chosen = s;
+                        break;
+                    }
                 }
             }
-            if (std::abs(best) >= 3 * 12)
-                found.push_back(p + n * bestS);
+            found.push_back(p + n * float(chosen));
         }
         if (found.size() < size_t(samples) * 3 / 10) {
             lines[side] = cv::Vec4f(d.x, d.y, a.x, a.y);
             continue;
         }
         cv::Vec4f line;
-        cv::fitLine(found, line, cv::DIST_HUBER, 0, 0.01, 0.01);
+        if (!consensusLine(found, line))
+            line = cv::Vec4f(d.x, d.y, a.x, a.y);
         // Keep the fitted line only when it runs along the side it replaces.
-        const cv::Point2f mid = (a + b) * 0.5f;
+        const cv::Point2f mid = a + ab * ((search.from + search.to) / 2);
         const float offset = std::abs((mid.x - line[2]) * line[1] - (mid.y - line[3]) * line[0]);
         const float alignment = std::abs(line[0] * d.x + line[1] * d.y);
-        lines[side] = (offset <= 2 * radius + 2 && alignment >= 0.995f) ? line : cv::Vec4f(d.x, d.y, a.x, a.y);
-    }
-    double shortest = std::numeric_limits<double>::max();
-    for (int i = 0; i < 4; ++i) {
-        const cv::Point2f e = q[(i + 1) % 4] - q[i];
-        shortest = std::min(shortest, double(std::hypot(e.x, e.y)));
+        const float minAlignment = search.outermost ? 0.98f : 0.995f;
+        const float maxOffset = search.outermost ? 2 * search.radius : search.radius + 2;
+        lines[side] = (offset <= maxOffset && alignment >= minAlignment) ? line : cv::Vec4f(d.x, d.y, a.x, a.y);
     }
     std::array<cv::Point2f, 4> refined;
     for (int i = 0; i < 4; ++i) {
@@ -255,18 +329,45 @@ std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::
         const cv::Vec4f& l2 = lines[i];
         const double det = double(l1[0]) * l2[1] - double(l1[1]) * l2[0];
         if (std::abs(det) < 1e-6)
-            return q;
+            return false;
         const double dx = l2[2] - l1[2];
         const double dy = l2[3] - l1[3];
         const double t = (dx * l2[1] - dy * l2[0]) / det;
         refined[i] = cv::Point2f(float(l1[2] + l1[0] * t), float(l1[3] + l1[1] * t));
-        const cv::Point2f moved = refined[i] - q[i];
         // The sides only shift a little; a corner may slide further along them (a cut or
-        // hidden corner found short on the reduced image).
-        if (std::hypot(moved.x, moved.y) > std::max(4.0 * radius + 4, 0.15 * shortest))
-            return q;
+        // hidden corner).
+        const cv::Point2f moved = refined[i] - q[i];
+        if (std::hypot(moved.x, moved.y) > std::max(4.0 * search.radius + 4, 0.15 * shortest))
+            return false;
     }
-    return refined;
+    q = refined;
+    return true;
+}
+
+// Sub-pixel refinement of a quad found on the work image. A coarse pass over the middle of
+// each side, searching wide, straightens sides that were bent towards a corner hidden by a
+// hand or cut on the reduced image; a fine pass then fits the whole sides closely.
+std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q, float radius)
+{
+    std::array<cv::Point2f, 4> coarse = q;
+    double shortest = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f e = q[(i + 1) % 4] - q[i];
+        shortest = std::min(shortest, double(std::hypot(e.x, e.y)));
+    }
+    SideSearch wide;
+    wide.radius = std::max(radius, float(0.04 * shortest));
+    wide.from = 0.2f;
+    wide.to = 0.8f;
+    wide.outermost = true;
+    if (!fitSides(gray, coarse, wide))
+        coarse = q;
+    SideSearch fine;
+    fine.radius = radius;
+    std::array<cv::Point2f, 4> result = coarse;
+    if (!fitSides(gray, result, fine))
+        return coarse;
+    return result;
 }
 
 } // namespace
@@ -352,10 +453,13 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     }
 
     std::vector<Candidate> candidates;
-    for (size_t i = 0; i < maps.size(); ++i) {
+    for (size_t i = 0; i < maps.size(); ++i)
         collectCandidates(edgeMaps[i], edgesAll, minArea, maxArea, minFill, candidates);
+    {
+        // Bright regions of the last map (the darkest channel for colour pictures) catch a
+        // page whose edges are too soft for the edge maps.
         cv::Mat bin;
-        cv::threshold(blurred[i], bin, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        cv::threshold(blurred.back(), bin, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
         cv::morphologyEx(bin, bin, cv::MORPH_OPEN, kernel3);
         collectCandidates(bin, edgesAll, minArea, maxArea, minFill, candidates);
     }
