@@ -37,6 +37,11 @@ struct Session
 class FrameRecorder
 {
 public:
+    FrameRecorder() = default;
+    // A preview still delivering into this recorder ends before the recorder goes away
+    // (the SDK waits for a callback in flight).
+    ~FrameRecorder() { qxsdk_close_all_devices(); }
+
     static void callback(qxsdk_image* image, void* user)
     {
         static_cast<FrameRecorder*>(user)->onFrame(image);

@@ -319,6 +319,37 @@ private slots:
         QVERIFY(late.done.load());
     }
 
+    // Unplugging from inside the camera's own frame callback ends its frames safely; the
+    // SDK cannot be shut down from there.
+    void unplugAndUninitialiseFromInsideTheCallback()
+    {
+        Session s;
+        qxsdk_device_handle cam = plugCamera("inside:1");
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        struct Inside
+        {
+            qxsdk_device_handle cam;
+            std::atomic<int> calls{0};
+            std::atomic<int> uninit{1};
+            std::atomic<int> unplug{1};
+            static void callback(qxsdk_image*, void* user)
+            {
+                auto* self = static_cast<Inside*>(user);
+                if (self->calls++ == 0) {
+                    self->uninit = qxsdk_uninitialize();
+                    self->unplug = qxsdk_test_unplug_camera(self->cam);
+                }
+            }
+        } inside{cam};
+        QCOMPARE(qxsdk_start_preview(cam, 640, 480, &Inside::callback, &inside), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return inside.unplug.load() == QXSDK_OK; }));
+        QCOMPARE(inside.uninit.load(), QXSDK_ERR_BUSY);
+        QTest::qWait(100);
+        QCOMPARE(inside.calls.load(), 1);
+        QCOMPARE(qxsdk_get_device_count(), 1);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_ERR_DEVICE_GONE);
+    }
+
     void injectedFramesArePassedOnAsGiven_data()
     {
         QTest::addColumn<int>("width");

@@ -110,7 +110,8 @@ QXSDK_API qxsdk_error_code qxsdk_set_log_callback(qxsdk_log_callback callback, v
 QXSDK_API qxsdk_error_code qxsdk_initialize(void);
 
 /* Stops every preview, closes every device, removes the device listener and releases every
- * device handle. Waits for callbacks in flight. QXSDK_OK also when not initialised. */
+ * device handle. Waits for callbacks in flight. QXSDK_OK also when not initialised;
+ * QXSDK_ERR_BUSY (and nothing done) when called from inside an SDK callback. */
 QXSDK_API qxsdk_error_code qxsdk_uninitialize(void);
 
 /* Writes the version text (NUL-terminated, cut to fit) into `buffer` of `size` bytes and

@@ -16,6 +16,12 @@ inline std::vector<const void*>& enteredSlots()
 }
 } // namespace detail
 
+// True while this thread runs any SDK callback.
+inline bool insideAnyCallback()
+{
+    return !detail::enteredSlots().empty();
+}
+
 // One registered C callback with its user pointer.
 //
 // invoke() calls the callback without holding any lock. set()/clear() replace the

@@ -98,6 +98,9 @@ qxsdk_error_code Sdk::initialize()
 
 qxsdk_error_code Sdk::uninitialize()
 {
+    // From inside a callback the thread that runs it would have to wait for itself.
+    if (insideAnyCallback())
+        return QXSDK_ERR_BUSY;
     DeferredLog deferLog;
     std::lock_guard<std::mutex> lifecycle(m_lifecycleMutex);
     std::vector<std::unique_ptr<Backend>> backends;
@@ -253,7 +256,10 @@ void Sdk::cameraLeft(const std::string& key)
                 dev->close();
             entry->isOpen = false;
         }
+        const bool fromOwnCallback = entry->frameSlot.insideOnThisThread();
         std::lock_guard<std::mutex> info(entry->infoMutex);
+        if (fromOwnCallback && entry->backend)
+            entry->retired.push_back(entry->backend);
         entry->backend.reset();
         entry->present = false;
     }
