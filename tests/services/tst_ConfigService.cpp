@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 void writeSettingsFile(const QByteArray& text)
@@ -140,6 +143,33 @@ private slots:
         QVERIFY(QDir(AppPaths::configFile()).removeRecursively());
         QVERIFY(config.save());
         QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("dark"));
+    }
+
+    void fullDiskKeepsThePreviousFileWhole()
+    {
+        writeSettingsFile(R"({"config_version": 1, "UI": {"Theme": "dark"}})");
+        const QByteArray before = readFile(AppPaths::configFile());
+        ConfigService config;
+        QVERIFY(config.load());
+        config.setValue("UI/Note", QString(64 * 1024, QLatin1Char('n')));
+
+        // A file size limit makes every write past 4 KiB fail, as a full disk would.
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
+        const bool saved1 = config.save();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!saved1);
+        QCOMPARE(readFile(AppPaths::configFile()), before);
+        QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), QStringList{"settings.json"});
+        QVERIFY(config.save()); // and the next save, with room again, succeeds
+        QVERIFY(readFile(AppPaths::configFile()).size() > 64 * 1024);
     }
 
     void valueAndSetValue_data()
