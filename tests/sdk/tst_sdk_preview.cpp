@@ -436,6 +436,29 @@ private slots:
         QCOMPARE(toImage(frames.lastPixels(), 640, 480), plain);
     }
 
+    // QXSDK_VIRTUAL_CAMERA naming a JPEG makes "virtual:1" show that picture.
+    void environmentPicture()
+    {
+        const QByteArray path = twoGreysPicture().toUtf8();
+        const QByteArray saved = qgetenv("QXSDK_VIRTUAL_CAMERA");
+        qputenv("QXSDK_VIRTUAL_CAMERA", path);
+        {
+            Session s;
+            qxsdk_device_handle cam = qxsdk_get_device(0);
+            QCOMPARE(QByteArray(qxsdk_device_get_id(cam)), QByteArray("virtual:1"));
+            QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+            FrameRecorder frames;
+            QCOMPARE(qxsdk_start_preview(cam, 1280, 720, &FrameRecorder::callback, &frames), QXSDK_OK);
+            QVERIFY(waitFrames(frames, 1));
+            const QImage image = toImage(frames.lastPixels(), 1280, 720);
+            // 4:3 picture in a 16:9 frame: black bars left and right, the greys between.
+            QCOMPARE(qGray(image.pixel(20, 360)), 0);
+            QVERIFY(qAbs(qGray(image.pixel(400, 360)) - 64) <= 4);
+            QVERIFY(qAbs(qGray(image.pixel(900, 360)) - 192) <= 4);
+        }
+        qputenv("QXSDK_VIRTUAL_CAMERA", saved);
+    }
+
     void unreadablePictureFallsBackToTheScene()
     {
         Session s;
