@@ -34,7 +34,8 @@ PulseTestServer::PulseTestServer(const QStringList& modules)
     env.remove("DISPLAY");
     m_daemon.setProcessEnvironment(env);
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList args{"--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes", "-n",
+    // An idle daemon ends by itself after a while, so one left behind by a crashed test goes away.
+    QStringList args{"--daemonize=no", "--exit-idle-time=30", "--use-pid-file=no", "--disable-shm=yes", "-n",
                      "--log-target=stderr", "--log-level=error", "-L",
                      QString("module-native-protocol-unix socket=%1/native auth-anonymous=1").arg(root)};
     for (const QString& m : modules)
