@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <pthread.h>
+#include <setjmp.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -474,15 +475,74 @@ void reraise(int sig)
     ::raise(sig);
 }
 
+// The thread writing the crash log, and where to resume when writing one section faults.
+int s_writerThread = 0;
+sigjmp_buf s_sectionResume;
+volatile sig_atomic_t s_inSection = 0;
+void (*s_sectionHook)(int) = nullptr;
+
+void crashSignalHandler(int sig, siginfo_t* info, void* context);
+
+void installHandler(int flags)
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_sigaction = &crashSignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    for (int s : kSignals)
+        ::sigaction(s, &action, nullptr);
+}
+
+// Runs one section of the log. A fault inside it (the crashed code may have left the heap or the
+// loader in a state the section trips over) skips the rest of the section, not the whole log.
+template <typename Section>
+void guarded(int fd, int index, Section&& section)
+{
+    if (sigsetjmp(s_sectionResume, 1) == 0) {
+        s_inSection = 1;
+        if (s_sectionHook)
+            s_sectionHook(index);
+        section();
+    } else {
+        writeStr(fd, "\n(this section was cut short by a fault while writing it)\n");
+    }
+    s_inSection = 0;
+}
+
 void crashSignalHandler(int sig, siginfo_t* info, void* context)
 {
     const int savedErrno = errno;
-    if (!s_crashFolder[0]) {
+    const int self = int(::syscall(SYS_gettid));
+    if (__atomic_load_n(&s_writerThread, __ATOMIC_SEQ_CST) == self) {
+        // A fault while this thread writes the log: resume after the section, or give up.
+        if (s_inSection) {
+            s_inSection = 0;
+            siglongjmp(s_sectionResume, 1);
+        }
+        reraise(sig);
+        return;
+    }
+    int expected = 0;
+    if (!s_crashFolder[0] || !__atomic_compare_exchange_n(&s_writerThread, &expected, self, false,
+                                                          __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
+        // No folder, or another thread is already writing the log: that thread ends the process.
+        if (s_crashFolder[0]) {
+            for (;;)
+                ::pause();
+        }
         reraise(sig);
         return;
     }
     // If a call below stalls (a lock held by the crashed code), the alarm ends the process.
     ::alarm(kWatchdogSeconds);
+    // Faults of the handler itself come back here (see above) instead of ending the process.
+    installHandler(SA_SIGINFO | SA_ONSTACK | SA_NODEFER);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    for (int s : kSignals)
+        sigaddset(&unblock, s);
+    ::pthread_sigmask(SIG_UNBLOCK, &unblock, nullptr);
 
     const CivilTime now = localNow();
     char fileName[1280];
@@ -507,14 +567,16 @@ void crashSignalHandler(int sig, siginfo_t* info, void* context)
         h.str("\n\nBacktrace:\n");
         writeText(fd, h);
 
-        void* frames[kMaxFrames];
-        const int count = collectFrames(m, frames);
-        writeBacktrace(fd, frames, count);
+        guarded(fd, 0, [&] {
+            void* frames[kMaxFrames];
+            const int count = collectFrames(m, frames);
+            writeBacktrace(fd, frames, count);
+        });
         writeStr(fd, "\n");
-        writeThread(fd);
+        guarded(fd, 1, [&] { writeThread(fd); });
         if (uc)
-            writeRegisters(fd, uc);
-        writeImages(fd);
+            guarded(fd, 2, [&] { writeRegisters(fd, uc); });
+        guarded(fd, 3, [&] { writeImages(fd); });
         writeAll(fd, kFooter, sizeof kFooter - 1);
         ::fsync(fd);
         ::close(fd);
@@ -554,13 +616,12 @@ void install(const char* crashFolder)
     stack.ss_flags = 0;
     ::sigaltstack(&stack, nullptr);
 
-    struct sigaction action;
-    std::memset(&action, 0, sizeof action);
-    action.sa_sigaction = &crashSignalHandler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
-    for (int sig : kSignals)
-        ::sigaction(sig, &action, nullptr);
+    installHandler(SA_SIGINFO | SA_ONSTACK | SA_RESETHAND);
+}
+
+void setSectionHookForTesting(void (*hook)(int section))
+{
+    s_sectionHook = hook;
 }
 
 } // namespace CrashHandlerPlatform

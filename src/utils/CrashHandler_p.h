@@ -4,4 +4,7 @@
 // handlers. `crashFolder` is a NUL-terminated path of at most 1023 bytes.
 namespace CrashHandlerPlatform {
 void install(const char* crashFolder);
+// Tests only: called as each guarded section of the log begins (0 backtrace, 1 thread,
+// 2 registers, 3 loaded images), so a test can make one of them fault.
+void setSectionHookForTesting(void (*hook)(int section));
 }

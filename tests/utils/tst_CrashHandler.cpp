@@ -1,5 +1,6 @@
 #include "utils/AppPaths.h"
 #include "utils/CrashHandler.h"
+#include "utils/CrashHandler_p.h"
 
 #include "RzTestEnv.h"
 
@@ -60,6 +61,14 @@ __attribute__((noinline)) int run(const QString& mode)
             rzCrashByNullWrite();
         });
         worker.join();
+    } else if (mode.startsWith("fault-in-section-")) {
+        static int faultySection;
+        faultySection = mode.section('-', 3).toInt();
+        CrashHandlerPlatform::setSectionHookForTesting([](int section) {
+            if (section == faultySection)
+                *g_null = 1;
+        });
+        rzCrashByNullWrite();
     } else if (mode == "kill") {
         ::kill(::getpid(), SIGSEGV);
     }
@@ -157,6 +166,38 @@ private slots:
         QCOMPARE(outcome.signal, int(SIGSEGV));
         QVERIFY2(outcome.text.contains("Thread:     rz-worker (id=0x"), qPrintable(outcome.text));
         QVERIFY(outcome.text.contains("rzCrashByNullWrite + "));
+    }
+
+    void faultWhileWritingSkipsOnlyThatSection_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("cutAfter");
+        QTest::newRow("backtrace") << 0 << "\nBacktrace:\n";
+        QTest::newRow("thread") << 1 << "\n\n";
+        QTest::newRow("registers") << 2 << " (id=0x";
+        QTest::newRow("loaded images") << 3 << "\nLoaded modules:\n";
+    }
+    void faultWhileWritingSkipsOnlyThatSection()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, cutAfter);
+        const Outcome outcome = crashChild(QString("fault-in-section-%1").arg(section));
+        QCOMPARE(outcome.signal, int(SIGSEGV));
+        QCOMPARE(outcome.logs.size(), 1);
+        const QString& text = outcome.text;
+        QVERIFY2(text.startsWith("Signal:  11 (Segmentation fault)\n"), qPrintable(text));
+        const int cut = text.indexOf("(this section was cut short by a fault while writing it)");
+        QVERIFY2(cut > 0, qPrintable(text));
+        QCOMPARE(text.count("cut short"), 1);
+        QVERIFY(text.indexOf(cutAfter) < cut);
+        // Every later section is still there.
+        if (section < 1)
+            QVERIFY(text.indexOf("Thread:     main") > cut);
+        if (section < 2)
+            QVERIFY(text.indexOf("Registers (x86_64):") > cut);
+        if (section < 3)
+            QVERIFY(text.indexOf("\nLoaded modules:\n  base=") > cut);
+        QVERIFY(text.endsWith("0x4a3f2c\n"));
     }
 
     void overlongCrashFolderInstallsNothing()
