@@ -50,6 +50,7 @@ private slots:
     void recordsEachContainer();
     void scalesFramesOfAnotherSize();
     void pauseIsLeftOutOfTheRecording();
+    void lateFramesKeepTheTimeline();
     void fullQueueDropsAndCountsFrames();
     void stopWithoutFramesLeavesNoFile();
     void startFailuresLeaveNoFile_data();
@@ -202,6 +203,28 @@ void TestSdkRecorder::pauseIsLeftOutOfTheRecording()
     QVERIFY2(std::abs(seconds - 2.0) <= 0.5, qPrintable(QString::number(seconds)));
     const double soundSeconds = toSeconds(streamOf(info, "audio").value("duration"));
     QVERIFY2(std::abs(soundSeconds - 2.0) <= 0.5, qPrintable(QString::number(soundSeconds)));
+}
+
+void TestSdkRecorder::lateFramesKeepTheTimeline()
+{
+    // The camera stalls for a second in the middle: the video keeps its length (the last
+    // picture stays up) and stays with the sound, which runs on the recorder's clock.
+    qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, nullptr);
+    const QString path = file("stall.mp4");
+    RecordParams p(path);
+    p.enableAudio();
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 800), QXSDK_OK);
+    QThread::msleep(1000);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, 800), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    const QJsonObject info = probe(path);
+    const double video = toSeconds(streamOf(info, "video").value("duration"));
+    const double sound = toSeconds(streamOf(info, "audio").value("duration"));
+    QVERIFY2(std::abs(video - 2.6) <= 0.5, qPrintable(QString::number(video)));
+    QVERIFY2(std::abs(sound - video) <= 0.3, qPrintable(QString("%1 vs %2").arg(sound).arg(video)));
+    QVERIFY(decodesCleanly(path));
 }
 
 void TestSdkRecorder::fullQueueDropsAndCountsFrames()
