@@ -223,7 +223,8 @@ typedef struct qxsdk_probe_device_info {
  * opening any device. Returns the number of candidates found (which may exceed `capacity`)
  * and fills the first min(capacity, found) entries. `entries` null with `capacity` 0 only
  * counts. Negative on failure: QXSDK_ERR_INVALID_ARGUMENT (null entries with a capacity
- * above 0, negative capacity), QXSDK_ERR_VERSION (an entry to fill has another version),
+ * above 0, negative capacity), QXSDK_ERR_VERSION (one of the `capacity` entries has another
+ * version),
  * QXSDK_ERR_NOT_INITIALIZED. Runs on the calling thread. */
 QXSDK_API int qxsdk_diagnose_devices(qxsdk_probe_device_info* entries, int capacity);
 

@@ -66,7 +66,8 @@ QXSDK_API qxsdk_error_code qxsdk_test_set_frame_generation(qxsdk_device_handle d
 
 /* Delivers exactly this record (any layout; pointers passed on unchanged, no rotation or
  * flip) to the frame callback of a previewing virtual camera, on its capture thread, and
- * returns once the callback has returned. QXSDK_ERR_NOT_RUNNING without a preview. */
+ * returns once the callback has returned. QXSDK_ERR_NOT_RUNNING without a preview,
+ * QXSDK_ERR_BUSY from inside that camera's own frame callback. */
 QXSDK_API qxsdk_error_code qxsdk_test_inject_frame(qxsdk_device_handle device,
                                                    const qxsdk_image* image);
 
