@@ -224,8 +224,7 @@ typedef struct qxsdk_probe_device_info {
  * and fills the first min(capacity, found) entries. `entries` null with `capacity` 0 only
  * counts. Negative on failure: QXSDK_ERR_INVALID_ARGUMENT (null entries with a capacity
  * above 0, negative capacity), QXSDK_ERR_VERSION (one of the `capacity` entries has another
- * version),
- * QXSDK_ERR_NOT_INITIALIZED. Runs on the calling thread. */
+ * version), QXSDK_ERR_NOT_INITIALIZED. Runs on the calling thread. */
 QXSDK_API int qxsdk_diagnose_devices(qxsdk_probe_device_info* entries, int capacity);
 
 /* ---------------------------------------------------------------------------------------
