@@ -153,6 +153,42 @@ private slots:
         QVERIFY(frames.lastPixels() != first);
     }
 
+    // The printed page of the desk scene is a document the rectangle detection finds, at
+    // the corners where the scene puts it (fractions of the frame, clockwise from top-left).
+    void scenePageIsADetectableDocument()
+    {
+        Session s;
+        qxsdk_device_handle cam = qxsdk_get_device(0);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_start_preview(cam, 1280, 720, &FrameRecorder::callback, &frames), QXSDK_OK);
+        QVERIFY(waitFrames(frames, 1));
+        QByteArray pixels = frames.lastPixels();
+        qxsdk_image image{};
+        image.data = reinterpret_cast<uint8_t*>(pixels.data());
+        image.width = 1280;
+        image.height = 720;
+        image.bytes_per_pixel = 4;
+        image.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
+        image.stride = 1280 * 4;
+        image.size = int(pixels.size());
+        qxsdk_rect_detect_config config;
+        qxsdk_create_default_rect_detect_config(&config);
+        config.refine_corners = 1;
+        config.order_clockwise = 1;
+        qxsdk_detection_result* result = qxsdk_detect_rects(&image, &config);
+        QVERIFY(result);
+        const bool found = result->count > 0 && result->rects[0].point_count == 4;
+        const qxsdk_detected_rect rect = found ? result->rects[0] : qxsdk_detected_rect{};
+        qxsdk_free_detection_result(result);
+        QVERIFY(found);
+        const float expected[8] = {0.27f, 0.08f, 0.73f, 0.10f, 0.80f, 0.78f, 0.20f, 0.76f};
+        for (int i = 0; i < 8; ++i) {
+            const float got = rect.points[i] / (i % 2 ? 720.0f : 1280.0f);
+            QVERIFY2(qAbs(got - expected[i]) < 0.015f, qPrintable(QString::number(got)));
+        }
+    }
+
     void rotationAndMirror_data()
     {
         QTest::addColumn<int>("degrees");
