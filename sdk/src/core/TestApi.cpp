@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/Sdk.h"
 #include "core/TestHooks.h"
+#include "recorder/RecorderTesting.h"
 #include "virtual/VirtualBackend.h"
 #include "virtual/VirtualCamera.h"
 
@@ -29,6 +30,7 @@ void qxsdk_test_reset(void)
 {
     th::resetAll();
     qxsdk::resetCallCounts();
+    qxsdk::recorder::resetRecorderTestControls();
 }
 
 void qxsdk_test_set_backends(const char* backends)
