@@ -67,15 +67,15 @@ public:
             }
         }
         if (ok) {
-            pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(sampleRate), uint8_t(channels)};
-            m_stream = pa_stream_new(m_context, "recording", &spec, nullptr);
+            pa_sample_spec sampleSpec{PA_SAMPLE_S16LE, uint32_t(sampleRate), uint8_t(channels)};
+            m_stream = pa_stream_new(m_context, "recording", &sampleSpec, nullptr);
             ok = m_stream != nullptr;
             if (ok) {
                 pa_stream_set_state_callback(m_stream, &PulseSource::streamState, this);
                 pa_stream_set_read_callback(m_stream, &PulseSource::streamRead, this);
                 pa_buffer_attr attr;
                 std::memset(&attr, 0xff, sizeof attr);
-                attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &spec));
+                attr.fragsize = uint32_t(pa_usec_to_bytes(20000, &sampleSpec));
                 // Never moved to another source when this one goes away (it could be a monitor
                 // of the speakers): the stream fails and the recording goes on in silence.
                 ok = pa_stream_connect_record(m_stream, device.id.c_str(), &attr,

@@ -50,16 +50,16 @@ VirtualCamera::VirtualCamera(const qxsdk_test_camera_config& config, std::string
     , m_hasBattery(config.battery_percent >= 0)
     , m_picturePath(std::move(picturePath))
 {
-    for (const PropertySpec& spec : kProperties) {
+    for (const PropertySpec& entry : kProperties) {
         qxsdk_property_info info{};
-        info.id = spec.id;
-        info.type = spec.type;
+        info.id = entry.id;
+        info.type = entry.type;
         info.flags = QXSDK_PROPERTY_FLAG_READABLE | QXSDK_PROPERTY_FLAG_WRITABLE;
-        info.min_value = spec.min;
-        info.max_value = spec.max;
-        info.step = spec.step;
-        info.default_value = spec.def;
-        m_props[spec.id] = Property{info, spec.def};
+        info.min_value = entry.min;
+        info.max_value = entry.max;
+        info.step = entry.step;
+        info.default_value = entry.def;
+        m_props[entry.id] = Property{info, entry.def};
     }
     if (m_hasBattery) {
         qxsdk_property_info info{};
