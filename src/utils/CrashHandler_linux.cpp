@@ -5,6 +5,7 @@
 // into the system; a watchdog alarm ends a handler that stalls in one of them.
 
 #include "utils/CrashHandler_p.h"
+#include "utils/FdWrite.h"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -143,18 +144,7 @@ private:
     size_t m_len = 0;
 };
 
-void writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        data += n;
-        size -= size_t(n);
-    }
-}
+void writeAll(int fd, const char* data, size_t size) { writeAllToFd(fd, data, size); }
 
 void writeText(int fd, const Text& text) { writeAll(fd, text.data(), text.size()); }
 void writeStr(int fd, const char* s) { writeAll(fd, s, std::strlen(s)); }

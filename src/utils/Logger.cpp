@@ -1,6 +1,7 @@
 #include "utils/Logger.h"
 
 #include "utils/AppPaths.h"
+#include "utils/FdWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,18 +64,7 @@ bool echoesToStderr(QtMsgType type)
     return type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
 }
 
-void writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        data += n;
-        size -= size_t(n);
-    }
-}
+void writeAll(int fd, const char* data, size_t size) { writeAllToFd(fd, data, size); }
 
 // Called with the lock held: closes the previous file and opens (creating folder and file when
 // needed) the one at `path` for appending.
