@@ -10,7 +10,7 @@
 
 #include "imaging/DocumentFilters.h"
 #include "imaging/ImageBuffer.h"
-#include "imaging/PerspectiveCrop.h"
+#include "imaging/QuadCrop.h"
 #include "imaging/RectDetector.h"
 
 using namespace qxsdk::imaging;

@@ -1,4 +1,4 @@
-#include "imaging/PerspectiveCrop.h"
+#include "imaging/QuadCrop.h"
 
 #include <cmath>
 
