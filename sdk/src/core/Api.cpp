@@ -17,6 +17,20 @@ namespace th = qxsdk::testhooks;
 namespace {
 constexpr const char kVersion[] = "1.0.0 (Linux; v4l2, virtual)";
 
+// Runs fn(backend) with the device's operation lock held, while its camera is plugged in.
+template <typename Fn>
+qxsdk_error_code withLockedDevice(qxsdk_device& device, Fn fn)
+{
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
+    auto op = device.lockForCall();
+    if (!op.owns_lock())
+        return QXSDK_ERR_BUSY; // the camera is being stopped by another thread
+    auto backend = device.backendDevice();
+    if (!backend)
+        return QXSDK_ERR_DEVICE_GONE;
+    return fn(*backend);
+}
+
 // Runs fn(device, backend) with the device's operation lock held, for an open camera.
 template <typename Fn>
 qxsdk_error_code withOpenDevice(qxsdk_device_handle handle, Fn fn)
@@ -24,16 +38,9 @@ qxsdk_error_code withOpenDevice(qxsdk_device_handle handle, Fn fn)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-    auto op = device->lockForCall();
-    if (!op.owns_lock())
-        return QXSDK_ERR_BUSY; // the camera is being stopped by another thread
-    auto backend = device->backendDevice();
-    if (!backend)
-        return QXSDK_ERR_DEVICE_GONE;
-    if (!device->isOpen)
-        return QXSDK_ERR_NOT_OPEN;
-    return fn(*device, *backend);
+    return withLockedDevice(*device, [&](qxsdk::BackendDevice& backend) -> qxsdk_error_code {
+        return device->isOpen ? fn(*device, backend) : QXSDK_ERR_NOT_OPEN;
+    });
 }
 } // namespace
 
@@ -164,23 +171,19 @@ qxsdk_error_code qxsdk_open_device(qxsdk_device_handle handle)
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_OPEN, &fault))
         return fault;
-    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-    auto op = device->lockForCall();
-    if (!op.owns_lock())
-        return QXSDK_ERR_BUSY;
-    auto backend = device->backendDevice();
-    if (!backend)
-        return QXSDK_ERR_DEVICE_GONE;
-    if (device->isOpen)
-        return device->faulted ? QXSDK_ERR_OPEN_RETRY : QXSDK_OK;
-    const qxsdk_error_code rc = backend->open();
-    if (rc == QXSDK_OK) {
-        device->isOpen = true;
-        qxsdk::logf(QXSDK_LOG_INFO, "core", "opened %s", device->id.c_str());
-    } else {
-        qxsdk::logf(QXSDK_LOG_WARNING, "core", "open of %s failed: %d", device->id.c_str(), rc);
-    }
-    return rc;
+    return withLockedDevice(*device, [&](qxsdk::BackendDevice& backend) -> qxsdk_error_code {
+        if (device->isOpen)
+            return device->faulted ? QXSDK_ERR_OPEN_RETRY : QXSDK_OK;
+        const qxsdk_error_code rc = backend.open();
+        if (rc == QXSDK_OK) {
+            device->isOpen = true;
+            qxsdk::logf(QXSDK_LOG_INFO, "core", "opened %s", device->id.c_str());
+        } else {
+            qxsdk::logf(QXSDK_LOG_WARNING, "core", "open of %s failed: %d", device->id.c_str(),
+                        rc);
+        }
+        return rc;
+    });
 }
 
 qxsdk_error_code qxsdk_close_device(qxsdk_device_handle handle)
@@ -201,7 +204,7 @@ qxsdk_error_code qxsdk_close_all_devices(void)
     QX_COUNT();
     for (auto& device : Sdk::instance().allDevices()) {
         qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-    auto op = device->lockForCall();
+        auto op = device->lockForCall();
         if (op.owns_lock())
             device->closeLocked();
     }
@@ -264,39 +267,34 @@ qxsdk_error_code qxsdk_start_preview(qxsdk_device_handle handle, int width, int 
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_START_PREVIEW, &fault))
         return fault;
-    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-    auto op = device->lockForCall();
-    if (!op.owns_lock())
-        return QXSDK_ERR_BUSY;
-    auto backend = device->backendDevice();
-    if (!backend)
-        return QXSDK_ERR_DEVICE_GONE;
-    if (!device->isOpen)
-        return QXSDK_ERR_NOT_OPEN;
-    if (device->previewing) {
-        const bool same = device->streamCallback == callback && device->streamUser == user
-                          && device->streamSize == qxsdk::Size{width, height};
-        return same ? QXSDK_OK : QXSDK_ERR_ALREADY_RUNNING;
-    }
-    if (!device->hasResolution(width, height))
-        return QXSDK_ERR_RESOLUTION;
-    device->frameSlot.set(callback, user);
-    device->frameCount = 0;
-    const qxsdk_error_code rc = backend->startStream(width, height, device.get());
-    if (rc != QXSDK_OK) {
-        device->frameSlot.clear();
-        qxsdk::logf(QXSDK_LOG_ERROR, "core", "preview of %s at %dx%d failed: %d",
-                    device->id.c_str(), width, height, rc);
-        return rc;
-    }
-    device->faulted = false;
-    device->previewing = true;
-    device->streamSize = qxsdk::Size{width, height};
-    device->streamCallback = callback;
-    device->streamUser = user;
-    qxsdk::logf(QXSDK_LOG_INFO, "core", "preview of %s started at %dx%d", device->id.c_str(),
-                width, height);
-    return QXSDK_OK;
+    return withLockedDevice(*device, [&](qxsdk::BackendDevice& backend) -> qxsdk_error_code {
+        if (!device->isOpen)
+            return QXSDK_ERR_NOT_OPEN;
+        if (device->previewing) {
+            const bool same = device->streamCallback == callback && device->streamUser == user
+                              && device->streamSize == qxsdk::Size{width, height};
+            return same ? QXSDK_OK : QXSDK_ERR_ALREADY_RUNNING;
+        }
+        if (!device->hasResolution(width, height))
+            return QXSDK_ERR_RESOLUTION;
+        device->frameSlot.set(callback, user);
+        device->frameCount = 0;
+        const qxsdk_error_code rc = backend.startStream(width, height, device.get());
+        if (rc != QXSDK_OK) {
+            device->frameSlot.clear();
+            qxsdk::logf(QXSDK_LOG_ERROR, "core", "preview of %s at %dx%d failed: %d",
+                        device->id.c_str(), width, height, rc);
+            return rc;
+        }
+        device->faulted = false;
+        device->previewing = true;
+        device->streamSize = qxsdk::Size{width, height};
+        device->streamCallback = callback;
+        device->streamUser = user;
+        qxsdk::logf(QXSDK_LOG_INFO, "core", "preview of %s started at %dx%d", device->id.c_str(),
+                    width, height);
+        return QXSDK_OK;
+    });
 }
 
 qxsdk_error_code qxsdk_stop_preview(qxsdk_device_handle handle)

@@ -2,6 +2,8 @@
 
 #include "qxsdk/qxsdk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +31,16 @@ struct CameraInfo
     unsigned capabilities = 0;
     std::vector<Size> resolutions; // smallest first
 };
+
+// A value brought into a property's range and onto its nearest step.
+inline double snapToStep(const qxsdk_property_info& info, double value)
+{
+    const double v = std::clamp(value, info.min_value, info.max_value);
+    if (info.step <= 0)
+        return v;
+    return std::clamp(info.min_value + std::round((v - info.min_value) / info.step) * info.step,
+                      info.min_value, info.max_value);
+}
 
 // Receives BGRX frames from a backend's capture thread. The pointer is only valid during
 // the call.

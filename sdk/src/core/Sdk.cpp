@@ -250,12 +250,7 @@ void Sdk::cameraLeft(const std::string& key)
     }
     {
         std::lock_guard<std::mutex> op(entry->opMutex);
-        entry->stopLocked();
-        if (entry->isOpen) {
-            if (auto dev = entry->backendDevice())
-                dev->close();
-            entry->isOpen = false;
-        }
+        entry->closeLocked();
         const bool fromOwnCallback = entry->frameSlot.insideOnThisThread();
         std::lock_guard<std::mutex> info(entry->infoMutex);
         if (fromOwnCallback && entry->backend)

@@ -79,11 +79,15 @@ void V4l2Backend::probeTree(std::vector<qxsdk_probe_device_info>& out)
 
 void V4l2Backend::scan(bool announce)
 {
-    std::vector<std::string> names;
+    // Ids depend on the other nodes of the same device, so the whole tree is read, once.
+    const auto nodes = v4l2::listVideoNodes(testhooks::sysfsRoot(), testhooks::udevDataRoot());
     if (testhooks::sysfsOverridden()) {
-        for (const auto& node : v4l2::listVideoNodes(testhooks::sysfsRoot(), testhooks::udevDataRoot()))
-            names.push_back(node.node);
-    } else if (udev* u = udev_new()) {
+        for (const v4l2::VideoNode& node : nodes)
+            addNode(node, announce);
+        return;
+    }
+    std::vector<std::string> names;
+    if (udev* u = udev_new()) {
         udev_enumerate* en = udev_enumerate_new(u);
         udev_enumerate_add_match_subsystem(en, "video4linux");
         udev_enumerate_scan_devices(en);
@@ -98,36 +102,46 @@ void V4l2Backend::scan(bool announce)
         udev_enumerate_unref(en);
         udev_unref(u);
     }
-    for (const std::string& name : names)
-        addNode(name, announce);
+    for (const std::string& name : names) {
+        for (const v4l2::VideoNode& node : nodes) {
+            if (node.node == name)
+                addNode(node, announce);
+        }
+    }
 }
 
 void V4l2Backend::addNode(const std::string& nodeName, bool announce)
 {
-    // Ids depend on the other nodes of the same device, so the whole tree is read.
     const auto nodes = v4l2::listVideoNodes(testhooks::sysfsRoot(), testhooks::udevDataRoot());
     for (const v4l2::VideoNode& node : nodes) {
-        if (node.node != nodeName || !node.capture)
-            continue;
-        qxsdk_error_code error = QXSDK_OK;
-        const auto modes = V4l2Camera::queryModes(node.devnode, &error);
-        if (error == QXSDK_ERR_UNSUPPORTED)
-            return; // not a capture device after all
-        if (error != QXSDK_OK)
-            logf(QXSDK_LOG_WARNING, "v4l2", "%s listed without sizes: error %d",
-                 node.devnode.c_str(), error);
-        const CameraInfo info = cameraInfo(node, modes);
-        BackendHost* host;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            host = m_host;
-            if (!host)
-                return;
-            m_keyByNode[nodeName] = info.key;
+        if (node.node == nodeName) {
+            addNode(node, announce);
+            return;
         }
-        host->cameraArrived(info, std::make_shared<V4l2Camera>(node.devnode), announce);
-        return;
     }
+}
+
+void V4l2Backend::addNode(const v4l2::VideoNode& node, bool announce)
+{
+    if (!node.capture)
+        return;
+    qxsdk_error_code error = QXSDK_OK;
+    const auto modes = V4l2Camera::queryModes(node.devnode, &error);
+    if (error == QXSDK_ERR_UNSUPPORTED)
+        return; // not a capture device after all
+    if (error != QXSDK_OK)
+        logf(QXSDK_LOG_WARNING, "v4l2", "%s listed without sizes: error %d", node.devnode.c_str(),
+             error);
+    const CameraInfo info = cameraInfo(node, modes);
+    BackendHost* host;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        host = m_host;
+        if (!host)
+            return;
+        m_keyByNode[node.node] = info.key;
+    }
+    host->cameraArrived(info, std::make_shared<V4l2Camera>(node.devnode), announce);
 }
 
 void V4l2Backend::removeNode(const std::string& nodeName)

@@ -2,6 +2,7 @@
 
 #include "core/Backend.h"
 #include "core/Worker.h"
+#include "v4l2/DeviceTree.h"
 
 #include <map>
 #include <memory>
@@ -30,7 +31,8 @@ public:
 
 private:
     void scan(bool announce);
-    void addNode(const std::string& nodeName, bool announce);
+    void addNode(const std::string& nodeName, bool announce); // reads the tree for one node
+    void addNode(const v4l2::VideoNode& node, bool announce);
     void removeNode(const std::string& nodeName);
     void monitorLoop();
 

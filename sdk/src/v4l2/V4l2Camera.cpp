@@ -23,11 +23,6 @@ constexpr int kBufferCount = 4;
 constexpr auto kFirstFrameTimeout = std::chrono::seconds(4);
 constexpr int kStallMs = 5000;
 
-int xioctl(int fd, unsigned long request, void* arg)
-{
-    return v4l2::io().ioctl(fd, request, arg);
-}
-
 // Lower is cheaper to turn into BGRX.
 int formatCost(uint32_t fourcc)
 {
@@ -44,14 +39,14 @@ int formatCost(uint32_t fourcc)
     }
 }
 
-double bestFps(int fd, uint32_t fourcc, int width, int height)
+double bestFps(v4l2::V4l2Io& sys, int fd, uint32_t fourcc, int width, int height)
 {
     v4l2_frmivalenum iv{};
     iv.pixel_format = fourcc;
     iv.width = uint32_t(width);
     iv.height = uint32_t(height);
     double best = 0;
-    for (iv.index = 0; xioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &iv) == 0; ++iv.index) {
+    for (iv.index = 0; sys.ioctl(fd, VIDIOC_ENUM_FRAMEINTERVALS, &iv) == 0; ++iv.index) {
         const v4l2_fract f = iv.type == V4L2_FRMIVAL_TYPE_DISCRETE ? iv.discrete : iv.stepwise.min;
         if (f.numerator > 0)
             best = std::max(best, double(f.denominator) / f.numerator);
@@ -99,21 +94,28 @@ V4l2Camera::~V4l2Camera()
 std::vector<V4l2Camera::Mode> V4l2Camera::queryModes(const std::string& devnode,
                                                      qxsdk_error_code* error)
 {
-    std::vector<Mode> modes;
-    *error = QXSDK_OK;
     v4l2::V4l2Io& sys = v4l2::io();
     const int fd = sys.open(devnode.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *error = errnoToResult(errno);
-        return modes;
+        return {};
     }
+    std::vector<Mode> modes = listModes(sys, fd, error);
+    sys.close(fd);
+    return modes;
+}
+
+std::vector<V4l2Camera::Mode> V4l2Camera::listModes(v4l2::V4l2Io& sys, int fd,
+                                                    qxsdk_error_code* error)
+{
+    std::vector<Mode> modes;
+    *error = QXSDK_OK;
     v4l2_capability cap{};
-    const uint32_t caps = xioctl(fd, VIDIOC_QUERYCAP, &cap) == 0
+    const uint32_t caps = sys.ioctl(fd, VIDIOC_QUERYCAP, &cap) == 0
                               ? ((cap.capabilities & V4L2_CAP_DEVICE_CAPS) ? cap.device_caps
                                                                             : cap.capabilities)
                               : 0;
     if (!(caps & V4L2_CAP_VIDEO_CAPTURE) || !(caps & V4L2_CAP_STREAMING)) {
-        sys.close(fd);
         *error = QXSDK_ERR_UNSUPPORTED;
         return modes;
     }
@@ -122,15 +124,15 @@ std::vector<V4l2Camera::Mode> V4l2Camera::queryModes(const std::string& devnode,
                                      {3264, 2448}, {3840, 2160}};
     v4l2_fmtdesc fmt{};
     fmt.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    for (fmt.index = 0; xioctl(fd, VIDIOC_ENUM_FMT, &fmt) == 0; ++fmt.index) {
+    for (fmt.index = 0; sys.ioctl(fd, VIDIOC_ENUM_FMT, &fmt) == 0; ++fmt.index) {
         if (!v4l2::FrameConverter::supports(fmt.pixelformat))
             continue;
         v4l2_frmsizeenum fs{};
         fs.pixel_format = fmt.pixelformat;
-        for (fs.index = 0; xioctl(fd, VIDIOC_ENUM_FRAMESIZES, &fs) == 0; ++fs.index) {
+        for (fs.index = 0; sys.ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &fs) == 0; ++fs.index) {
             if (fs.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
                 const int w = int(fs.discrete.width), h = int(fs.discrete.height);
-                modes.push_back({fmt.pixelformat, w, h, bestFps(fd, fmt.pixelformat, w, h)});
+                modes.push_back({fmt.pixelformat, w, h, bestFps(sys, fd, fmt.pixelformat, w, h)});
                 continue;
             }
             // Stepwise or continuous: offer the usual sizes that fit.
@@ -144,12 +146,11 @@ std::vector<V4l2Camera::Mode> V4l2Camera::queryModes(const std::string& devnode,
                 if (sw.step_height > 1 && (h - sw.min_height) % sw.step_height)
                     continue;
                 modes.push_back({fmt.pixelformat, s.width, s.height,
-                                 bestFps(fd, fmt.pixelformat, s.width, s.height)});
+                                 bestFps(sys, fd, fmt.pixelformat, s.width, s.height)});
             }
             break;
         }
     }
-    sys.close(fd);
     return modes;
 }
 
@@ -195,7 +196,7 @@ qxsdk_error_code V4l2Camera::open()
     }
     m_fd = fd;
     qxsdk_error_code error = QXSDK_OK;
-    m_modes = queryModes(m_devnode, &error);
+    m_modes = listModes(m_io, m_fd, &error);
     loadControls();
     return QXSDK_OK;
 }
@@ -274,12 +275,9 @@ qxsdk_error_code V4l2Camera::setProperty(int id, double value)
             continue;
         if (!(c.info.flags & QXSDK_PROPERTY_FLAG_WRITABLE))
             return QXSDK_ERR_READ_ONLY;
-        double v = std::clamp(value, c.info.min_value, c.info.max_value);
-        if (c.info.step > 0)
-            v = c.info.min_value + std::round((v - c.info.min_value) / c.info.step) * c.info.step;
         v4l2_control ctrl{};
         ctrl.id = c.mapping.cid;
-        ctrl.value = v4l2::toControlValue(c.mapping, v, m_exposureAuto);
+        ctrl.value = v4l2::toControlValue(c.mapping, snapToStep(c.info, value), m_exposureAuto);
         if (m_io.ioctl(m_fd, VIDIOC_S_CTRL, &ctrl) != 0) {
             const int e = errno;
             logf(QXSDK_LOG_WARNING, "v4l2", "writing property %d failed: %s", id, std::strerror(e));
@@ -457,6 +455,7 @@ void V4l2Camera::captureLoop(FrameSink* sink)
         }
         m_startCv.notify_all();
     };
+    bool started = false;
     int quietMs = 0;
     bool stallReported = false;
     while (!m_worker.stopRequested()) {
@@ -508,7 +507,10 @@ void V4l2Camera::captureLoop(FrameSink* sink)
         if (!usable)
             continue; // a damaged frame is skipped
         // The starter is told before the first delivery, so a callback may stop the stream.
-        signalStart(1);
+        if (!started) {
+            signalStart(1);
+            started = true;
+        }
         sink->deliverBgrx(m_bgrx.data(), m_width, m_height, m_width * 4);
     }
 }

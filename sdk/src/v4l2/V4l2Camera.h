@@ -31,6 +31,8 @@ public:
     // Opens the node briefly to list the capture modes (for enumeration). An empty list when
     // the node cannot be opened or has no usable format.
     static std::vector<Mode> queryModes(const std::string& devnode, qxsdk_error_code* error);
+    // The same on a node that is open already.
+    static std::vector<Mode> listModes(v4l2::V4l2Io& sys, int fd, qxsdk_error_code* error);
     // Preview sizes from modes, smallest first.
     static std::vector<Size> sizesOf(const std::vector<Mode>& modes);
     // The mode a preview at that size uses: highest frame rate, then the cheapest format.

@@ -116,8 +116,7 @@ void VirtualCamera::stopStream()
 
 void VirtualCamera::prepareBase(int width, int height)
 {
-    const std::string key = std::to_string(width) + "x" + std::to_string(height);
-    if (key == m_baseKey)
+    if (width == m_width && height == m_height && !m_base.empty())
         return;
     m_width = width;
     m_height = height;
@@ -137,7 +136,6 @@ void VirtualCamera::prepareBase(int width, int height)
     }
     if (!painted)
         virtualscene::renderDesk(width, height, m_base.data(), width * 4);
-    m_baseKey = key;
 }
 
 void VirtualCamera::renderScene(int width, int height, uint8_t* out)
@@ -285,11 +283,7 @@ qxsdk_error_code VirtualCamera::setProperty(int id, double value)
     const qxsdk_property_info& info = it->second.info;
     if (!(info.flags & QXSDK_PROPERTY_FLAG_WRITABLE))
         return QXSDK_ERR_READ_ONLY;
-    double v = std::clamp(value, info.min_value, info.max_value);
-    if (info.step > 0)
-        v = std::clamp(info.min_value + std::round((v - info.min_value) / info.step) * info.step,
-                       info.min_value, info.max_value);
-    it->second.value = v;
+    it->second.value = snapToStep(info, value);
     ++m_propVersion;
     return QXSDK_OK;
 }

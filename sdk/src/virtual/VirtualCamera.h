@@ -73,7 +73,6 @@ private:
     unsigned m_lutVersion = 0;
     bool m_havePicture = false;
     virtualscene::Picture m_picture;
-    std::string m_baseKey;
 };
 
 } // namespace qxsdk
