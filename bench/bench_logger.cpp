@@ -1,6 +1,6 @@
 // Log lines per second through the message handler, on one thread and on eight at once.
-// Every line is opened, appended and closed as in the application; the log folder lies in a
-// temporary data folder. After the run the file is checked for torn lines.
+// Every line goes through the whole handler as in the application (format, check that the day's
+// file is still the open one, append); the log folder lies in a temporary data folder. After the run the file is checked for torn lines.
 #include "utils/AppPaths.h"
 #include "utils/Logger.h"
 

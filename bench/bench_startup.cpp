@@ -1,6 +1,8 @@
 // Time from process start to "Application initialized successfully in", over several starts of
-// the real executable with a fresh data folder each (first start: no settings file yet) and
-// with the settings of the previous run (a later start). Each run quits through SIGTERM.
+// the real executable with a fresh HOME each (first start: no settings file yet) and with the
+// settings of the previous run (a later start). Each run quits through SIGTERM.
+#include "RzTestEnv.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -23,21 +24,15 @@ struct Sample
     qint64 reported = -1; // what the application measured inside initialize()
 };
 
-Sample startOnce(const QString& executable, const QString& root)
+// Starts the executable in the environment `home` put in place.
+Sample startOnce(const QString& executable, const rztest::TestEnv& home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* sub : {"home", "data", "runtime"})
-        QDir().mkpath(root + "/" + sub);
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert("HOME", root + "/home");
-    env.insert("XDG_DATA_HOME", root + "/data");
-    env.insert("XDG_CONFIG_HOME", root + "/home/.config");
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
     env.insert("QXSDK_BACKENDS", "virtual");
     if (env.value("QT_QPA_PLATFORM").isEmpty() && env.value("DISPLAY").isEmpty())
         env.insert("QT_QPA_PLATFORM", "offscreen");
 
-    const QString logDir = root + "/data/Zorvi/ZorviRizadadore/log";
+    const QString logDir = home.dataHome() + "/Zorvi/ZorviRizadadore/log";
     const QRegularExpression line(
         R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}) \[INF\] \S+ Application initialized successfully in (\d+) ms)");
 
@@ -103,12 +98,11 @@ int main(int argc, char** argv)
         executable = QCoreApplication::applicationDirPath() + "/../ZorviRizadadore.app/Contents/MacOS/ZorviRizadadore";
     const int runs = qEnvironmentVariableIntValue("RZ_BENCH_RUNS") > 0 ? qEnvironmentVariableIntValue("RZ_BENCH_RUNS") : 10;
 
-    QTemporaryDir dir;
     std::vector<Sample> first, later;
     for (int i = 0; i < runs; ++i) {
-        const QString root = dir.path() + "/run" + QString::number(i);
-        first.push_back(startOnce(executable, root));
-        later.push_back(startOnce(executable, root));
+        const rztest::TestEnv home;
+        first.push_back(startOnce(executable, home));
+        later.push_back(startOnce(executable, home));
     }
     report("first start", first);
     report("later start", later);

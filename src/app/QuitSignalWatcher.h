@@ -15,12 +15,6 @@ public:
     explicit QuitSignalWatcher(QObject* parent = nullptr);
     ~QuitSignalWatcher() override;
 
-    // False when the pipe could not be made; the signals then keep their default action.
-    bool isActive() const { return m_notifier != nullptr; }
-
-signals:
-    void quitRequested(int signalNumber);
-
 private:
     void onReadable();
 

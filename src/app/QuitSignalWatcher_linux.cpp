@@ -39,6 +39,7 @@ void setAction(void (*handler)(int))
 QuitSignalWatcher::QuitSignalWatcher(QObject* parent)
     : QObject(parent)
 {
+    // Without the pipe the signals keep their default action.
     if (s_pipe[0] >= 0 || ::pipe2(s_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         qWarning() << "Quit signals keep their default action: no signal pipe";
         return;
@@ -62,9 +63,7 @@ QuitSignalWatcher::~QuitSignalWatcher()
 void QuitSignalWatcher::onReadable()
 {
     unsigned char byte = 0;
-    while (::read(s_pipe[0], &byte, 1) == 1) {
+    while (::read(s_pipe[0], &byte, 1) == 1)
         qInfo() << "Received signal" << int(byte) << "- quitting";
-        emit quitRequested(int(byte));
-    }
     QCoreApplication::quit();
 }

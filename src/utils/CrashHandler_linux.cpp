@@ -144,10 +144,8 @@ private:
     size_t m_len = 0;
 };
 
-void writeAll(int fd, const char* data, size_t size) { writeAllToFd(fd, data, size); }
-
-void writeText(int fd, const Text& text) { writeAll(fd, text.data(), text.size()); }
-void writeStr(int fd, const char* s) { writeAll(fd, s, std::strlen(s)); }
+void writeText(int fd, const Text& text) { writeAllToFd(fd, text.data(), text.size()); }
+void writeStr(int fd, const char* s) { writeAllToFd(fd, s, std::strlen(s)); }
 
 // Copies `size` bytes from `address` without touching it directly: the kernel reports an
 // unreadable address as EFAULT instead of raising a second fault.
@@ -167,6 +165,13 @@ bool safeRead(uintptr_t address, void* out, size_t size)
         return false;
     }
     return ::read(s_probePipe[0], out, size) == ssize_t(size);
+}
+
+// The running executable's path; empty when it cannot be read.
+void readExecutablePath(char (&exe)[kPathSize])
+{
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    exe[n > 0 ? n : 0] = '\0';
 }
 
 const char* baseName(const char* path)
@@ -317,8 +322,7 @@ void writeBacktrace(int fd, void* const* frames, int count)
 void writeThread(int fd)
 {
     char exe[kPathSize];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    exe[n > 0 ? n : 0] = '\0';
+    readExecutablePath(exe);
 
     char name[64] = {};
     const bool isMain = ::syscall(SYS_gettid) == ::getpid();
@@ -445,8 +449,7 @@ void writeImages(int fd)
 {
     writeStr(fd, "\nLoaded modules:\n");
     char exe[kPathSize];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    exe[n > 0 ? n : 0] = '\0';
+    readExecutablePath(exe);
     ImageWalk walk{fd, exe};
     dl_iterate_phdr(&writeImage, &walk);
 }
@@ -567,7 +570,7 @@ void crashSignalHandler(int sig, siginfo_t* info, void* context)
         if (uc)
             guarded(fd, 2, [&] { writeRegisters(fd, uc); });
         guarded(fd, 3, [&] { writeImages(fd); });
-        writeAll(fd, kFooter, sizeof kFooter - 1);
+        writeAllToFd(fd, kFooter, sizeof kFooter - 1);
         ::fsync(fd);
         ::close(fd);
     }

@@ -64,8 +64,6 @@ bool echoesToStderr(QtMsgType type)
     return type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
 }
 
-void writeAll(int fd, const char* data, size_t size) { writeAllToFd(fd, data, size); }
-
 // Called with the lock held: closes the previous file and opens (creating folder and file when
 // needed) the one at `path` for appending.
 void reopen(const QByteArray& path)
@@ -252,7 +250,7 @@ void writeStamped(QtMsgType type, const QMessageLogContext& context, const QStri
         if (!sameFile)
             reopen(encodedPath);
         if (s_openFile.fd >= 0)
-            writeAll(s_openFile.fd, line.constData(), size_t(line.size()));
+            writeAllToFd(s_openFile.fd, line.constData(), size_t(line.size()));
         if (echoesToStderr(type))
             echo(line);
         if (type == QtFatalMsg)

@@ -42,7 +42,7 @@ private:
     QProcess* start(const QStringList& arguments = {})
     {
         auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        process->setEnvironment(m_env->childEnvironment());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(qEnvironmentVariable("RZ_APP_EXECUTABLE"), arguments);
         m_processes.push_back(std::move(process));

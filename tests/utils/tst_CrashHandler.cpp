@@ -208,12 +208,7 @@ private slots:
         QVERIFY(QDir().mkpath(longBase));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", longBase);
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {"--crash", "segv"});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(child.exitCode(), int(SIGSEGV));
+        QCOMPARE(crashChild("segv", env).signal, int(SIGSEGV));
         const QString crashes = longBase + "/Zorvi/ZorviRizadadore/crashes";
         QVERIFY(QDir(crashes).entryList(QDir::Files).isEmpty());
     }
