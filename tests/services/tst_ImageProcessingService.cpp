@@ -1,4 +1,5 @@
 #include "RzTestEnv.h"
+#include "RzTestImages.h"
 
 #include "FakeImagingApi.h"
 #include "services/ImageProcessingService.h"
@@ -14,17 +15,10 @@ Q_DECLARE_METATYPE(OutputEffect)
 
 namespace {
 
-QImage filled(const QSize& size, QImage::Format format, const QColor& colour)
-{
-    QImage image(size, format);
-    image.fill(colour);
-    return image;
-}
-
 // A sheet of greyish paper with dark ink strokes, as a camera sees it.
 QImage page(const QSize& size)
 {
-    QImage image = filled(size, QImage::Format_RGB32, QColor(176, 170, 160));
+    QImage image = rztest::solidImage(size, QImage::Format_RGB32, QColor(176, 170, 160));
     QPainter p(&image);
     p.setPen(QPen(QColor(20, 24, 30), 4));
     for (int y = 10; y < size.height() - 10; y += 16)

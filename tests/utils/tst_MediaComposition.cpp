@@ -1,4 +1,5 @@
 #include "RzTestEnv.h"
+#include "RzTestImages.h"
 
 #include "utils/MediaComposition.h"
 
@@ -7,18 +8,9 @@
 
 using namespace MediaComposition;
 
+using rztest::solidImage;
+
 Q_DECLARE_METATYPE(QTransform)
-
-namespace {
-
-QImage solid(const QSize& size, QImage::Format format, const QColor& colour)
-{
-    QImage image(size, format);
-    image.fill(colour);
-    return image;
-}
-
-} // namespace
 
 class TestMediaComposition : public QObject
 {
@@ -85,7 +77,7 @@ private slots:
 
     void fitFrameLetterboxes()
     {
-        const QImage frame = solid(QSize(640, 480), QImage::Format_RGB32, Qt::white);
+        const QImage frame = solidImage(QSize(640, 480), QImage::Format_RGB32, Qt::white);
         const QImage out = fitFrame(frame, QSize(1920, 1080));
         QCOMPARE(out.size(), QSize(1920, 1080));
         QCOMPARE(out.format(), QImage::Format_RGB32);
@@ -100,7 +92,7 @@ private slots:
 
     void fitFrameSameSizeIsShared()
     {
-        const QImage frame = solid(QSize(32, 16), QImage::Format_Grayscale8, QColor(90, 90, 90));
+        const QImage frame = solidImage(QSize(32, 16), QImage::Format_Grayscale8, QColor(90, 90, 90));
         const QImage out = fitFrame(frame, QSize(32, 16));
         QCOMPARE(out.format(), QImage::Format_Grayscale8);
         QCOMPARE(out.constBits(), frame.constBits()); // no copy
@@ -109,14 +101,14 @@ private slots:
     void fitFrameInvalid()
     {
         QVERIFY(fitFrame(QImage(), QSize(10, 10)).isNull());
-        const QImage frame = solid(QSize(8, 8), QImage::Format_RGB32, Qt::red);
+        const QImage frame = solidImage(QSize(8, 8), QImage::Format_RGB32, Qt::red);
         QVERIFY(fitFrame(frame, QSize(0, 10)).isNull());
         QVERIFY(fitFrame(frame, QSize(10, -1)).isNull());
     }
 
     void compositeWithoutOverlayCopies()
     {
-        QImage frame = solid(QSize(20, 10), QImage::Format_RGB888, Qt::blue);
+        QImage frame = solidImage(QSize(20, 10), QImage::Format_RGB888, Qt::blue);
         frame.setText(QStringLiteral("ZorviRizadadore.rotation"), QStringLiteral("90"));
         const QImage out = composite(frame, QImage());
         QCOMPARE(out, frame);
@@ -130,8 +122,8 @@ private slots:
     {
         // A 200 x 100 frame and a square overlay: the overlay is fitted to 100 x 100 in the
         // middle, never stretched over the full width.
-        const QImage frame = solid(QSize(200, 100), QImage::Format_RGB32, Qt::black);
-        const QImage overlay = solid(QSize(50, 50), QImage::Format_ARGB32, Qt::red);
+        const QImage frame = solidImage(QSize(200, 100), QImage::Format_RGB32, Qt::black);
+        const QImage overlay = solidImage(QSize(50, 50), QImage::Format_ARGB32, Qt::red);
         const QImage out = composite(frame, overlay);
         QCOMPARE(out.size(), frame.size());
         QCOMPARE(out.format(), QImage::Format_RGB32);
@@ -144,7 +136,7 @@ private slots:
 
     void compositeTransparentKeepsFrame()
     {
-        const QImage frame = solid(QSize(40, 40), QImage::Format_RGB32, Qt::green);
+        const QImage frame = solidImage(QSize(40, 40), QImage::Format_RGB32, Qt::green);
         QImage overlay(40, 40, QImage::Format_ARGB32);
         overlay.fill(Qt::transparent);
         {
@@ -159,7 +151,7 @@ private slots:
     void compositeKeepsColourOverGrey_data()
     {
         QTest::addColumn<QImage>("frame");
-        QTest::newRow("grayscale8") << solid(QSize(16, 16), QImage::Format_Grayscale8, QColor(128, 128, 128));
+        QTest::newRow("grayscale8") << solidImage(QSize(16, 16), QImage::Format_Grayscale8, QColor(128, 128, 128));
         QImage mono(16, 16, QImage::Format_Mono);
         mono.fill(1);
         QTest::newRow("mono") << mono;
@@ -172,7 +164,7 @@ private slots:
     void compositeKeepsColourOverGrey()
     {
         QFETCH(QImage, frame);
-        const QImage overlay = solid(QSize(16, 16), QImage::Format_ARGB32, QColor(255, 0, 0));
+        const QImage overlay = solidImage(QSize(16, 16), QImage::Format_ARGB32, QColor(255, 0, 0));
         const QImage out = composite(frame, overlay);
         QCOMPARE(out.size(), frame.size());
         QCOMPARE(out.format(), QImage::Format_RGB32);
