@@ -103,7 +103,9 @@ void detectScaleDownOnly(benchmark::State& state)
 {
     const QImage& frame = frame4K();
     for (auto _ : state) {
-        QImage small = frame.scaled(1600, 1600, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage small = frame.scaled(DocumentProcessingService::kDetectionMaxSide,
+                                    DocumentProcessingService::kDetectionMaxSide, Qt::KeepAspectRatio,
+                                    Qt::SmoothTransformation);
         benchmark::DoNotOptimize(small);
     }
 }
@@ -158,16 +160,23 @@ BENCHMARK_CAPTURE(save, png, OutputFormat::Png)->Unit(benchmark::kMillisecond)->
 BENCHMARK_CAPTURE(save, bmp, OutputFormat::Bmp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(save, tiff, OutputFormat::Tiff)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Reference: Qt's own JPEG writer on the same image, straight into a file.
+// Qt's own JPEG writer at quality 95, straight into a file.
+bool writePlainJpeg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QImageWriter writer(&file, "JPG");
+    writer.setQuality(95);
+    return writer.write(frame4K());
+}
+
+// Reference: the plain writer on the same image.
 void qtJpegWriterAlone(benchmark::State& state)
 {
     const QString path = outputDir().filePath(QStringLiteral("reference.jpg"));
     for (auto _ : state) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QImageWriter writer(&file, "JPG");
-        writer.setQuality(95);
-        if (!writer.write(frame4K()))
+        if (!writePlainJpeg(path))
             state.SkipWithError("write failed");
     }
 }
@@ -188,12 +197,7 @@ void jpegSaveOverQtWriter(benchmark::State& state)
         service.saveImage(frame4K(), ours, OutputFormat::Jpeg, 95);
         oursSeconds += timer.nsecsElapsed() / 1e9;
         timer.start();
-        QFile file(plain);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QImageWriter writer(&file, "JPG");
-        writer.setQuality(95);
-        writer.write(frame4K());
-        file.close();
+        writePlainJpeg(plain);
         plainSeconds += timer.nsecsElapsed() / 1e9;
     }
     state.counters["save_ms"] = 1000.0 * oursSeconds / double(state.iterations());

@@ -14,10 +14,6 @@ struct DetectionDeleter
 {
     void operator()(qxsdk_detection_result* result) const { QxsdkImagingApi::api().freeDetectionResult(result); }
 };
-struct ImageDeleter
-{
-    void operator()(qxsdk_image* image) const { QxsdkImagingApi::api().freeImage(image); }
-};
 
 // A qxsdk_image that points into a QImage's pixels; the QImage is kept alive with it.
 class ImageView
@@ -62,7 +58,7 @@ private:
 // The crop result as an RGB32 image; the result is released on every path.
 QImage imageFromResult(qxsdk_image* raw)
 {
-    const std::unique_ptr<qxsdk_image, ImageDeleter> result(raw);
+    const QxsdkImagingApi::ImagePtr result(raw);
     if (!result || !result->data)
         return QImage();
 

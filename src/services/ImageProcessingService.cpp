@@ -105,10 +105,6 @@ void setApi(const Api& functions)
 
 namespace {
 
-struct ImageDeleter
-{
-    void operator()(qxsdk_image* image) const { QxsdkImagingApi::api().freeImage(image); }
-};
 struct CopyDeleter
 {
     void operator()(qxsdk_image* image) const { ImageProcessingService::freeQxsdkImage(image); }
@@ -118,7 +114,6 @@ struct BleachResultDeleter
     void operator()(qxsdk_bleach_result* result) const { QxsdkImagingApi::api().freeBleachResult(result); }
 };
 
-using SdkImagePtr = std::unique_ptr<qxsdk_image, ImageDeleter>;
 using CopyPtr = std::unique_ptr<qxsdk_image, CopyDeleter>;
 using BleachResultPtr = std::unique_ptr<qxsdk_bleach_result, BleachResultDeleter>;
 
@@ -161,7 +156,7 @@ QImage ImageProcessingService::grayscale(const QImage& image)
 
 QImage ImageProcessingService::binary(const QImage& image)
 {
-    SdkImagePtr result;
+    QxsdkImagingApi::ImagePtr result;
     {
         const CopyPtr input(toQxsdkImage(image));
         if (input)

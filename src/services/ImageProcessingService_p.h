@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 // Copying SDK images into QImages, shared by the image effects and the document crop.
 namespace QxsdkImageCopy {
 
@@ -41,5 +43,12 @@ Api sdkApi();
 // The functions in use; set only while no image service call runs.
 const Api& api();
 void setApi(const Api& api);
+
+// An image the SDK returned, released through the functions in use.
+struct ImageDeleter
+{
+    void operator()(qxsdk_image* image) const { api().freeImage(image); }
+};
+using ImagePtr = std::unique_ptr<qxsdk_image, ImageDeleter>;
 
 } // namespace QxsdkImagingApi
