@@ -132,6 +132,21 @@ private slots:
         QCOMPARE(QByteArray(entries[0].device_id), QByteArray("virtual:7"));
     }
 
+    // A virtual camera's id that does not fit is cut and flagged like a USB camera's.
+    void longVirtualIdsAreCutAndFlagged()
+    {
+        Session s;
+        const QByteArray id(600, 'v');
+        const QByteArray name(300, 'n');
+        QVERIFY(plugCamera(id.constData(), name.constData()));
+        int found = 0;
+        const auto entries = probe(1, &found);
+        QCOMPARE(found, 1);
+        QCOMPARE(entries[0].flags, QXSDK_PROBE_FLAG_SUPPORTED | QXSDK_PROBE_FLAG_ID_TRUNCATED);
+        QCOMPARE(QByteArray(entries[0].device_id), id.left(511));
+        QCOMPARE(qstrnlen(entries[0].name, 256), 255u);
+    }
+
     void injectedEntriesAndResults()
     {
         Session s;

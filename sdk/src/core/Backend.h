@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,19 @@ inline double snapToStep(const qxsdk_property_info& info, double value)
         return v;
     return std::clamp(info.min_value + std::round((v - info.min_value) / info.step) * info.step,
                       info.min_value, info.max_value);
+}
+
+// Copies text into a fixed field of a record, NUL-terminated and zero-filled, cut at a UTF-8
+// character boundary. Returns false when it had to cut.
+inline bool copyField(char* dst, size_t size, const std::string& text)
+{
+    size_t n = std::min(text.size(), size - 1);
+    const bool cut = n < text.size();
+    while (cut && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(dst, text.data(), n);
+    std::memset(dst + n, 0, size - n);
+    return !cut;
 }
 
 // Receives BGRX frames from a backend's capture thread. The pointer is only valid during

@@ -1,5 +1,7 @@
 #include "v4l2/DeviceTree.h"
 
+#include "core/Backend.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -102,17 +104,6 @@ std::string sanitize(const std::string& text)
 }
 
 } // namespace
-
-bool copyField(char* dst, size_t size, const std::string& text)
-{
-    size_t n = std::min(text.size(), size - 1);
-    const bool cut = n < text.size();
-    while (cut && n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(dst, text.data(), n);
-    std::memset(dst + n, 0, size - n);
-    return !cut;
-}
 
 bool readVideoNode(const std::string& sysfsRoot, const std::string& udevDataRoot,
                    const std::string& node, VideoNode* out)

@@ -46,8 +46,4 @@ void assignIds(std::vector<VideoNode>& nodes);
 // The diagnostics record of a node.
 qxsdk_probe_device_info probeRecord(const VideoNode& node);
 
-// Copies text into a fixed field, NUL-terminated, cut at a UTF-8 character boundary.
-// Returns false when it had to cut.
-bool copyField(char* dst, size_t size, const std::string& text);
-
 } // namespace qxsdk::v4l2

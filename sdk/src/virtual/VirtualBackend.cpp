@@ -8,18 +8,6 @@
 
 namespace qxsdk {
 
-namespace {
-void copyText(char* dst, size_t size, const std::string& text)
-{
-    size_t n = std::min(text.size(), size - 1);
-    // Cut at a UTF-8 character boundary.
-    while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    std::memcpy(dst, text.data(), n);
-    dst[n] = '\0';
-}
-} // namespace
-
 VirtualBackend::VirtualBackend() = default;
 VirtualBackend::~VirtualBackend() = default;
 
@@ -63,8 +51,9 @@ void VirtualBackend::probe(std::vector<qxsdk_probe_device_info>& out)
         info.version = QXSDK_PROBE_VERSION;
         info.flags = QXSDK_PROBE_FLAG_SUPPORTED;
         info.transport = entry.second.info.transport;
-        copyText(info.device_id, sizeof info.device_id, entry.second.info.id);
-        copyText(info.name, sizeof info.name, entry.second.info.name);
+        if (!copyField(info.device_id, sizeof info.device_id, entry.second.info.id))
+            info.flags |= QXSDK_PROBE_FLAG_ID_TRUNCATED;
+        copyField(info.name, sizeof info.name, entry.second.info.name);
         out.push_back(info);
     }
 }
