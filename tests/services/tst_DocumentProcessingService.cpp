@@ -1,4 +1,5 @@
 #include "RzTestEnv.h"
+#include "RzTestImages.h"
 
 #include "FakeImagingApi.h"
 #include "services/DocumentProcessingService.h"
@@ -19,8 +20,7 @@ QPolygonF quad(std::initializer_list<QPointF> points)
 // A bright sheet lying in perspective on a dark desk.
 QImage deskWithSheet(const QSize& size, const QPolygonF& sheet)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(60, 50, 45));
+    QImage image = rztest::solidImage(size, QImage::Format_RGB32, QColor(60, 50, 45));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -102,8 +102,7 @@ private slots:
         QFETCH(QSize, detectionSize);
         QFETCH(QPolygonF, found);
         QFETCH(QPolygonF, expected);
-        QImage frame(frameSize, QImage::Format_RGB32);
-        frame.fill(Qt::gray);
+        const QImage frame = rztest::solidImage(frameSize, QImage::Format_RGB32, Qt::gray);
 
         rztest::FakeImagingApi fake;
         fake.setDetection(QList<QPointF>(found.begin(), found.end()));
@@ -125,8 +124,7 @@ private slots:
 
     void detectRejects()
     {
-        QImage frame(400, 300, QImage::Format_RGB32);
-        frame.fill(Qt::gray);
+        const QImage frame = rztest::solidImage(QSize(400, 300), QImage::Format_RGB32, Qt::gray);
         const QList<QPointF> good{{10, 10}, {300, 10}, {300, 200}, {10, 200}};
         QVERIFY(DocumentProcessingService::detect(QImage()).isEmpty());
         {
@@ -174,8 +172,7 @@ private slots:
         QFETCH(bool, copied);
         QFETCH(int, pixelFormat);
         QFETCH(int, bytesPerPixel);
-        QImage frame(301, 201, QImage::Format(format));
-        frame.fill(Qt::white);
+        const QImage frame = rztest::solidImage(QSize(301, 201), QImage::Format(format), Qt::white);
         rztest::FakeImagingApi fake;
         fake.setNextImage(QByteArray(4 * 4, '\x40'), 2, 2, 4, 1, 8);
         const QImage out = DocumentProcessingService::crop(frame, quad({{10, 10}, {290, 10}, {290, 190}, {10, 190}}));
@@ -221,8 +218,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(bool, valid);
         QFETCH(QRgb, first);
-        QImage frame(100, 100, QImage::Format_RGB32);
-        frame.fill(Qt::white);
+        const QImage frame = rztest::solidImage(QSize(100, 100), QImage::Format_RGB32, Qt::white);
         rztest::FakeImagingApi fake;
         fake.setNextImage(pixels, 2, 1, bytesPerPixel, pixelFormat, stride, size);
         const QImage out = DocumentProcessingService::crop(frame, quad({{10, 10}, {90, 10}, {90, 90}, {10, 90}}));
@@ -237,8 +233,7 @@ private slots:
 
     void cropRejectsInvalidQuad()
     {
-        QImage frame(100, 100, QImage::Format_RGB32);
-        frame.fill(Qt::white);
+        const QImage frame = rztest::solidImage(QSize(100, 100), QImage::Format_RGB32, Qt::white);
         rztest::FakeImagingApi fake;
         QVERIFY(DocumentProcessingService::crop(frame, quad({{10, 10}, {10, 90}, {90, 90}, {90, 10}})).isNull());
         QVERIFY(DocumentProcessingService::crop(frame, quad({{10, 10}, {190, 10}, {90, 90}, {10, 90}})).isNull());
@@ -266,8 +261,7 @@ private slots:
         QVERIFY2(page.height() > 1100 && page.height() < 1400, qPrintable(QString::number(page.height())));
         QVERIFY(qGray(page.pixel(page.width() / 2, page.height() / 2)) > 200);
 
-        QImage empty(1280, 720, QImage::Format_RGB32);
-        empty.fill(QColor(60, 50, 45));
+        const QImage empty = rztest::solidImage(QSize(1280, 720), QImage::Format_RGB32, QColor(60, 50, 45));
         QVERIFY(DocumentProcessingService::detect(empty).isEmpty());
     }
 };
