@@ -115,12 +115,6 @@ void FramelessWindow::setWindowTitle(const QString& title)
         titleLabel->setText(title);
 }
 
-void FramelessWindow::mousePressEvent(QMouseEvent* event) { QWidget::mousePressEvent(event); }
-void FramelessWindow::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
-void FramelessWindow::mouseDoubleClickEvent(QMouseEvent* event) { QWidget::mouseDoubleClickEvent(event); }
-void FramelessWindow::mouseMoveEvent(QMouseEvent* event) { QWidget::mouseMoveEvent(event); }
-void FramelessWindow::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
-
 void FramelessWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

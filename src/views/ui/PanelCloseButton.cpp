@@ -44,10 +44,27 @@ void PanelCloseButton::focusOutEvent(QFocusEvent* event)
     update();
 }
 
+namespace {
+
+// The button's own reds (not theme tokens), per mode.
+struct CloseLook
+{
+    QRgb fill;
+    QRgb hoverFill;
+    QRgb pressedFill;
+    QRgb cross;
+    QRgb pressedCross;
+};
+
+constexpr CloseLook kLightLook{0xFF5F57, 0xFF6F67, 0xE14B44, 0x97332C, 0x8A2B25};
+constexpr CloseLook kDarkLook{0xE15A54, 0xEB655E, 0xCF4D47, 0x812B26, 0x7A2621};
+
+} // namespace
+
 void PanelCloseButton::paintEvent(QPaintEvent*)
 {
     ThemeManager* theme = ThemeManager::instance();
-    const bool dark = theme->mode() == ThemeManager::Dark;
+    const CloseLook& look = theme->mode() == ThemeManager::Dark ? kDarkLook : kLightLook;
     const bool hovered = underMouse() && isEnabled();
     const bool pressed = isDown();
 
@@ -55,11 +72,11 @@ void PanelCloseButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         fill = theme->color(QStringLiteral("danger-disabled"));
     else if (pressed)
-        fill = QColor(dark ? "#CF4D47" : "#E14B44");
+        fill = QColor(look.pressedFill);
     else if (hovered)
-        fill = QColor(dark ? "#EB655E" : "#FF6F67");
+        fill = QColor(look.hoverFill);
     else
-        fill = QColor(dark ? "#E15A54" : "#FF5F57");
+        fill = QColor(look.fill);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -77,7 +94,7 @@ void PanelCloseButton::paintEvent(QPaintEvent*)
     }
 
     if (ring || hovered || pressed) {
-        const QColor crossColor = pressed ? QColor(dark ? "#7A2621" : "#8A2B25") : QColor(dark ? "#812B26" : "#97332C");
+        const QColor crossColor(pressed ? look.pressedCross : look.cross);
         painter.setPen(QPen(crossColor, 1.35, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
         painter.drawLine(c + QPointF(-2, -2), c + QPointF(2, 2));
         painter.drawLine(c + QPointF(-2, 2), c + QPointF(2, -2));

@@ -77,10 +77,8 @@ void PopupPanel::focusOutEvent(QFocusEvent* event)
 
 void PopupPanel::paintEvent(QPaintEvent*)
 {
+    // The backing store of a translucent window starts each paint cleared to transparent.
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setRenderHint(QPainter::Antialiasing);
 
     const int w = width();

@@ -108,12 +108,15 @@ qreal settleRatio(qreal requested)
     return std::max<qreal>(ratio, 1.0);
 }
 
-QByteArray readSvg(const QString& path)
+// The SVG's text with "currentColor" replaced by the colour; null when the file cannot be read.
+QByteArray readTintedSvg(const QString& path, const QColor& color)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    QByteArray svg = file.readAll();
+    svg.replace("currentColor", color.name().toLatin1());
+    return svg;
 }
 
 } // namespace
@@ -322,10 +325,9 @@ QPixmap ThemeManager::svgPixmap(const QString& path, const QColor& color, const 
 {
     if (size.width() < 1 || size.height() < 1)
         return {};
-    QByteArray svg = readSvg(path);
+    QByteArray svg = readTintedSvg(path, color);
     if (svg.isNull())
         return {};
-    svg.replace("currentColor", color.name().toLatin1());
     svg.replace("bgColor", bgColor.isValid() ? bgColor.name().toLatin1() : QByteArray("transparent"));
 
     const qreal ratio = settleRatio(devicePixelRatio);
@@ -359,10 +361,9 @@ QIcon ThemeManager::svgIconHollow(const QString& path, const QColor& color, cons
 {
     if (size.width() < 1 || size.height() < 1 || !(viewBoxWidth > 0) || !(viewBoxHeight > 0))
         return {};
-    QByteArray svg = readSvg(path);
+    const QByteArray svg = readTintedSvg(path, color);
     if (svg.isNull())
         return {};
-    svg.replace("currentColor", color.name().toLatin1());
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};

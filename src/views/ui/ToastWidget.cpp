@@ -64,14 +64,14 @@ ToastWidget::ToastWidget(QWidget* parent, const QString& text, int level, const 
     layout->setContentsMargins(18, 12, 24, 12);
     layout->setSpacing(10);
 
-    iconLabel = new QLabel(QString(look.glyph), this);
+    auto* iconLabel = new QLabel(QString(look.glyph), this);
     iconLabel->setObjectName(QStringLiteral("toastIcon"));
     iconLabel->setProperty("level", QString::fromLatin1(look.name));
     iconLabel->setFixedWidth(22);
     iconLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(iconLabel);
 
-    textLabel = new QLabel(text, this);
+    auto* textLabel = new QLabel(text, this);
     textLabel->setObjectName(QStringLiteral("toastText"));
     textLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     textLabel->setWordWrap(false);
@@ -98,11 +98,6 @@ ToastWidget::ToastWidget(QWidget* parent, const QString& text, int level, const 
     shadow->setOffset(0, 8);
     shadow->setColor(QColor(0, 0, 0, 30));
     setGraphicsEffect(shadow);
-}
-
-ToastWidget::~ToastWidget()
-{
-    detachFromModalOwner();
 }
 
 void ToastWidget::paintEvent(QPaintEvent*)
@@ -141,14 +136,12 @@ void ToastWidget::present(ToastWidget* toast, QWidget* parent, bool slide, int d
     relayout(parent);
 
     if (slide) {
-        const QPoint target(parent->rect().translated(parent->mapToGlobal(QPoint(0, 0))).center().x()
-                                - toast->width() / 2,
-                            toast->y());
+        // relayout() has just put the card on its slot.
+        const QPoint target = toast->pos();
         const QPoint start = target - QPoint(0, kSlideDistance);
         toast->move(start);
         toast->QWidget::show();
         toast->raise();
-        toast->attachToModalOwner();
 
         auto* animation = new QPropertyAnimation(toast, "pos", toast);
         animation->setDuration(200);
@@ -160,7 +153,6 @@ void ToastWidget::present(ToastWidget* toast, QWidget* parent, bool slide, int d
     } else {
         toast->QWidget::show();
         toast->raise();
-        toast->attachToModalOwner();
     }
 
     QObject::connect(toast, &QObject::destroyed, parent, [parent, toast] {
@@ -229,9 +221,3 @@ void ToastWidget::fadeOut()
     connect(fadeAnimation, &QPropertyAnimation::finished, this, &QWidget::close);
     fadeAnimation->start();
 }
-
-// On this platform a toast is an ordinary tool-tip window above every application window, so
-// there is no native owner window to attach it to.
-void ToastWidget::attachToModalOwner() {}
-
-void ToastWidget::detachFromModalOwner() {}

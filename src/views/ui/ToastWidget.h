@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QLabel;
 class QPropertyAnimation;
 
 // A small transient card over the lower part of a window: a glyph for its level, one line of
@@ -25,7 +24,6 @@ public:
 
     ToastWidget(QWidget* parent, const QString& text, int level, const QString& actionText,
                 std::function<void()> action);
-    ~ToastWidget() override;
 
     void fadeOut();
 
@@ -35,11 +33,7 @@ protected:
 private:
     static void relayout(QWidget* parent);
     static void present(ToastWidget* toast, QWidget* parent, bool slide, int durationMs);
-    void attachToModalOwner();
-    void detachFromModalOwner();
 
-    QLabel* iconLabel = nullptr;
-    QLabel* textLabel = nullptr;
     QPropertyAnimation* fadeAnimation = nullptr;
     // The slide-in while it runs; a re-stack during the slide moves its end point.
     QPointer<QPropertyAnimation> slideAnimation;
