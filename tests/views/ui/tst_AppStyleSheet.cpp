@@ -31,6 +31,13 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
         g_previousHandler(type, context, message);
 }
 
+// Selects the mode and fills the application's style sheet for it.
+void applyTheme(int preference)
+{
+    ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
+    ThemeManager::instance()->applyStyleSheet();
+}
+
 QColor token(const char* name)
 {
     return ThemeManager::instance()->color(QString::fromLatin1(name));
@@ -98,8 +105,7 @@ private slots:
     void sheetParses()
     {
         QFETCH(int, preference);
-        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(preference);
         g_warnings.clear();
         QWidget host;
         auto* layout = new QVBoxLayout(&host);
@@ -121,8 +127,7 @@ private slots:
     void controls()
     {
         QFETCH(int, preference);
-        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(preference);
         Chrome window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -157,8 +162,7 @@ private slots:
     void hoveredControls()
     {
         QFETCH(int, preference);
-        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(preference);
         Chrome window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -177,8 +181,7 @@ private slots:
     void checkedMenuItemUnderThePointer()
     {
         QFETCH(int, preference);
-        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(preference);
         QMenu menu;
         QAction* plain = menu.addAction(QStringLiteral("跟随系统"));
         QAction* checked = menu.addAction(QStringLiteral("深色"));
@@ -201,8 +204,7 @@ private slots:
     // Object-name rules of the workspace that fix sizes.
     void compactToolsStaySquare()
     {
-        ThemeManager::instance()->setPreference(ThemeManager::ForceLight);
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(ThemeManager::ForceLight);
         QWidget rail;
         rail.setObjectName(QStringLiteral("rizadadoreToolCompactContent"));
         auto* layout = new QVBoxLayout(&rail);
@@ -222,8 +224,7 @@ private slots:
     // A keyed property set after polishing takes effect once the widget is re-polished.
     void propertySelectorsFollowChanges()
     {
-        ThemeManager::instance()->setPreference(ThemeManager::ForceLight);
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(ThemeManager::ForceLight);
         Chrome window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -255,8 +256,7 @@ private slots:
         QFETCH(int, preference);
         QFETCH(int, level);
         QFETCH(QString, tokenName);
-        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(preference);
         QWidget parent;
         ToastWidget toast(&parent, QStringLiteral("消息"), level, QString(), {});
         toast.ensurePolished();
@@ -274,8 +274,7 @@ private slots:
     void qtDialogsHaveAFace()
     {
         QFETCH(int, preference);
-        ThemeManager::instance()->setPreference(ThemeManager::Preference(preference));
-        ThemeManager::instance()->applyStyleSheet();
+        applyTheme(preference);
         QFileDialog files;
         files.setOption(QFileDialog::DontUseNativeDialog);
         QColorDialog colours;
