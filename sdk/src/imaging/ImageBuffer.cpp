@@ -30,14 +30,15 @@ int cvType(PixelFormat format)
     }
 }
 
-bool wrapImage(const ImageDesc& desc, ImageView& out)
+bool wrapImage(const qxsdk_image* image, ImageView& out)
 {
-    if (!desc.data || desc.width <= 0 || desc.height <= 0)
+    if (!image || !image->data || image->width <= 0 || image->height <= 0)
         return false;
+    const qxsdk_image& desc = *image;
     PixelFormat format = PixelFormat::Unspecified;
-    switch (desc.format) {
+    switch (desc.pixel_format) {
     case 0:
-        switch (desc.bytesPerPixel) {
+        switch (desc.bytes_per_pixel) {
         case 4: format = PixelFormat::Bgrx; break;
         case 3: format = PixelFormat::Bgr; break;
         case 1: format = PixelFormat::Gray; break;
@@ -58,7 +59,7 @@ bool wrapImage(const ImageDesc& desc, ImageView& out)
     if (stride < rowBytes)
         return false;
     out.format = format;
-    out.mat = cv::Mat(desc.height, desc.width, cvType(format), const_cast<void*>(desc.data), std::size_t(stride));
+    out.mat = cv::Mat(desc.height, desc.width, cvType(format), desc.data, std::size_t(stride));
     return true;
 }
 
@@ -110,16 +111,18 @@ uint8_t* OwnedImage::release()
     return std::exchange(m_data, nullptr);
 }
 
+void setOpaque(cv::Mat& bgrx)
+{
+    cv::bitwise_or(bgrx, cv::Scalar(0, 0, 0, 255), bgrx);
+}
+
 void toBgrx(const cv::Mat& src, PixelFormat format, cv::Mat& dst)
 {
     switch (format) {
-    case PixelFormat::Bgrx: {
+    case PixelFormat::Bgrx:
         src.copyTo(dst);
-        cv::Mat alpha(src.size(), CV_8U, cv::Scalar(255));
-        const int fromTo[] = {0, 3};
-        cv::mixChannels(&alpha, 1, &dst, 1, fromTo, 1);
+        setOpaque(dst);
         break;
-    }
     case PixelFormat::Bgr: cv::cvtColor(src, dst, cv::COLOR_BGR2BGRA); break;
     case PixelFormat::Rgb: cv::cvtColor(src, dst, cv::COLOR_RGB2BGRA); break;
     case PixelFormat::Gray: cv::cvtColor(src, dst, cv::COLOR_GRAY2BGRA); break;

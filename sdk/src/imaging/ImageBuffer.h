@@ -8,6 +8,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <qxsdk/qxsdk.h>
+
 namespace qxsdk::imaging {
 
 // Pixel format codes of the public image record.
@@ -19,17 +21,6 @@ enum class PixelFormat : int {
     Gray = 4,        // 8 bits
 };
 
-// The fields of the public image record that describe the pixels.
-struct ImageDesc
-{
-    const void* data = nullptr;
-    int width = 0;
-    int height = 0;
-    int bytesPerPixel = 0;
-    int format = 0;
-    int stride = 0;
-};
-
 // A checked view into the caller's pixels; never copies, never writes.
 struct ImageView
 {
@@ -37,10 +28,10 @@ struct ImageView
     PixelFormat format = PixelFormat::Unspecified;
 };
 
-// Validates the record: data present, width and height above 0, a known pixel format (format 0
+// Validates the record: record and data present, width and height above 0, a known pixel format (format 0
 // resolved from bytes per pixel: 4, 3 or 1), a stride (0 or less means packed rows) of at least
 // one row. Returns false for anything else.
-bool wrapImage(const ImageDesc& desc, ImageView& out);
+bool wrapImage(const qxsdk_image* image, ImageView& out);
 
 int bytesPerPixel(PixelFormat format);
 int cvType(PixelFormat format);
@@ -72,6 +63,9 @@ private:
     int m_height = 0;
     PixelFormat m_format = PixelFormat::Unspecified;
 };
+
+// Sets X of every pixel of a CV_8UC4 BGRX image to 0xFF, in place.
+void setOpaque(cv::Mat& bgrx);
 
 // Converts a view's pixels (of the given format) into `dst`, a CV_8UC4 BGRX image of the same
 // size, with X = 0xFF.

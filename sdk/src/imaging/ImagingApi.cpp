@@ -17,20 +17,6 @@ using namespace qxsdk::imaging;
 
 namespace {
 
-bool viewOf(const qxsdk_image* image, ImageView& view)
-{
-    if (!image)
-        return false;
-    ImageDesc d;
-    d.data = image->data;
-    d.width = image->width;
-    d.height = image->height;
-    d.bytesPerPixel = image->bytes_per_pixel;
-    d.format = image->pixel_format;
-    d.stride = image->stride;
-    return wrapImage(d, view);
-}
-
 // A result record around an owned buffer; null when the buffer is empty or memory runs out.
 qxsdk_image* toRecord(OwnedImage&& image)
 {
@@ -74,7 +60,7 @@ QXSDK_API qxsdk_error_code qxsdk_create_default_rect_detect_config(qxsdk_rect_de
 QXSDK_API qxsdk_detection_result* qxsdk_detect_rects(const qxsdk_image* image, const qxsdk_rect_detect_config* config)
 {
     ImageView view;
-    if (!viewOf(image, view))
+    if (!wrapImage(image, view))
         return nullptr;
     qxsdk_rect_detect_config c;
     qxsdk_create_default_rect_detect_config(&c);
@@ -133,7 +119,7 @@ QXSDK_API qxsdk_image* qxsdk_crop_perspective(const qxsdk_image* image, float x0
                                               int output_height)
 {
     ImageView view;
-    if (!viewOf(image, view))
+    if (!wrapImage(image, view))
         return nullptr;
     try {
         return toRecord(cropPerspective(view, {cv::Point2f(x0, y0), cv::Point2f(x1, y1), cv::Point2f(x2, y2), cv::Point2f(x3, y3)},
@@ -146,7 +132,7 @@ QXSDK_API qxsdk_image* qxsdk_crop_perspective(const qxsdk_image* image, float x0
 QXSDK_API qxsdk_image* qxsdk_to_binary(const qxsdk_image* image, const qxsdk_binary_config* config)
 {
     ImageView view;
-    if (!viewOf(image, view))
+    if (!wrapImage(image, view))
         return nullptr;
     BinaryOptions options;
     if (config) {
@@ -181,7 +167,7 @@ QXSDK_API qxsdk_error_code qxsdk_create_default_bleach_config(qxsdk_bleach_confi
 QXSDK_API qxsdk_bleach_result* qxsdk_bleach_background(const qxsdk_image* image, const qxsdk_bleach_config* config)
 {
     ImageView view;
-    if (!viewOf(image, view))
+    if (!wrapImage(image, view))
         return nullptr;
     qxsdk_bleach_config c;
     qxsdk_create_default_bleach_config(&c);

@@ -66,10 +66,7 @@ OwnedImage cropPerspective(const ImageView& image, const std::array<cv::Point2f,
     if (image.format == PixelFormat::Bgrx) {
         cv::warpPerspective(image.mat, target, m, target.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                             cv::Scalar::all(255));
-        // X stays 0xFF whatever the input carried in its fourth byte.
-        cv::Mat alpha(target.size(), CV_8U, cv::Scalar(255));
-        const int fromTo[] = {0, 3};
-        cv::mixChannels(&alpha, 1, &target, 1, fromTo, 1);
+        setOpaque(target); // X is 0xFF whatever the input carried in its fourth byte
     } else {
         cv::Mat warped;
         cv::warpPerspective(image.mat, warped, m, target.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,

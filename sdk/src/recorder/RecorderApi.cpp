@@ -131,17 +131,8 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle
     Recorder* r = lookup(recorder);
     if (!r)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    if (!frame)
-        return QXSDK_ERR_RECORDER_FRAME;
-    qxsdk::imaging::ImageDesc desc;
-    desc.data = frame->data;
-    desc.width = frame->width;
-    desc.height = frame->height;
-    desc.bytesPerPixel = frame->bytes_per_pixel;
-    desc.format = frame->pixel_format;
-    desc.stride = frame->stride;
     qxsdk::imaging::ImageView view;
-    if (!qxsdk::imaging::wrapImage(desc, view))
+    if (!qxsdk::imaging::wrapImage(frame, view))
         return QXSDK_ERR_RECORDER_FRAME;
     return r->pushFrame(view, timestamp_ms);
 }
