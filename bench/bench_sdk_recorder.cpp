@@ -22,6 +22,8 @@
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
 
+#include "RecorderTestSupport.h"
+
 namespace {
 
 const int kWidth = 1920;
@@ -61,37 +63,6 @@ std::vector<QImage> makeFrames(int count)
         frames.push_back(f);
     }
     return frames;
-}
-
-qxsdk_record_params params(const QByteArray& path)
-{
-    qxsdk_record_params p{};
-    p.output_path = path.constData();
-    p.container = QXSDK_CONTAINER_MP4;
-    p.video_codec = QXSDK_VIDEO_CODEC_H264;
-    p.video_width = kWidth;
-    p.video_height = kHeight;
-    p.video_frame_rate = kFps;
-    p.video_bitrate_kbps = 8000;
-    p.video_max_bitrate_kbps = 12000;
-    p.video_rate_control = 1;
-    p.video_profile = 2;
-    p.video_keyframe_seconds = 2;
-    p.video_quality = 80;
-    p.video_input_format = QXSDK_PIXEL_FORMAT_BGRX32;
-    return p;
-}
-
-qxsdk_image view(const QImage& f)
-{
-    qxsdk_image v{};
-    v.data = const_cast<uint8_t*>(f.constBits());
-    v.width = f.width();
-    v.height = f.height();
-    v.bytes_per_pixel = 4;
-    v.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
-    v.stride = int(f.bytesPerLine());
-    return v;
 }
 
 struct Stats
@@ -139,9 +110,8 @@ int main(int argc, char** argv)
 
     // 1. Sustained real-time recording: frames pushed every 1000/30 ms, as the application does.
     {
-        const QByteArray path = (dir.path() + "/sustained.mp4").toUtf8();
-        qxsdk_record_params p = params(path);
-        qxsdk_recorder_handle rec = qxsdk_recorder_create(&p);
+        const sdktest::RecordParams p(dir.path() + "/sustained.mp4", kWidth, kHeight, kFps);
+        qxsdk_recorder_handle rec = qxsdk_recorder_create(&p.params);
         Stats stats;
         qxsdk_recorder_set_callback(rec, &Stats::callback, &stats);
         if (!rec || qxsdk_recorder_start(rec) != QXSDK_OK) {
@@ -154,7 +124,7 @@ int main(int argc, char** argv)
         const int interval = 1000 / kFps;
         while (clock.elapsed() < seconds * 1000LL) {
             const qint64 t0 = clock.elapsed();
-            const qxsdk_image v = view(frames[size_t(pushed) % frames.size()]);
+            const qxsdk_image v = sdktest::frameView(frames[size_t(pushed) % frames.size()]);
             qxsdk_recorder_push_video_frame(rec, &v, 0);
             ++pushed;
             const qint64 rest = t0 + interval - clock.elapsed();
@@ -166,21 +136,20 @@ int main(int argc, char** argv)
         const double dropped = pushed ? 100.0 * double(stats.last.dropped_frames) / double(pushed) : 0;
         std::printf("sustained %d s: pushed %ld, encoded %lld, dropped %lld (%.2f%%), file %.1f MB\n", seconds, pushed,
                     static_cast<long long>(stats.last.video_frames), static_cast<long long>(stats.last.dropped_frames),
-                    dropped, double(QFile(QString::fromUtf8(path)).size()) / 1e6);
+                    dropped, double(QFile(QString::fromUtf8(p.path)).size()) / 1e6);
     }
 
     // 2. Throughput: the same raw frames as fast as the encoder takes them, beside ffmpeg.
     double ours = 0, theirs = 0;
     {
         qxsdk_test_set_recorder_blocking(1);
-        const QByteArray path = (dir.path() + "/throughput.mp4").toUtf8();
-        qxsdk_record_params p = params(path);
-        qxsdk_recorder_handle rec = qxsdk_recorder_create(&p);
+        const sdktest::RecordParams p(dir.path() + "/throughput.mp4", kWidth, kHeight, kFps);
+        qxsdk_recorder_handle rec = qxsdk_recorder_create(&p.params);
         QElapsedTimer clock;
         clock.start();
         qxsdk_recorder_start(rec);
         for (int i = 0; i < throughputFrames; ++i) {
-            const qxsdk_image v = view(frames[size_t(i) % frames.size()]);
+            const qxsdk_image v = sdktest::frameView(frames[size_t(i) % frames.size()]);
             qxsdk_recorder_push_video_frame(rec, &v, 1 + int64_t(i) * 1000 / kFps);
         }
         qxsdk_recorder_stop(rec);

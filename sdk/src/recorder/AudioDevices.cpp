@@ -75,14 +75,8 @@ std::optional<AudioDeviceInfo> audioDeviceInfo(qxsdk_audio_device_handle handle)
 
 std::unique_ptr<AudioSource> openAudioSource(const AudioDeviceInfo& device, int sampleRate, int channels)
 {
-    if (device.kind == AudioDeviceInfo::Kind::Virtual) {
-        const VirtualMicrophoneSettings mic = virtualMicrophoneSettings();
-        virtualdev::VirtualMicrophoneConfig config;
-        config.sampleRate = mic.sampleRate;
-        config.channels = mic.channels;
-        config.toneHz = mic.toneHz;
-        return virtualdev::openVirtualMicrophone(config, sampleRate, channels);
-    }
+    if (device.kind == AudioDeviceInfo::Kind::Virtual)
+        return virtualdev::openVirtualMicrophone(virtualMicrophoneSettings().toneHz, sampleRate, channels);
     return openPulseSource(device, sampleRate, channels);
 }
 

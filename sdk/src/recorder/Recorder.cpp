@@ -721,8 +721,7 @@ void Recorder::workerLoop()
                 index = m_pendingSlots.front();
                 m_pendingSlots.pop_front();
             }
-            audio.swap(m_pendingAudio);
-            m_pendingAudio.clear();
+            audio.swap(m_pendingAudio); // `audio` was emptied last round: the buffers trade places
             finish = m_stopWorker && m_pendingSlots.empty() && index < 0;
         }
         if (!audio.empty()) {
@@ -768,6 +767,7 @@ void Recorder::audioLoop()
     std::vector<int16_t> buffer(size_t(rate / 10) * size_t(channels));
     const auto opened = Clock::now();
     bool first = true;
+    int64_t written = 0; // frames handed to the worker, silence included
     const auto deliver = [&](const int16_t* data, int64_t frames, bool silence) {
         if (frames <= 0)
             return;
@@ -778,7 +778,7 @@ void Recorder::audioLoop()
             else
                 m_pendingAudio.insert(m_pendingAudio.end(), data, data + frames * channels);
         }
-        m_audioWritten += frames;
+        written += frames;
         m_audioSamples += frames;
         m_workAvailable.notify_one();
     };
@@ -809,15 +809,13 @@ void Recorder::audioLoop()
         if (m_source && n > 0) {
             // Keep the sound on the recorder's clock: the first chunk ends now; later, fill
             // a lag of more than 100 ms with silence and drop input that runs 250 ms ahead.
-            if (first)
-                deliver(nullptr, expected - n - m_audioWritten, true);
-            else if (m_audioWritten + n < expected - rate / 10)
-                deliver(nullptr, expected - n - m_audioWritten, true);
+            if (first || written + n < expected - rate / 10)
+                deliver(nullptr, expected - n - written, true);
             first = false;
-            if (m_audioWritten <= expected + rate / 4)
+            if (written <= expected + rate / 4)
                 deliver(buffer.data(), n, false);
         } else if (!m_source) {
-            deliver(nullptr, expected - m_audioWritten, true);
+            deliver(nullptr, expected - written, true);
         }
     }
 }

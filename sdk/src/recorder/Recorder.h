@@ -10,6 +10,7 @@
 // under a lock of the recorder.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -158,7 +159,6 @@ private:
     std::optional<int> m_audioLostAfterMs;
     std::atomic<bool> m_stopAudio{false};
     std::atomic<bool> m_audioActive{false};
-    int64_t m_audioWritten = 0; // audio thread only
 
     // Counters.
     std::atomic<int64_t> m_framesEncoded{0};

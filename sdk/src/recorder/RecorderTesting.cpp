@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <sstream>
+#include <utility>
 
 #include <qxsdk/qxsdk_test.h>
+
+#include "core/Sdk.h"
 
 namespace qxsdk::recorder {
 namespace {
@@ -30,12 +32,12 @@ Controls& controls()
     return c;
 }
 
+// Reads a one-shot control and clears it.
 template <typename T>
-T take(T& slot)
+T take(T Controls::*slot)
 {
-    T value = slot;
-    slot = T{};
-    return value;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return std::exchange(controls().*slot, T{});
 }
 
 } // namespace
@@ -61,45 +63,32 @@ bool systemAudioAllowed()
     const char* env = std::getenv("QXSDK_BACKENDS");
     if (!env || !*env)
         return true;
-    std::stringstream list(env);
-    std::string item;
-    while (std::getline(list, item, ',')) {
-        item.erase(0, item.find_first_not_of(" \t"));
-        item.erase(item.find_last_not_of(" \t") + 1);
-        if (item == "pulse" || item == "v4l2")
-            return true;
-    }
-    return false;
+    return backendEnabled(env, "pulse") || backendEnabled(env, "v4l2");
 }
 
 std::optional<int> takeCreateFault()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return take(controls().createFault);
+    return take(&Controls::createFault);
 }
 
 std::optional<int> takeStartFault()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return take(controls().startFault);
+    return take(&Controls::startFault);
 }
 
 bool takeAudioStartFault()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return take(controls().audioStartFault);
+    return take(&Controls::audioStartFault);
 }
 
 std::optional<int> takeAudioLostFault()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return take(controls().audioLostFault);
+    return take(&Controls::audioLostFault);
 }
 
 std::optional<int64_t> takeWriteFault()
 {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return take(controls().writeFault);
+    return take(&Controls::writeFault);
 }
 
 bool blockingQueue()

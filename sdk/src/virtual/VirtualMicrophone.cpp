@@ -14,8 +14,8 @@ using Clock = std::chrono::steady_clock;
 class ToneSource final : public recorder::AudioSource
 {
 public:
-    ToneSource(int rate, int channels, int toneHz, int failAfterMs)
-        : m_rate(rate), m_channels(channels), m_toneHz(toneHz), m_failAfterMs(failAfterMs), m_start(Clock::now())
+    ToneSource(int rate, int channels, int toneHz)
+        : m_rate(rate), m_channels(channels), m_toneHz(toneHz), m_start(Clock::now())
     {
     }
 
@@ -24,9 +24,6 @@ public:
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             const auto now = Clock::now();
-            const long long elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_start).count();
-            if (m_failAfterMs >= 0 && elapsedMs >= m_failAfterMs)
-                return -1;
             const long long due =
                 std::chrono::duration_cast<std::chrono::microseconds>(now - m_start).count() * m_rate / 1000000;
             const long long ready = due - m_produced;
@@ -52,19 +49,17 @@ private:
     const int m_rate;
     const int m_channels;
     const int m_toneHz;
-    const int m_failAfterMs;
     const Clock::time_point m_start;
     long long m_produced = 0;
 };
 
 } // namespace
 
-std::unique_ptr<recorder::AudioSource> openVirtualMicrophone(const VirtualMicrophoneConfig& config, int sampleRate,
-                                                             int channels)
+std::unique_ptr<recorder::AudioSource> openVirtualMicrophone(int toneHz, int sampleRate, int channels)
 {
     if (sampleRate <= 0 || channels <= 0 || channels > 8)
         return nullptr;
-    return std::make_unique<ToneSource>(sampleRate, channels, std::max(1, config.toneHz), config.failAfterMs);
+    return std::make_unique<ToneSource>(sampleRate, channels, std::max(1, toneHz));
 }
 
 } // namespace qxsdk::virtualdev

@@ -9,15 +9,7 @@
 
 namespace qxsdk::virtualdev {
 
-struct VirtualMicrophoneConfig
-{
-    int sampleRate = 48000;
-    int channels = 2;
-    int toneHz = 440;
-    int failAfterMs = -1; // >= 0: the input fails for good this long after it was opened
-};
-
-std::unique_ptr<recorder::AudioSource> openVirtualMicrophone(const VirtualMicrophoneConfig& config, int sampleRate,
-                                                             int channels);
+// A tone of `toneHz` at the rate and channel count asked for; null for a format it cannot make.
+std::unique_ptr<recorder::AudioSource> openVirtualMicrophone(int toneHz, int sampleRate, int channels);
 
 } // namespace qxsdk::virtualdev
