@@ -103,10 +103,10 @@ std::string sanitize(const std::string& text)
     return out;
 }
 
-} // namespace
-
-bool readVideoNode(const std::string& sysfsRoot, const std::string& udevDataRoot,
-                   const std::string& node, VideoNode* out)
+// Reads one node ("video0") below sysfsRoot/class/video4linux; devicesRoot is the resolved
+// sysfsRoot/devices.
+bool readVideoNode(const std::string& sysfsRoot, const std::string& devicesRoot,
+                   const std::string& udevDataRoot, const std::string& node, VideoNode* out)
 {
     if (node.compare(0, 5, "video") != 0)
         return false;
@@ -131,7 +131,6 @@ bool readVideoNode(const std::string& sysfsRoot, const std::string& udevDataRoot
         v.capture = v.index == 0; // without udev data: the main node of a device captures
 
     // Walk up from the node to find the USB device (the directory with idVendor).
-    const std::string devicesRoot = canonical(sysfsRoot + "/devices");
     std::string dir = real;
     const size_t cut = dir.rfind("/video4linux/");
     if (cut != std::string::npos)
@@ -164,6 +163,7 @@ bool readVideoNode(const std::string& sysfsRoot, const std::string& udevDataRoot
     return true;
 }
 
+// Assigns the ids of a list read with readVideoNode.
 void assignIds(std::vector<VideoNode>& nodes)
 {
     std::sort(nodes.begin(), nodes.end(),
@@ -188,6 +188,8 @@ void assignIds(std::vector<VideoNode>& nodes)
     }
 }
 
+} // namespace
+
 std::vector<VideoNode> listVideoNodes(const std::string& sysfsRoot,
                                       const std::string& udevDataRoot)
 {
@@ -195,11 +197,12 @@ std::vector<VideoNode> listVideoNodes(const std::string& sysfsRoot,
     DIR* dir = ::opendir((sysfsRoot + "/class/video4linux").c_str());
     if (!dir)
         return nodes;
+    const std::string devicesRoot = canonical(sysfsRoot + "/devices");
     while (dirent* entry = ::readdir(dir)) {
         if (std::strncmp(entry->d_name, "video", 5) != 0)
             continue;
         VideoNode v;
-        if (readVideoNode(sysfsRoot, udevDataRoot, entry->d_name, &v))
+        if (readVideoNode(sysfsRoot, devicesRoot, udevDataRoot, entry->d_name, &v))
             nodes.push_back(std::move(v));
     }
     ::closedir(dir);

@@ -31,17 +31,10 @@ struct VideoNode
     std::string displayName() const { return usbProduct.empty() ? name : usbProduct; }
 };
 
-// Reads one node ("video0") below sysfsRoot/class/video4linux.
-bool readVideoNode(const std::string& sysfsRoot, const std::string& udevDataRoot,
-                   const std::string& node, VideoNode* out);
-
 // Every node, by number, with stable ids assigned (capture nodes of one USB device beyond
 // the first get "/2", "/3"...; other nodes get "#videoN" after their device's id).
 std::vector<VideoNode> listVideoNodes(const std::string& sysfsRoot,
                                       const std::string& udevDataRoot);
-
-// Assigns ids to a list read with readVideoNode.
-void assignIds(std::vector<VideoNode>& nodes);
 
 // The diagnostics record of a node.
 qxsdk_probe_device_info probeRecord(const VideoNode& node);
