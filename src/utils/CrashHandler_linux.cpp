@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr size_t kPathSize = 1024;
+constexpr size_t kPathSize = CrashHandlerPlatform::kMaxFolderBytes + 1;
 constexpr size_t kAltStackSize = 262144;
 constexpr int kMaxFrames = 128;
 // A caller's frame lies at most this far above its callee's; anything further is garbage.

@@ -236,7 +236,8 @@ void writeStamped(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     t_inHandler = true;
 
-    // Everything that may allocate or ask Qt happens before the lock is taken.
+    // Everything that may allocate or ask Qt happens before the lock is taken (only re-creating a
+    // missing log folder happens under it).
     const QByteArray line = formatStamped(type, context, message, stamp).toUtf8() + '\n';
     const QByteArray encodedPath = QFile::encodeName(filePathFor(stamp));
     struct stat current;
