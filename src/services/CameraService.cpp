@@ -93,7 +93,6 @@ double seamScore(const QImage& slot, int* seamColumn)
 
 CameraService::CameraService(QObject* parent)
     : QObject(parent)
-    , m_lastEmission(0)
 {
     qRegisterMetaType<DeviceInfo>("DeviceInfo");
     qxsdk_set_log_callback(&CameraService::qxsdkLogBridge, nullptr);
@@ -554,8 +553,13 @@ void CameraService::processFrame(const qxsdk_image& frame)
             m_lastFrame = turned;
         }
 
+        if (!m_frameClock.isValid()) {
+            m_frameClock.start();
+            m_lastEmission = -1000;
+        }
+        const qint64 now = m_frameClock.elapsed();
+
         if (FrameSeamDiag::enabled()) {
-            const qint64 now = m_frameClock.isValid() ? m_frameClock.elapsed() : 0;
             const qint64 last = FrameSeamDiag::lastReportMs.load();
             if (last < 0 || now - last >= 3000) {
                 FrameSeamDiag::lastReportMs.store(now);
@@ -579,12 +583,7 @@ void CameraService::processFrame(const qxsdk_image& frame)
             }
         }
 
-        if (!m_frameClock.isValid()) {
-            m_frameClock.start();
-            m_lastEmission = -1000;
-        }
-        const qint64 now = m_frameClock.elapsed();
-        const qint64 interval = 1000 / m_maxUiFrameRate;
+        constexpr qint64 interval = 1000 / kMaxUiFrameRate;
         if (m_lastEmission < 0 || now - m_lastEmission >= interval) {
             m_lastEmission = now;
             handOn = m_lastFrame; // implicitly shared: no pixels are copied

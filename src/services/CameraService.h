@@ -87,7 +87,7 @@ private:
     QImage m_lastFrame;
     QElapsedTimer m_frameClock;
     qint64 m_lastEmission = 0;
-    int m_maxUiFrameRate = 15;
+    static constexpr int kMaxUiFrameRate = 15;
     QList<QImage> m_frameRing;
     int m_ringPosition = 0;
     // Turned frames when the rotation is not 0, recycled like the ring above.

@@ -307,7 +307,7 @@ bool DiagnosticsService::exportPackage(const QString& zipPath, QString* errorId)
         return failWith("summary-write");
     {
         QTextStream out(&summary);
-        out << formatDiagnosticReport(snapshot(), QDateTime::currentDateTimeUtc());
+        out << reportText(snapshot());
         const QFileInfoList crashes = QDir(AppPaths::crashPath())
                                           .entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks,
                                                          QDir::Time);

@@ -6,7 +6,11 @@
 
 namespace {
 
-QString rotationKey() { return QStringLiteral("ZorviRizadadore.rotation"); }
+const QString& rotationKey()
+{
+    static const QString key = QString::fromLatin1(kFrameRotationKey);
+    return key;
+}
 
 template <int Bytes>
 struct Pixel

@@ -122,6 +122,24 @@ private:
     QFile m_file;
 };
 
+// Reads `input` from its current position to the end in blocks of ZipCreator::kBlockSize
+// bytes into `buffer`. `take` gets each block's length and answers a text to stop with, or
+// an empty text to go on. The answer is that text, a read error, or empty at the end.
+template <typename Take>
+QString readBlocks(InputFile& input, const QString& path, char* buffer, Take take)
+{
+    for (;;) {
+        const qint64 n = input.read(buffer, ZipCreator::kBlockSize);
+        if (n < 0)
+            return QStringLiteral("Read error in %1").arg(path);
+        if (n == 0)
+            return QString();
+        const QString stop = take(n);
+        if (!stop.isEmpty())
+            return stop;
+    }
+}
+
 bool fail(QString* errorMessage, const QString& text)
 {
     if (errorMessage)
@@ -207,17 +225,15 @@ bool ZipCreator::createFromFiles(const QString& zipPath, const QStringList& file
         // First pass: size and CRC for the local header.
         quint64 size = 0;
         quint32 crc = 0;
-        for (;;) {
-            const qint64 n = input.read(buffer.get(), kBlockSize);
-            if (n < 0)
-                return abort(QStringLiteral("Read error in %1").arg(path));
-            if (n == 0)
-                break;
+        QString stop = readBlocks(input, path, buffer.get(), [&](qint64 n) {
             size += quint64(n);
             if (size >= kFourGiB)
-                return abort(QStringLiteral("File too large for a ZIP archive (4 GiB limit): %1").arg(path));
+                return QStringLiteral("File too large for a ZIP archive (4 GiB limit): %1").arg(path);
             crc = crc32(buffer.get(), n, crc);
-        }
+            return QString();
+        });
+        if (!stop.isEmpty())
+            return abort(stop);
         if (ZipCreatorTesting::afterFirstPass)
             ZipCreatorTesting::afterFirstPass(path);
         if (!input.rewind())
@@ -249,21 +265,20 @@ bool ZipCreator::createFromFiles(const QString& zipPath, const QStringList& file
         records.push_back(std::move(record));
 
         // Second pass: the bytes themselves, which must match the first pass.
+        const QString changed = QStringLiteral("File changed while it was packed: %1").arg(path);
         quint64 copied = 0;
-        for (;;) {
-            const qint64 n = input.read(buffer.get(), kBlockSize);
-            if (n < 0)
-                return abort(QStringLiteral("Read error in %1").arg(path));
-            if (n == 0)
-                break;
+        stop = readBlocks(input, path, buffer.get(), [&](qint64 n) {
             copied += quint64(n);
             if (copied > size)
-                break;
+                return changed;
             if (!out.write(buffer.get(), n))
-                return abort(QStringLiteral("Write error: %1").arg(out.errorString()));
-        }
+                return QStringLiteral("Write error: %1").arg(out.errorString());
+            return QString();
+        });
+        if (!stop.isEmpty())
+            return abort(stop);
         if (copied != size)
-            return abort(QStringLiteral("File changed while it was packed: %1").arg(path));
+            return abort(changed);
     }
 
     const qint64 directoryOffset = out.pos();
