@@ -13,7 +13,6 @@ PopupPanel::PopupPanel(QWidget* parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setContentsMargins(6, 6, 6, 6);
-    qApp->installEventFilter(this);
 }
 
 PopupPanel::~PopupPanel() = default;
@@ -35,6 +34,19 @@ bool PopupPanel::isInternalObject(const QObject* object) const
             return true;
     }
     return false;
+}
+
+// The application-wide filter that spots presses outside runs only while the panel is shown.
+void PopupPanel::showEvent(QShowEvent* event)
+{
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void PopupPanel::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
 }
 
 bool PopupPanel::eventFilter(QObject* watched, QEvent* event)
