@@ -19,7 +19,6 @@ void qxsdk_device::update(const qxsdk::CameraInfo& info,
     capabilities = info.capabilities;
     resolutions = info.resolutions;
     backend = std::move(device);
-    present = backend != nullptr;
 }
 
 std::shared_ptr<qxsdk::BackendDevice> qxsdk_device::backendDevice() const

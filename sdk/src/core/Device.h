@@ -28,7 +28,6 @@ struct qxsdk_device final : public qxsdk::FrameSink
     unsigned capabilities = 0;
     std::vector<qxsdk::Size> resolutions;
     std::shared_ptr<qxsdk::BackendDevice> backend; // null while unplugged
-    bool present = false;
     // Backends unplugged from inside their own frame callback: their capture thread is still
     // running then, so they stay alive with the handle.
     std::vector<std::shared_ptr<qxsdk::BackendDevice>> retired;

@@ -256,7 +256,6 @@ void Sdk::cameraLeft(const std::string& key)
         if (fromOwnCallback && entry->backend)
             entry->retired.push_back(entry->backend);
         entry->backend.reset();
-        entry->present = false;
     }
     logf(QXSDK_LOG_INFO, "core", "camera removed: %s", entry->hasId ? entry->id.c_str() : "(no id)");
     post(QXSDK_DEVICE_EVENT_REMOVED, entry);

@@ -138,11 +138,6 @@ void VirtualCamera::prepareBase(int width, int height)
         virtualscene::renderDesk(width, height, m_base.data(), width * 4);
 }
 
-void VirtualCamera::renderScene(int width, int height, uint8_t* out)
-{
-    virtualscene::renderDesk(width, height, out, width * 4);
-}
-
 void VirtualCamera::rebuildLut()
 {
     double brightness, contrast, gamma;

@@ -33,9 +33,6 @@ public:
     void setFrameGeneration(bool enabled);
     void setBattery(int percent);
 
-    // The scene at a size (used by the benchmark too).
-    static void renderScene(int width, int height, uint8_t* out);
-
 private:
     struct Property
     {

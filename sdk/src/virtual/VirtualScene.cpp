@@ -131,11 +131,6 @@ int pageInk(double u, double v)
 
 } // namespace
 
-const float* pageCorners()
-{
-    return kPage;
-}
-
 void renderDesk(int width, int height, uint8_t* out, int stride)
 {
     double quad[8];

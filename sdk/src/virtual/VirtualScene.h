@@ -12,10 +12,6 @@ namespace virtualscene {
 // The synthetic scene: a wooden desk with a printed page lying on it in perspective.
 void renderDesk(int width, int height, uint8_t* out, int stride);
 
-// Corners of the page in the desk scene, as fractions of width and height, clockwise from
-// the top-left (x0, y0, ..., x3, y3).
-const float* pageCorners();
-
 // The moving element for frame `index` (30 per second): a ball that sweeps along the front
 // of the desk and a ticking bar at the bottom edge, so a frozen picture is visibly frozen.
 void drawMovingMarker(uint8_t* frame, int width, int height, int stride, long long index);
