@@ -7,8 +7,8 @@
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
