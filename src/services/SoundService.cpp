@@ -43,13 +43,13 @@ bool SoundService::tryPlayCaptureSound()
 {
     if (!s_instance || !s_instance->soundEnabled())
         return false;
-    s_instance->playCaptureSound();
+    s_instance->m_effect->play();
     return true;
 }
 
 void SoundService::playCaptureSound()
 {
-    if (soundEnabled() && m_effect)
+    if (soundEnabled())
         m_effect->play();
 }
 
