@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         const int interval = 1000 / kFps;
         while (clock.elapsed() < seconds * 1000LL) {
             const qint64 t0 = clock.elapsed();
-            const qxsdk_image v = sdktest::frameView(frames[size_t(pushed) % frames.size()]);
+            const qxsdk_image v = sdktest::viewOf(frames[size_t(pushed) % frames.size()]);
             qxsdk_recorder_push_video_frame(rec, &v, 0);
             ++pushed;
             const qint64 rest = t0 + interval - clock.elapsed();
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
         clock.start();
         qxsdk_recorder_start(rec);
         for (int i = 0; i < throughputFrames; ++i) {
-            const qxsdk_image v = sdktest::frameView(frames[size_t(i) % frames.size()]);
+            const qxsdk_image v = sdktest::viewOf(frames[size_t(i) % frames.size()]);
             qxsdk_recorder_push_video_frame(rec, &v, 1 + int64_t(i) * 1000 / kFps);
         }
         qxsdk_recorder_stop(rec);

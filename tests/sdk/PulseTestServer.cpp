@@ -45,7 +45,7 @@ PulseTestServer::PulseTestServer(const QStringList& modules)
         m_error = "pulseaudio did not start";
         return;
     }
-    qputenv("PULSE_SERVER", ("unix:" + root + "/native").toUtf8());
+    qputenv("PULSE_SERVER", serverAddress().toUtf8());
     m_ready = QTest::qWaitFor([&] { return m_daemon.state() != QProcess::Running || pactl({"info"}); }, 15000)
               && m_daemon.state() == QProcess::Running;
     if (!m_ready)

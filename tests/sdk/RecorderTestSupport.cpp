@@ -51,19 +51,6 @@ QImage testFrame(const QSize& size, int index)
     return img;
 }
 
-qxsdk_image frameView(const QImage& frame)
-{
-    qxsdk_image v{};
-    v.data = const_cast<uint8_t*>(frame.constBits());
-    v.width = frame.width();
-    v.height = frame.height();
-    v.bytes_per_pixel = 4;
-    v.size = int(frame.sizeInBytes());
-    v.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
-    v.stride = int(frame.bytesPerLine());
-    return v;
-}
-
 void EventLog::callback(qxsdk_record_event event, const qxsdk_record_stats* stats, void* user)
 {
     auto* self = static_cast<EventLog*>(user);
@@ -98,7 +85,7 @@ int pushFor(qxsdk_recorder_handle recorder, const QSize& size, int fps, int ms, 
         frames.push_back(testFrame(size, i * 4));
     while (clock.elapsed() < ms) {
         const qint64 t0 = clock.elapsed();
-        const qxsdk_image view = frameView(frames[size_t(index) % frames.size()]);
+        const qxsdk_image view = viewOf(frames[size_t(index) % frames.size()]);
         const int r = qxsdk_recorder_push_video_frame(recorder, &view, 0);
         if (r != QXSDK_OK)
             return r;

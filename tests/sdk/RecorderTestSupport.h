@@ -12,6 +12,8 @@
 
 #include <qxsdk/qxsdk.h>
 
+#include "SdkImageFixtures.h"
+
 namespace sdktest {
 
 // Parameters as the application fills them (MP4, 8000/12000 kbit/s, no sound).
@@ -23,9 +25,9 @@ struct RecordParams
     void enableAudio(int sampleRate = 48000, int channels = 2, qxsdk_audio_device_handle device = nullptr);
 };
 
-// A BGRX frame with a moving bar and a frame-dependent colour, so the encoder has work.
+// A BGRX frame with a moving bar and a frame-dependent colour, so the encoder has work; push
+// it through viewOf() (SdkImageFixtures.h).
 QImage testFrame(const QSize& size, int index);
-qxsdk_image frameView(const QImage& frame);
 
 // Collects recorder events; use `callback` with the object as user pointer.
 class EventLog

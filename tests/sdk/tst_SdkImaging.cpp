@@ -39,7 +39,7 @@ qxsdk_rect_detect_config appConfig(int maxResults = 1)
 {
     qxsdk_rect_detect_config c;
     qxsdk_create_default_rect_detect_config(&c);
-    c.refine_corners = qEnvironmentVariableIsSet("RZ_NO_REFINE") ? 0 : 1;
+    c.refine_corners = 1;
     c.order_clockwise = 1;
     c.max_results = maxResults;
     return c;

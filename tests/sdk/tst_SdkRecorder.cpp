@@ -241,7 +241,7 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     const QImage frame = testFrame(big, 1);
-    const qxsdk_image view = frameView(frame);
+    const qxsdk_image view = viewOf(frame);
     const int pushed = 60;
     QElapsedTimer burst;
     burst.start();
@@ -317,7 +317,7 @@ void TestSdkRecorder::startFailuresLeaveNoFile()
     QCOMPARE(qxsdk_recorder_get_duration(rec.get()), 0);
     QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_ERR_NOT_RUNNING);
     const QImage frame = testFrame(kSize, 0);
-    const qxsdk_image view = frameView(frame);
+    const qxsdk_image view = viewOf(frame);
     QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, 0), QXSDK_ERR_RECORDER_STATE);
     if (expected == QXSDK_ERR_AUDIO_INPUT) {
         // As the application does: a new recorder without sound starts.
