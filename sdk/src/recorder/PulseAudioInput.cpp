@@ -174,7 +174,7 @@ private:
                 } else {
                     me->m_pending.insert(me->m_pending.end(), samples, 0); // a hole: silence
                 }
-                // Keep at most two seconds; the reader catches up in big steps.
+                // Keep at most four seconds (at 48 kHz); the reader catches up in big steps.
                 const size_t cap = size_t(me->m_channels) * 48000 * 4;
                 if (me->m_pending.size() > cap)
                     me->m_pending.erase(me->m_pending.begin(), me->m_pending.begin() + long(me->m_pending.size() - cap));
