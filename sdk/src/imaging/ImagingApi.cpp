@@ -2,11 +2,11 @@
 
 #include <qxsdk/qxsdk.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <new>
 
 #include "imaging/DocumentFilters.h"
 #include "imaging/ImageBuffer.h"
