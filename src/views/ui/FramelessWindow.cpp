@@ -2,7 +2,6 @@
 
 #include "views/ui/ThemeManager.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>

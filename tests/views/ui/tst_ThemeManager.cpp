@@ -6,9 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 namespace {
