@@ -180,7 +180,7 @@ void ToastWidget::relayout(QWidget* parent)
     const QList<ToastWidget*> toasts = *it;
 
     const QRect globalRect = parent->rect().translated(parent->mapToGlobal(QPoint(0, 0)));
-    const int bottom = globalRect.top() + parent->height() - 1;
+    const int bottom = globalRect.bottom();
 
     int total = 0;
     for (const ToastWidget* toast : toasts)

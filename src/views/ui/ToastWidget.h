@@ -13,7 +13,6 @@ class QPropertyAnimation;
 class ToastWidget : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(qreal windowOpacity READ windowOpacity WRITE setWindowOpacity)
 public:
     enum Level { Info = 0, Success = 1, Warning = 2, Error = 3 };
 
