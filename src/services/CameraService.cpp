@@ -510,37 +510,48 @@ void CameraService::processFrame(const qxsdk_image& frame)
         if (!m_previewing.load() || !m_device.load() || format == QImage::Format_Invalid)
             return;
 
-        if (m_frameRing.size() != 3)
-            m_frameRing.resize(3);
-        QImage& slot = m_frameRing[m_ringPosition];
-        m_ringPosition = (m_ringPosition + 1) % 3;
-
-        // Reuse the slot unless its size or format differ or a consumer still holds its pixels.
-        if (slot.width() != frame.width || slot.height() != frame.height || slot.format() != format
-            || !slot.isDetached())
-            slot = QImage(frame.width, frame.height, format);
-
         const qint64 packedRow = qint64(frame.width) * frame.bytes_per_pixel;
         const qint64 stride = frame.stride > 0 ? qint64(frame.stride) : packedRow;
         const qint64 needed = stride * qMax(frame.height - 1, 0) + packedRow;
-        if (slot.isNull() || stride < packedRow || (frame.size > 0 && qint64(frame.size) < needed)) {
+
+        // An upright frame is copied into the ring; a turned one is turned straight from the
+        // SDK's bytes into the turned ring, without a copy first (unless the seam diagnostics,
+        // which look at the copy, are on).
+        QImage* slot = nullptr;
+        if (m_rotation == 0 || FrameSeamDiag::enabled()) {
+            if (m_frameRing.size() != 3)
+                m_frameRing.resize(3);
+            slot = &m_frameRing[m_ringPosition];
+            m_ringPosition = (m_ringPosition + 1) % 3;
+            // Reuse the slot unless its size or format differ or a consumer still holds its pixels.
+            if (slot->width() != frame.width || slot->height() != frame.height || slot->format() != format
+                || !slot->isDetached())
+                *slot = QImage(frame.width, frame.height, format);
+        } else if (!m_frameRing.isEmpty()) {
+            m_frameRing.clear(); // turning: give the copy buffers back once
+        }
+
+        if (frame.width <= 0 || frame.height <= 0 || (slot && slot->isNull()) || stride < packedRow
+            || (frame.size > 0 && qint64(frame.size) < needed)) {
             qWarning() << "Invalid preview frame layout:" << frame.width << "x" << frame.height << "stride"
                        << stride << "size" << frame.size;
             return;
         }
 
-        uchar* dst = slot.bits();
-        const qsizetype dstStride = slot.bytesPerLine();
-        if (stride == packedRow && dstStride == packedRow) {
-            std::memcpy(dst, frame.data, size_t(packedRow) * size_t(frame.height));
-        } else {
-            for (int row = 0; row < frame.height; ++row)
-                std::memcpy(dst + row * dstStride, frame.data + row * stride, size_t(packedRow));
+        if (slot) {
+            uchar* dst = slot->bits();
+            const qsizetype dstStride = slot->bytesPerLine();
+            if (stride == packedRow && dstStride == packedRow) {
+                std::memcpy(dst, frame.data, size_t(packedRow) * size_t(frame.height));
+            } else {
+                for (int row = 0; row < frame.height; ++row)
+                    std::memcpy(dst + row * dstStride, frame.data + row * stride, size_t(packedRow));
+            }
+            setImageFrameRotation(*slot, 0);
         }
 
-        setImageFrameRotation(slot, 0);
         if (m_rotation == 0) {
-            m_lastFrame = slot; // shares the slot's pixels
+            m_lastFrame = *slot; // shares the slot's pixels
             if (!m_turnedRing.isEmpty())
                 m_turnedRing.clear(); // back upright: give the turned buffers back once
         } else {
@@ -548,7 +559,7 @@ void CameraService::processFrame(const qxsdk_image& frame)
                 m_turnedRing.resize(3);
             QImage& turned = m_turnedRing[m_turnedPosition];
             m_turnedPosition = (m_turnedPosition + 1) % 3;
-            if (!rotateFrameInto(slot, m_rotation, turned))
+            if (!rotatePixelsInto(frame.data, frame.width, frame.height, stride, format, m_rotation, turned))
                 return;
             m_lastFrame = turned;
         }
@@ -564,13 +575,13 @@ void CameraService::processFrame(const qxsdk_image& frame)
             if (last < 0 || now - last >= 3000) {
                 FrameSeamDiag::lastReportMs.store(now);
                 int seamColumn = -1;
-                const double score = FrameSeamDiag::seamScore(slot, &seamColumn);
+                const double score = FrameSeamDiag::seamScore(*slot, &seamColumn);
                 const qint64 expectedPacked = qint64(frame.height) * packedRow;
                 const QString report =
                     QStringLiteral("[SeamDiag][CameraService/preview_after_memcpy] ")
                     + QStringLiteral("size=%1x%2").arg(frame.width).arg(frame.height)
                     + QStringLiteral(" frameStride=%1").arg(stride)
-                    + QStringLiteral(" qBPL=%1").arg(dstStride)
+                    + QStringLiteral(" qBPL=%1").arg(slot->bytesPerLine())
                     + QStringLiteral(" packedBPL=%1").arg(packedRow)
                     + QStringLiteral(" strideMismatch=%1").arg(stride != packedRow ? 1 : 0)
                     + QStringLiteral(" frameSize=%1").arg(frame.size)

@@ -88,9 +88,10 @@ private:
     QElapsedTimer m_frameClock;
     qint64 m_lastEmission = 0;
     static constexpr int kMaxUiFrameRate = 15;
+    // Copies of upright frames, recycled; empty while frames are turned.
     QList<QImage> m_frameRing;
     int m_ringPosition = 0;
-    // Turned frames when the rotation is not 0, recycled like the ring above.
+    // Turned frames when the rotation is not 0, recycled like the ring above; empty while upright.
     QList<QImage> m_turnedRing;
     int m_turnedPosition = 0;
     QList<DeviceInfo> m_devices;

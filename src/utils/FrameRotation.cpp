@@ -22,14 +22,10 @@ struct Pixel
 // both images are walked in cache-friendly blocks; each tile writes whole runs of a
 // target row and reads the source down a column.
 template <int Bytes>
-void turnPixels(const QImage& src, QImage& dst, int quarterTurns)
+void turnPixels(const uchar* s, int w, int h, qsizetype srcStride, QImage& dst, int quarterTurns)
 {
     using P = Pixel<Bytes>;
-    const int w = src.width();
-    const int h = src.height();
-    const qsizetype srcStride = src.bytesPerLine();
     const qsizetype dstStride = dst.bytesPerLine();
-    const uchar* s = src.constBits();
     uchar* d = dst.bits();
     constexpr int kTile = 32;
     auto srcAt = [&](int x, int y) -> const P& { return reinterpret_cast<const P*>(s + y * srcStride)[x]; };
@@ -59,6 +55,35 @@ void turnPixels(const QImage& src, QImage& dst, int quarterTurns)
             }
         }
     }
+}
+
+// Turns packed pixels of `depth` bits by `delta` degrees (90, 180 or 270) into `target`,
+// reusing its buffer when it has the right size and format and no other image shares it.
+bool turnInto(const uchar* pixels, int width, int height, qsizetype stride, QImage::Format format, int depth,
+              int delta, QImage& target)
+{
+    const QSize size = delta == 180 ? QSize(width, height) : QSize(height, width);
+    if (target.size() != size || target.format() != format || !target.isDetached())
+        target = QImage(size, format);
+    if (target.isNull())
+        return false;
+    const int quarterTurns = delta / 90;
+    switch (depth) {
+    case 8: turnPixels<1>(pixels, width, height, stride, target, quarterTurns); break;
+    case 24: turnPixels<3>(pixels, width, height, stride, target, quarterTurns); break;
+    default: turnPixels<4>(pixels, width, height, stride, target, quarterTurns); break;
+    }
+    return true;
+}
+
+bool isQuarterTurn(int delta)
+{
+    return delta != 0 && delta % 90 == 0;
+}
+
+bool turnableDepth(int depth)
+{
+    return depth == 8 || depth == 24 || depth == 32;
 }
 
 } // namespace
@@ -118,21 +143,26 @@ bool rotateFrameInto(const QImage& image, int targetDegrees, QImage& target)
     const int wanted = normalizeFrameRotation(targetDegrees);
     const int delta = normalizeFrameRotation(wanted - imageFrameRotation(image));
     const int depth = image.depth();
-    if (delta == 0 || delta % 90 != 0 || image.colorCount() != 0 || (depth != 8 && depth != 24 && depth != 32)) {
+    if (!isQuarterTurn(delta) || image.colorCount() != 0 || !turnableDepth(depth)) {
         target = rotateFrameTo(image, wanted);
         return !target.isNull();
     }
-    const QSize size = delta == 180 ? image.size() : image.size().transposed();
-    if (target.size() != size || target.format() != image.format() || !target.isDetached())
-        target = QImage(size, image.format());
-    if (target.isNull())
+    if (!turnInto(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format(), depth,
+                  delta, target))
         return false;
-    const int quarterTurns = delta / 90;
-    switch (depth) {
-    case 8: turnPixels<1>(image, target, quarterTurns); break;
-    case 24: turnPixels<3>(image, target, quarterTurns); break;
-    default: turnPixels<4>(image, target, quarterTurns); break;
-    }
+    setImageFrameRotation(target, wanted);
+    return true;
+}
+
+bool rotatePixelsInto(const uchar* pixels, int width, int height, qsizetype stride, QImage::Format format,
+                      int degrees, QImage& target)
+{
+    const int wanted = normalizeFrameRotation(degrees);
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    if (!pixels || width <= 0 || height <= 0 || !isQuarterTurn(wanted) || format == QImage::Format_Indexed8
+        || !turnableDepth(depth) || stride < qsizetype(width) * (depth / 8)
+        || !turnInto(pixels, width, height, stride, format, depth, wanted, target))
+        return false;
     setImageFrameRotation(target, wanted);
     return true;
 }

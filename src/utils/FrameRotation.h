@@ -24,3 +24,11 @@ QImage rotateFrameTo(const QImage& image, int targetDegrees);
 // right size and format and no other image shares it (the frame path's steady state then
 // allocates nothing). Returns false, leaving `target` unusable, when the turn failed.
 bool rotateFrameInto(const QImage& image, int targetDegrees, QImage& target);
+
+// Turns untagged pixels the caller owns (rows `stride` bytes apart, in `format`, 8, 24 or 32
+// bits a pixel) clockwise by `degrees` straight into `target`, tagged with the normalised
+// degrees, reusing `target`'s buffer as rotateFrameInto does. False, leaving `target`
+// unusable or untouched, when the degrees are not a quarter turn other than 0, the layout or
+// format cannot be turned, or no buffer could be had.
+bool rotatePixelsInto(const uchar* pixels, int width, int height, qsizetype stride, QImage::Format format,
+                      int degrees, QImage& target);

@@ -33,6 +33,9 @@ private slots:
     void rotateIntoMatchesRotateTo_data();
     void rotateIntoMatchesRotateTo();
     void rotateIntoReusesOnlyUnsharedBuffers();
+    void rotatePixelsMatchesRotateTo_data();
+    void rotatePixelsMatchesRotateTo();
+    void rotatePixelsRefusesWhatItCannotTurn();
     void nullStaysNull();
 };
 
@@ -178,6 +181,57 @@ void TestFrameRotation::rotateIntoReusesOnlyUnsharedBuffers()
     QCOMPARE(imageFrameRotation(consumer), 90);
     QCOMPARE(consumer, rotateFrameTo(source, 90));
     QVERIFY(!rotateFrameInto(QImage(), 90, target));
+}
+
+void TestFrameRotation::rotatePixelsMatchesRotateTo_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<int>("degrees");
+    for (QImage::Format f : {QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Grayscale8}) {
+        for (int padding : {0, 13})
+            for (int degrees : {90, 180, 270, -90})
+                QTest::addRow("format %d, padding %d, %d", int(f), padding, degrees) << int(f) << padding << degrees;
+    }
+}
+
+void TestFrameRotation::rotatePixelsMatchesRotateTo()
+{
+    QFETCH(int, format);
+    QFETCH(int, padding);
+    QFETCH(int, degrees);
+    // Caller-owned rows, `padding` bytes longer than the pixels (odd sizes, not tile multiples).
+    QImage source(77, 45, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x * 3, y * 5, (x * y) & 0xff));
+    source = source.convertToFormat(QImage::Format(format));
+    const qsizetype rowBytes = qsizetype(source.width()) * source.depth() / 8;
+    const qsizetype stride = rowBytes + padding;
+    QByteArray bytes(stride * source.height(), char(0x5a));
+    for (int y = 0; y < source.height(); ++y)
+        std::memcpy(bytes.data() + y * stride, source.constScanLine(y), size_t(rowBytes));
+
+    QImage target(5, 5, QImage::Format_RGB32); // wrong size and format: replaced
+    QVERIFY(rotatePixelsInto(reinterpret_cast<const uchar*>(bytes.constData()), source.width(), source.height(),
+                             stride, source.format(), degrees, target));
+    QCOMPARE(target, rotateFrameTo(source, degrees));
+    QCOMPARE(imageFrameRotation(target), normalizeFrameRotation(degrees));
+}
+
+void TestFrameRotation::rotatePixelsRefusesWhatItCannotTurn()
+{
+    const QByteArray bytes(4 * 4 * 4, char(1));
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes.constData());
+    QImage target;
+    QVERIFY(rotatePixelsInto(pixels, 4, 4, 16, QImage::Format_RGB32, 90, target));
+    QVERIFY(!rotatePixelsInto(pixels, 4, 4, 16, QImage::Format_RGB32, 0, target));   // nothing to turn
+    QVERIFY(!rotatePixelsInto(pixels, 4, 4, 16, QImage::Format_RGB32, 45, target));  // not a quarter turn
+    QVERIFY(!rotatePixelsInto(pixels, 4, 4, 15, QImage::Format_RGB32, 90, target));  // rows overlap
+    QVERIFY(!rotatePixelsInto(pixels, 0, 4, 16, QImage::Format_RGB32, 90, target));
+    QVERIFY(!rotatePixelsInto(pixels, 4, 4, 4, QImage::Format_Indexed8, 90, target)); // needs a colour table
+    QVERIFY(!rotatePixelsInto(pixels, 4, 4, 16, QImage::Format_Mono, 90, target));
+    QVERIFY(!rotatePixelsInto(nullptr, 4, 4, 16, QImage::Format_RGB32, 90, target));
 }
 
 void TestFrameRotation::nullStaysNull()
