@@ -27,8 +27,7 @@ void turnPixels(const uchar* s, int w, int h, qsizetype srcStride, QImage& dst, 
     using P = Pixel<Bytes>;
     const qsizetype dstStride = dst.bytesPerLine();
     uchar* d = dst.bits();
-    constexpr int kTile = 32;
-    auto srcAt = [&](int x, int y) -> const P& { return reinterpret_cast<const P*>(s + y * srcStride)[x]; };
+    constexpr int kTile = 64;
     if (quarterTurns == 2) { // (x, y) -> (w - 1 - x, h - 1 - y): rows stay rows
         for (int y = 0; y < h; ++y) {
             const P* in = reinterpret_cast<const P*>(s + y * srcStride);
@@ -38,20 +37,20 @@ void turnPixels(const uchar* s, int w, int h, qsizetype srcStride, QImage& dst, 
         }
         return;
     }
-    // Target rows: w of them, each h pixels long.
+    // Target rows: w of them, each h pixels long. Along a target row the source is read
+    // down (3) or up (1) one column, a source row apart per pixel.
+    const qsizetype step = quarterTurns == 1 ? -srcStride : srcStride;
     for (int tr = 0; tr < w; tr += kTile) {
         const int trEnd = qMin(tr + kTile, w);
         for (int tc = 0; tc < h; tc += kTile) {
             const int tcEnd = qMin(tc + kTile, h);
             for (int row = tr; row < trEnd; ++row) {
-                P* out = reinterpret_cast<P*>(d + row * dstStride);
-                if (quarterTurns == 1) { // target (col, row) = source (row, h - 1 - col)
-                    for (int col = tc; col < tcEnd; ++col)
-                        out[col] = srcAt(row, h - 1 - col);
-                } else { // 3: target (col, row) = source (w - 1 - row, col)
-                    for (int col = tc; col < tcEnd; ++col)
-                        out[col] = srcAt(w - 1 - row, col);
-                }
+                P* out = reinterpret_cast<P*>(d + row * dstStride) + tc;
+                // 1: target (col, row) = source (row, h - 1 - col); 3: source (w - 1 - row, col).
+                const uchar* in = quarterTurns == 1 ? s + (h - 1 - tc) * srcStride + qsizetype(row) * Bytes
+                                                    : s + tc * srcStride + qsizetype(w - 1 - row) * Bytes;
+                for (int col = tc; col < tcEnd; ++col, in += step)
+                    *out++ = *reinterpret_cast<const P*>(in);
             }
         }
     }
