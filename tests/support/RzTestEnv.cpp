@@ -22,15 +22,7 @@ TestEnv::TestEnv()
     set("TMPDIR", runtimeDir());
 }
 
-TestEnv::~TestEnv()
-{
-    for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
-        if (it->wasSet)
-            qputenv(it->name.constData(), it->value);
-        else
-            qunsetenv(it->name.constData());
-    }
-}
+TestEnv::~TestEnv() = default;
 
 QString TestEnv::home() const { return m_dir.path() + "/home"; }
 QString TestEnv::dataHome() const { return m_dir.path() + "/data"; }
@@ -43,8 +35,26 @@ QStringList TestEnv::childEnvironment() const
 
 void TestEnv::set(const char* name, const QString& value)
 {
-    m_saved.append({QByteArray(name), qEnvironmentVariableIsSet(name), qgetenv(name)});
-    qputenv(name, value.toUtf8());
+    m_variables.push_back(std::make_unique<ScopedEnv>(name, value.toUtf8()));
+}
+
+ScopedEnv::ScopedEnv(const char* name, const QByteArray& value)
+    : m_name(name)
+    , m_wasSet(qEnvironmentVariableIsSet(name))
+    , m_saved(qgetenv(name))
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (m_wasSet)
+        qputenv(m_name.constData(), m_saved);
+    else
+        qunsetenv(m_name.constData());
 }
 
 } // namespace rztest

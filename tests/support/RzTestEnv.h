@@ -5,7 +5,26 @@
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <memory>
+#include <vector>
+
 namespace rztest {
+
+// Sets one environment variable (unsets it for a null value) for as long as it lives, then puts
+// back what was there before, an unset variable included.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const QByteArray& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    QByteArray m_name;
+    bool m_wasSet;
+    QByteArray m_saved;
+};
 
 // Points HOME and every XDG_* folder at a fresh temporary folder for as long as it lives,
 // so no test reads or writes the real user's files. XDG_RUNTIME_DIR gets mode 0700.
@@ -26,8 +45,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    struct Saved { QByteArray name; bool wasSet; QByteArray value; };
-    QList<Saved> m_saved;
+    std::vector<std::unique_ptr<ScopedEnv>> m_variables;
     void set(const char* name, const QString& value);
 };
 

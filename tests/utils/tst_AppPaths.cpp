@@ -51,9 +51,8 @@ private slots:
     void rootIsCleaned()
     {
         const QByteArray saved = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", saved + "/./sub//");
+        const rztest::ScopedEnv uncleaned("XDG_DATA_HOME", saved + "/./sub//");
         const QString root = AppPaths::rootPath();
-        qputenv("XDG_DATA_HOME", saved);
         QCOMPARE(root, QString::fromLocal8Bit(saved) + "/sub/Zorvi/ZorviRizadadore");
         QVERIFY(!root.endsWith('/'));
     }

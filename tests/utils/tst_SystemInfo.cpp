@@ -47,14 +47,9 @@ private slots:
         QFETCH(QByteArray, user);
         QFETCH(QByteArray, username);
         QFETCH(QString, expected);
-        const QByteArray savedUser = qgetenv("USER");
-        const QByteArray savedUsername = qgetenv("USERNAME");
-        user.isNull() ? qunsetenv("USER") : qputenv("USER", user);
-        username.isNull() ? qunsetenv("USERNAME") : qputenv("USERNAME", username);
-        const QString actual = SystemInfo::snapshot().userName;
-        qputenv("USER", savedUser);
-        qputenv("USERNAME", savedUsername);
-        QCOMPARE(actual, expected); // the test home folder is ".../home"
+        const rztest::ScopedEnv userVariable("USER", user);
+        const rztest::ScopedEnv usernameVariable("USERNAME", username);
+        QCOMPARE(SystemInfo::snapshot().userName, expected); // the test home folder is ".../home"
     }
 };
 
