@@ -246,17 +246,20 @@ bool CameraService::openDevice(int index, bool skipRefresh)
         return false;
     }
 
+    // The SDK's list may have moved since the enumeration: never open another camera.
+    auto listChanged = [&] {
+        qWarning() << "Device at index" << index << "is no longer" << entry.id;
+        emit deviceError(QStringLiteral("Device list changed"));
+        return false;
+    };
     qxsdk_device_handle handle = qxsdk_get_device(entry.index);
     if (!handle) {
         qWarning() << "Failed to get device handle for index:" << index;
         emit deviceError(QStringLiteral("Failed to get device handle"));
         return false;
     }
-    if (!handleMatches(handle, entry)) {
-        qWarning() << "Device at index" << index << "is no longer" << entry.id;
-        emit deviceError(QStringLiteral("Device list changed"));
-        return false;
-    }
+    if (!handleMatches(handle, entry))
+        return listChanged();
 
     if (m_previewing.load() || m_device.load()) {
         {
@@ -271,11 +274,8 @@ bool CameraService::openDevice(int index, bool skipRefresh)
             emit deviceError(QStringLiteral("Failed to get device handle after closing previous device"));
             return false;
         }
-        if (!handleMatches(handle, entry)) {
-            qWarning() << "Device at index" << index << "is no longer" << entry.id;
-            emit deviceError(QStringLiteral("Device list changed"));
-            return false;
-        }
+        if (!handleMatches(handle, entry))
+            return listChanged();
     }
 
     int result = qxsdk_open_device(handle);
