@@ -1,10 +1,10 @@
-# rz_add_test(<name> LABEL unit|widget|gl|e2e SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT s])
+# rz_add_test(<name> LABEL unit|widget|gl|e2e SOURCES ... [LIBS ...] [ENV VAR=value ...] [TIMEOUT s] [SERIAL])
 #
 # One executable per group of related classes. unit and widget tests run on the offscreen
 # platform; gl and e2e tests use the X display that `make test` provides through xvfb-run.
 # Every test gets its own HOME and XDG_* folders from tests/support (RzTestEnv).
 function(rz_add_test name)
-  cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
@@ -22,4 +22,8 @@ function(rz_add_test name)
   endif()
   list(APPEND env ${T_ENV})
   set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+  # Tests that start real processes or daemons never run beside each other.
+  if(T_SERIAL)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
 endfunction()
