@@ -1,0 +1,205 @@
+#include "views/SmoothRoundedButton.h"
+
+#include "views/ui/ThemeManager.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace {
+
+QColor tokenColor(const QString& token)
+{
+    return token.isEmpty() ? QColor(Qt::transparent) : ThemeManager::instance()->color(token);
+}
+
+QString pressedOrHover(bool pressed)
+{
+    return pressed ? QStringLiteral("bg-active") : QStringLiteral("bg-hover");
+}
+
+QPainterPath roundedPath(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
+} // namespace
+
+SmoothRoundedButton::SmoothRoundedButton(QWidget* parent, int kind, int radius)
+    : SmoothRoundedButton(QString(), parent, kind, radius)
+{
+}
+
+SmoothRoundedButton::SmoothRoundedButton(const QString& text, QWidget* parent, int kind, int radius)
+    : QPushButton(text, parent)
+    , m_kind(kind)
+    , m_radius(radius)
+{
+    setAttribute(Qt::WA_StyledBackground, false);
+    // A click never takes the focus, so the window's keys keep working after a click; the
+    // ring shows after Tab.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+SmoothRoundedButton::~SmoothRoundedButton() = default;
+
+SmoothRoundedButton::BodyColors SmoothRoundedButton::bodyColors(int kind, const BodyState& s)
+{
+    const QString primaryLight = QStringLiteral("primary-light");
+    const QString primary = QStringLiteral("primary");
+    const bool active = s.enabled && (s.pressed || s.hovered);
+    const bool checked = s.enabled && s.checked;
+    BodyColors c;
+
+    switch (kind) {
+    case 0:
+        if (checked)
+            return {primaryLight, primary};
+        if (active)
+            c.fill = pressedOrHover(s.pressed);
+        return c;
+    case 1:
+    case 2:
+        if (kind == 1 && s.enabled)
+            c.fill = QStringLiteral("bg-control");
+        if (active)
+            c.fill = pressedOrHover(s.pressed);
+        if (checked)
+            c = {primaryLight, primary};
+        return c;
+    case 4:
+    case 5:
+        if (kind == 4)
+            c = {QStringLiteral("bg-card"), QStringLiteral("border")};
+        if (checked)
+            return {primaryLight, primary};
+        if (active)
+            c = {pressedOrHover(s.pressed), QStringLiteral("border-input")};
+        return c;
+    case 6:
+        c = {QStringLiteral("bg-control"), QStringLiteral("border-input")};
+        if (!s.enabled)
+            return c;
+        if (s.recording)
+            c.fill = s.pressed ? QStringLiteral("danger-pressed")
+                               : (s.hovered ? QStringLiteral("danger-hover") : QStringLiteral("danger"));
+        else
+            c.fill = s.pressed ? QStringLiteral("capture-pressed")
+                               : (s.hovered ? QStringLiteral("capture-hover") : QStringLiteral("capture-accent"));
+        c.border = QStringLiteral("bg-black");
+        return c;
+    case 7:
+    case 8:
+        if (kind == 7 || s.enabled)
+            c = {QStringLiteral("bg-card"), QStringLiteral("border-input")};
+        if (checked)
+            c = {primaryLight, primary};
+        if (active)
+            c.fill = pressedOrHover(s.pressed);
+        return c;
+    default: // 3 and any unknown kind: a card
+        c = {QStringLiteral("bg-card"), QStringLiteral("border")};
+        if (checked)
+            c = {primaryLight, primary};
+        if (active)
+            c = {pressedOrHover(s.pressed), s.primaryHoverBorder ? primary : QStringLiteral("border-input")};
+        return c;
+    }
+}
+
+SmoothRoundedButton::BodyState SmoothRoundedButton::currentBodyState() const
+{
+    BodyState s;
+    s.enabled = isEnabled();
+    s.checked = isChecked();
+    s.pressed = isDown();
+    s.hovered = underMouse();
+    s.recording = property("recording").toBool();
+    const QString name = objectName();
+    s.primaryHoverBorder = name == QLatin1String("rizadadoreRecentMaterials")
+        || (name == QLatin1String("cameraEntryButton") && property("deviceOnline").toBool());
+    return s;
+}
+
+void SmoothRoundedButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int w = width();
+    const int h = height();
+
+    // Body: the fill, and a 1 px border one pixel inside the fill's edge.
+    const BodyColors colors = bodyColors(m_kind, currentBodyState());
+    const QColor fill = tokenColor(colors.fill);
+    const QColor border = tokenColor(colors.border);
+    const QRectF body(0.5, 0.5, w - 1, h - 1);
+    if (body.width() > 0 && body.height() > 0 && (fill.alpha() > 0 || border.alpha() > 0)) {
+        if (fill.alpha() > 0)
+            painter.fillPath(roundedPath(body, std::max(0.0, m_radius - 0.5)), fill);
+        const QRectF inner(1.5, 1.5, w - 3, h - 3);
+        if (border.alpha() > 0 && inner.width() > 0 && inner.height() > 0) {
+            painter.setPen(QPen(border, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(roundedPath(inner, std::max(0.0, m_radius - 1.5)));
+        }
+    }
+
+    if (hasFocus() && isEnabled()) {
+        painter.setPen(QPen(ThemeManager::instance()->color(QStringLiteral("primary")), 2, Qt::SolidLine,
+                            Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(Qt::NoBrush);
+        const qreal ringRadius = m_radius >= 4 ? m_radius - 3 : 0;
+        painter.drawRoundedRect(QRectF(3.5, 3.5, w - 7, h - 7), ringRadius, ringRadius);
+    }
+
+    // Label: the style draws only the label (never the bevel); a captioned button draws its
+    // icon and caption itself.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = property("caption").toString();
+    QIcon captionIcon;
+    if (!caption.isEmpty()) {
+        captionIcon = option.icon;
+        option.text.clear();
+        option.icon = QIcon();
+    }
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+    if (!caption.isEmpty())
+        paintCaption(painter, caption, captionIcon);
+}
+
+void SmoothRoundedButton::paintCaption(QPainter& painter, const QString& caption, const QIcon& icon)
+{
+    const int w = width();
+    const int h = height();
+    const bool stacked = property("captionLayout").toString() == QLatin1String("stacked");
+    const int s = stacked ? iconSize().width() : 22;
+    const int f = fontMetrics().height();
+
+    QRect iconRect;
+    QRect captionRect;
+    int alignment = 0;
+    if (stacked) {
+        const int y = std::max(0, (h - s - f - 3) / 2);
+        iconRect = QRect((w - s) / 2, y, s, s);
+        captionRect = QRect(5, y + s + 3, std::max(0, w - 10), f);
+        alignment = Qt::AlignCenter;
+    } else {
+        iconRect = QRect(8, (h - s) / 2, s, s);
+        captionRect = QRect(36, 0, std::max(0, w - 42), h);
+        alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+
+    icon.paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
+               isChecked() ? QIcon::On : QIcon::Off);
+
+    const QString token = !isEnabled() ? QStringLiteral("text-disabled")
+                                       : (isChecked() ? QStringLiteral("primary") : QStringLiteral("text"));
+    painter.setPen(ThemeManager::instance()->color(token));
+    painter.setFont(font());
+    painter.drawText(captionRect, alignment, fontMetrics().elidedText(caption, Qt::ElideRight, captionRect.width()));
+}
