@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "virtual/VirtualCamera.h"
+#include "virtual/VirtualControl.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +19,16 @@ std::vector<Size> VirtualBackend::defaultResolutions()
 
 qxsdk_error_code VirtualBackend::start(BackendHost* host)
 {
-    m_host = host;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_host = host;
+    }
+    const char* control = std::getenv("QXSDK_VIRTUAL_CONTROL");
+    if (control && *control) {
+        m_control = std::make_unique<VirtualControl>(*this, control);
+        if (!m_control->start())
+            m_control.reset();
+    }
     const char* env = std::getenv("QXSDK_VIRTUAL_CAMERA");
     if (!env || !*env || std::strcmp(env, "0") == 0)
         return QXSDK_OK;
@@ -34,6 +44,7 @@ qxsdk_error_code VirtualBackend::start(BackendHost* host)
 
 void VirtualBackend::stop()
 {
+    m_control.reset(); // waits for a command in progress
     std::map<std::string, Entry> present;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -11,6 +11,7 @@
 namespace qxsdk {
 
 class VirtualCamera;
+class VirtualControl;
 
 // Virtual cameras: the one QXSDK_VIRTUAL_CAMERA asks for ("virtual:1") and those tests plug.
 class VirtualBackend final : public Backend
@@ -34,6 +35,8 @@ public:
 private:
     qxsdk_error_code add(const qxsdk_test_camera_config& config, bool announce, std::string* key);
 
+    // Commands from QXSDK_VIRTUAL_CONTROL; stopped before the backend lets go of its host.
+    std::unique_ptr<VirtualControl> m_control;
     BackendHost* m_host = nullptr;
     mutable std::mutex m_mutex;
     struct Entry
