@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QScreen>
 #include <QWindow>
 
 Application* Application::s_instance = nullptr;
@@ -100,8 +101,16 @@ bool Application::initializeUI()
 
 void Application::showMainWindow()
 {
-    if (m_mainWindow)
-        m_mainWindow->showMaximized();
+    if (!m_mainWindow)
+        return;
+    // A window manager maximises the window; on a bare X server it still covers the screen's
+    // available area, and activating it gives it the input focus.
+    QScreen* screen = m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        m_mainWindow->setGeometry(screen->availableGeometry());
+    m_mainWindow->showMaximized();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
 }
 
 void Application::onApplicationStateChanged(Qt::ApplicationState state)

@@ -128,6 +128,7 @@ void ToastWidget::showAction(QWidget* parent, const QString& text, const QString
 void ToastWidget::present(ToastWidget* toast, QWidget* parent, bool slide, int durationMs)
 {
     toast->setAttribute(Qt::WA_DeleteOnClose);
+    toast->setProperty("durationMs", std::max(0, durationMs)); // how long it stays, for tests
     toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     toast->setAttribute(Qt::WA_TranslucentBackground);
     toast->adjustSize();
