@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/QuitSignalWatcher.h"
 #include "app/StartupEnvironment.h"
+#include "modules/ModuleManager.h"
 #include "services/update/LocalUpdate.h"
 #include "utils/CrashHandler.h"
 #include "utils/Logger.h"
@@ -153,7 +154,9 @@ int runApplication(int& argc, char** argv)
     const int exitCode = QApplication::exec();
     qInfo() << "Event loop finished with" << exitCode << "- shutting down";
     LocalUpdate::shutdownWindow();
-    // The module manager is destroyed here, before the guard and the application object.
+    // Before the guard and the application object: the module is deactivated, its settings are
+    // stored, the preview stops and a running materials scan is cancelled.
+    ModuleManager::destroy();
     return exitCode;
 }
 

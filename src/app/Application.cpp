@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "modules/ModuleManager.h"
 #include "services/CameraService.h"
 #include "services/ConfigService.h"
 #include "services/DiagnosticsService.h"
@@ -80,7 +81,10 @@ bool Application::initializeServices()
     m_cameraService = new CameraService(nullptr); // installs the SDK log callback, initialises the SDK
     m_diagnosticsService = new DiagnosticsService(m_cameraService, m_systemPermissionService, nullptr);
 
-    // Then the module manager with the whiteboard module made current.
+    // The module-level services, the shared view models and the whiteboard module; the first
+    // materials scan starts in the background.
+    ModuleManager::initialize(m_cameraService, m_configService, m_systemPermissionService);
+    ModuleManager::instance()->switchModule(ModuleManager::ModuleType::Whiteboard);
     return true;
 }
 
@@ -95,8 +99,13 @@ bool Application::initializeUI()
                 m_configService->setValue(QStringLiteral("UI/Theme"), ThemeManager::preferenceToString(preference));
                 m_configService->save();
             });
-    m_mainWindow = new MainWindow(nullptr, nullptr);
+    m_mainWindow = new MainWindow(ModuleManager::instance(), nullptr);
     return true;
+}
+
+ModuleManager* Application::moduleManager() const
+{
+    return ModuleManager::instance();
 }
 
 void Application::showMainWindow()

@@ -6,6 +6,7 @@ class CameraService;
 class ConfigService;
 class DiagnosticsService;
 class MainWindow;
+class ModuleManager;
 class SystemPermissionService;
 
 // The application object: sets the application identity, owns the long-lived services and the
@@ -29,6 +30,8 @@ public:
     SystemPermissionService* systemPermissionService() const { return m_systemPermissionService; }
     DiagnosticsService* diagnosticsService() const { return m_diagnosticsService; }
     MainWindow* mainWindow() const { return m_mainWindow; }
+    // The process-wide module manager (ModuleManager::instance()).
+    ModuleManager* moduleManager() const;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

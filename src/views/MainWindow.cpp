@@ -1,5 +1,6 @@
 #include "views/MainWindow.h"
 
+#include "modules/ModuleManager.h"
 #include "utils/DisplayGeometry.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,8 @@ const QSize kPreferredMinimumSize(1280, 720);
 
 MainWindow::MainWindow(ModuleManager* moduleManager, QWidget* parent)
     : FramelessWindow(parent)
+    , m_moduleManager(moduleManager)
 {
-    Q_UNUSED(moduleManager);
     setWindowTitle(QCoreApplication::applicationName());
     updateMinimumSizeForCurrentScreen();
 }

@@ -2,6 +2,8 @@
 
 #include "views/ui/FramelessWindow.h"
 
+#include <QPointer>
+
 class ModuleManager;
 
 // The workspace window. For now an empty top-level window; the application object creates it
@@ -17,4 +19,8 @@ public:
     // Minimum size: 1280 x 720, reduced to the available area of the screen under the window's
     // frame centre (else the primary screen).
     void updateMinimumSizeForCurrentScreen();
+
+private:
+    // Guarded: the module manager is destroyed before the window.
+    QPointer<ModuleManager> m_moduleManager;
 };

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "modules/ModuleManager.h"
 #include "services/ConfigService.h"
 #include "utils/AppPaths.h"
 #include "utils/Logger.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv)
         Application app(argc, argv);
         TestApplication test;
         result = QTest::qExec(&test, argc, argv);
+        ModuleManager::destroy(); // as the entry point does after the event loop
         if (Application::instance()->configService())
             Application::instance()->configService()->setValue("UI/Theme", "dark");
     }
