@@ -7,6 +7,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
@@ -140,6 +141,6 @@ private:
 
     // The frame is stored but not yet in a texture (no context when it came, or a new context).
     bool m_textureStale = false;
-    QOpenGLContext* m_glContext = nullptr;
+    QPointer<QOpenGLContext> m_glContext;
     int m_textureAllocations = 0;
 };
