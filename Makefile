@@ -1,6 +1,6 @@
 # make run   – install what is missing, build, start the app on the built-in virtual camera
 # make test  – install what is missing, build, run every test
-# make bench – build and run the benchmark programs
+# make bench – build and run the benchmark programs (the OpenGL preview's under xvfb-run)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 APP := $(BUILD_DIR)/ZorviRizadadore.app/Contents/MacOS/ZorviRizadadore
@@ -31,7 +31,10 @@ test: build
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@set -e; for b in $(BUILD_DIR)/bench/*; do \
-		if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; QXSDK_BACKENDS=virtual QT_QPA_PLATFORM=offscreen "$$b"; fi; \
+		if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; case "$${b##*/}" in \
+			bench_preview) QXSDK_BACKENDS=virtual xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$$b" ;; \
+			*) QXSDK_BACKENDS=virtual QT_QPA_PLATFORM=offscreen "$$b" ;; \
+		esac; fi; \
 	done
 
 clean:
