@@ -1,10 +1,8 @@
 #pragma once
 
-// Helpers for recorder tests and benchmarks: parameters, frames, event capture and what
-// ffprobe and ffmpeg say about a finished file.
+// Helpers for recorder tests and benchmarks: parameters, frames and event capture.
 
 #include <QImage>
-#include <QJsonObject>
 #include <QMutex>
 #include <QString>
 
@@ -50,13 +48,5 @@ private:
 // Pushes frames at `fps` in real time for `ms` milliseconds; returns the first non-zero push
 // result, or 0.
 int pushFor(qxsdk_recorder_handle recorder, const QSize& size, int fps, int ms, int* pushed = nullptr);
-
-// ffprobe's streams and format of a file, as JSON ({"streams": [...], "format": {...}}).
-QJsonObject probe(const QString& file);
-QJsonObject streamOf(const QJsonObject& probe, const QString& type);
-// Decodes every stream to nowhere; true when ffmpeg reports no error at all.
-bool decodesCleanly(const QString& file, QString* errors = nullptr);
-// Mean volume of the audio track in dB (ffmpeg's volumedetect); -200 when none.
-double meanVolumeDb(const QString& file);
 
 } // namespace sdktest

@@ -16,10 +16,12 @@
 
 #include "PulseTestServer.h"
 #include "RecorderTestSupport.h"
+#include "RzMediaCheck.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
 using namespace sdktest;
+using namespace rztest;
 
 namespace {
 

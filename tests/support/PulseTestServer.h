@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace sdktest {
+namespace rztest {
 
 class PulseTestServer
 {
@@ -34,4 +34,4 @@ private:
     QString m_error;
 };
 
-} // namespace sdktest
+} // namespace rztest

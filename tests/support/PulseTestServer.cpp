@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-namespace sdktest {
+namespace rztest {
 
 PulseTestServer::PulseTestServer(const QStringList& modules)
 {
@@ -89,4 +89,4 @@ bool PulseTestServer::pactl(const QStringList& arguments, QString* output) const
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-} // namespace sdktest
+} // namespace rztest
