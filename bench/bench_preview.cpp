@@ -185,15 +185,17 @@ void steadyStream(benchmark::State& state)
     state.counters["transform_signals_per_100"] = double(transformSignals) / state.iterations();
 }
 
-// The overlay's own paint (dimming, outline, four handles) at 1600x900.
-void overlayPaint(benchmark::State& state)
+// The overlay's paint (dimming, outline, four handles) at 1600x900, through QWidget::render
+// into an image; with no corners it paints nothing, which measures the harness alone.
+void overlayPaint(benchmark::State& state, bool withCorners)
 {
     SharedPreviewWidget preview;
     preview.resize(kWidgetSize);
     preview.onFrameReceived(testFrame(QSize(1920, 1080), QImage::Format_RGB32, 1));
     DocumentOverlay overlay(&preview);
     overlay.resize(kWidgetSize);
-    overlay.setSelection(QPolygonF({{200, 150}, {1700, 120}, {1750, 950}, {180, 1000}}), true, false);
+    if (withCorners)
+        overlay.setSelection(QPolygonF({{200, 150}, {1700, 120}, {1750, 950}, {180, 1000}}), true, false);
     QImage target(kWidgetSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         target.fill(Qt::gray);
@@ -213,7 +215,8 @@ BENCHMARK_CAPTURE(previewBesideBaseline, rgb888_1080p, QSize(1920, 1080), QImage
 BENCHMARK_CAPTURE(previewBesideBaseline, rgb32_4k, QSize(3840, 2160), QImage::Format_RGB32)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(steadyStream)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(overlayPaint)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(overlayPaint, four_corners, true)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(overlayPaint, harness_only, false)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 int main(int argc, char** argv)
 {

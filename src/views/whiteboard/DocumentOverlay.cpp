@@ -57,18 +57,24 @@ void DocumentOverlay::paintEvent(QPaintEvent*)
     const QPolygonF mapped = m_preview->viewTransform().map(m_corners);
 
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
 
+    // The 2-pixel outline covers the dimming's edge, so the fill needs no antialiasing (which
+    // would cost most of the paint on a large widget).
     QPainterPath dimmed;
     dimmed.setFillRule(Qt::OddEvenFill);
     dimmed.addRect(rect());
     dimmed.addPolygon(mapped);
     painter.fillPath(dimmed, QColor(0, 0, 0, 85));
 
+    // Four separate edges take the raster engine's fast line path; the corners, where a joined
+    // outline would differ, lie under the handles.
+    painter.setRenderHint(QPainter::Antialiasing);
     ThemeManager* theme = ThemeManager::instance();
     painter.setPen(QPen(theme->color(QStringLiteral("primary")), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(mapped);
+    const QLineF edges[4] = {{mapped.at(0), mapped.at(1)}, {mapped.at(1), mapped.at(2)},
+                             {mapped.at(2), mapped.at(3)}, {mapped.at(3), mapped.at(0)}};
+    painter.drawLines(edges, 4);
 
     painter.setBrush(theme->color(QStringLiteral("bg-card")));
     const qreal radius = m_editable ? 5.0 : 3.0;
