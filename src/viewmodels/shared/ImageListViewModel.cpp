@@ -1,0 +1,452 @@
+#include "viewmodels/shared/ImageListViewModel.h"
+
+#include "utils/AppPaths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kListThumbnailSide = 150;
+constexpr int kScanThumbnailSide = 200;
+constexpr int kThumbnailJpegQuality = 85;
+
+QDateTime modificationTime(const QString& path)
+{
+    return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+}
+
+// A picture file read straight at thumbnail size, its orientation applied; null when unreadable.
+QImage readScaledPicture(const QString& path, int side)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.width() >= 0 && size.height() >= 0)
+        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace
+
+ImageListViewModel::ImageListViewModel(QObject* parent)
+    : BaseViewModel(parent)
+{
+}
+
+ImageListViewModel::~ImageListViewModel() = default;
+
+int ImageListViewModel::indexOfId(const QString& id) const
+{
+    if (id.isEmpty())
+        return -1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+ImageListItem ImageListViewModel::imageAt(int index) const
+{
+    if (index < 0 || index >= m_items.size())
+        return ImageListItem();
+    return m_items.at(index);
+}
+
+ImageListItem ImageListViewModel::currentImage() const
+{
+    return imageAt(m_currentIndex);
+}
+
+QList<ImageListItem> ImageListViewModel::recentMaterials(int maxCount) const
+{
+    if (maxCount <= 0 || m_items.isEmpty())
+        return {};
+
+    struct Keyed
+    {
+        qint64 time;
+        int index;
+    };
+    QList<Keyed> keyed;
+    keyed.reserve(m_items.size());
+    for (int i = 0; i < m_items.size(); ++i) {
+        const ImageListItem& item = m_items.at(i);
+        QDateTime when;
+        if (!item.loading && !item.filePath.isEmpty())
+            when = modificationTime(item.filePath);
+        if (!when.isValid())
+            when = item.time;
+        keyed.append({when.isValid() ? when.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        return m_items.at(a.index).filePath.compare(m_items.at(b.index).filePath, Qt::CaseSensitive) > 0;
+    });
+
+    const int n = std::min<qsizetype>(maxCount, keyed.size());
+    QList<ImageListItem> result;
+    result.reserve(n);
+    for (int i = 0; i < n; ++i)
+        result.append(m_items.at(keyed.at(i).index));
+    return result;
+}
+
+QList<ImageListViewModel::FileEntry> ImageListViewModel::fileList() const
+{
+    QList<FileEntry> entries;
+    for (const ImageListItem& item : m_items) {
+        if (!item.filePath.isEmpty())
+            entries.append({item.filePath, item.thumbnailPath});
+    }
+    return entries;
+}
+
+bool ImageListViewModel::isVideoFile(const QString& path)
+{
+    static const QSet<QString> kVideoSuffixes = {
+        QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("flv"),
+        QStringLiteral("mov"), QStringLiteral("mkv"), QStringLiteral("wmv"),
+    };
+    return kVideoSuffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+QString ImageListViewModel::thumbnailCacheFor(const QString& filePath)
+{
+    const QByteArray digest = QCryptographicHash::hash(filePath.toUtf8(), QCryptographicHash::Md5).toHex();
+    return QDir::cleanPath(AppPaths::thumbnailCachePath() + QLatin1Char('/') + QString::fromLatin1(digest)
+                           + QStringLiteral(".jpg"));
+}
+
+void ImageListViewModel::saveThumbnailCache(const QString& filePath, const QImage& thumbnail)
+{
+    if (thumbnail.isNull() || filePath.isEmpty())
+        return;
+    const QString cacheFile = thumbnailCacheFor(filePath);
+    QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+    // Written beside the target and renamed over it, so a reader (or a second writer of the
+    // same material) never sees a half-written file.
+    QSaveFile file(cacheFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QImageWriter writer(&file, QByteArrayLiteral("JPEG"));
+    writer.setQuality(kThumbnailJpegQuality);
+    if (!writer.write(thumbnail)) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+ImageListItem ImageListViewModel::newEntry(const QImage& image)
+{
+    ImageListItem item;
+    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    item.image = image;
+    item.time = QDateTime::currentDateTime();
+    item.thumbnail = makeThumbnail(image);
+    return item;
+}
+
+QImage ImageListViewModel::makeThumbnail(const QImage& image)
+{
+    if (image.isNull())
+        return QImage();
+    return image.scaled(kListThumbnailSide, kListThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+ImageListItem ImageListViewModel::fileEntryItem(const FileEntry& entry, bool readUncachedPicture)
+{
+    ImageListItem item;
+    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QFileInfo info(entry.filePath);
+    item.filePath = info.absoluteFilePath();
+    item.time = info.fileTime(QFileDevice::FileModificationTime);
+    const QString cacheFile = entry.thumbnailPath.isEmpty() ? thumbnailCacheFor(item.filePath) : entry.thumbnailPath;
+    if (QFileInfo::exists(cacheFile)) {
+        item.thumbnail = QImage(cacheFile);
+        item.thumbnailPath = cacheFile;
+    } else if (readUncachedPicture) {
+        item.thumbnail = readScaledPicture(item.filePath, kScanThumbnailSide);
+    }
+    return item;
+}
+
+void ImageListViewModel::writeThumbnailFor(ImageListItem& item)
+{
+    if (item.filePath.isEmpty() || item.thumbnail.isNull())
+        return;
+    item.thumbnailPath = thumbnailCacheFor(item.filePath);
+    saveThumbnailCache(item.filePath, item.thumbnail);
+}
+
+int ImageListViewModel::append(const ImageListItem& item)
+{
+    const int index = m_items.size();
+    m_items.append(item);
+    ++m_revision;
+    emit imageAdded(index);
+    emit countChanged();
+    setCurrentIndex(index);
+    return index;
+}
+
+int ImageListViewModel::addLoadingPlaceholder(const QImage& rawFrame)
+{
+    ImageListItem item = newEntry(rawFrame);
+    item.loading = true;
+    return append(item);
+}
+
+void ImageListViewModel::finishLoadingItem(int index, const QImage& image, const QString& filePath)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    ImageListItem& item = m_items[index];
+    item.image = image;
+    item.filePath = filePath;
+    item.loading = false;
+    if (!filePath.isEmpty()) {
+        const QDateTime fileTime = modificationTime(filePath);
+        if (fileTime.isValid())
+            item.time = fileTime;
+    }
+    if (!image.isNull())
+        item.thumbnail = makeThumbnail(image);
+    writeThumbnailFor(item);
+    ++m_revision;
+    emit imageUpdated(index);
+}
+
+void ImageListViewModel::removeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    m_items.removeAt(index);
+    ++m_revision;
+
+    QList<int> selection;
+    for (int selected : std::as_const(m_selectedIndices)) {
+        if (selected != index)
+            selection.append(selected > index ? selected - 1 : selected);
+    }
+    m_selectedIndices = selection;
+
+    if (m_currentIndex == index) {
+        if (m_currentIndex >= m_items.size())
+            m_currentIndex = m_items.size() - 1;
+        emit currentIndexChanged();
+    } else if (m_currentIndex > index) {
+        --m_currentIndex;
+        emit currentIndexChanged();
+    }
+
+    emit imageRemoved(index);
+    emit countChanged();
+    emit selectionChanged();
+}
+
+int ImageListViewModel::addImage(const QImage& image)
+{
+    return addImage(image, QString());
+}
+
+int ImageListViewModel::addImage(const QImage& image, const QString& filePath)
+{
+    ImageListItem item = newEntry(image);
+    item.filePath = filePath;
+    writeThumbnailFor(item);
+    return append(item);
+}
+
+int ImageListViewModel::insertImage(int index, const QImage& image)
+{
+    index = std::clamp(index, 0, int(m_items.size()));
+    m_items.insert(index, newEntry(image));
+    ++m_revision;
+    for (int& selected : m_selectedIndices) {
+        if (selected >= index)
+            ++selected;
+    }
+    if (m_currentIndex >= index)
+        ++m_currentIndex;
+    emit imageAdded(index);
+    emit countChanged();
+    return index;
+}
+
+void ImageListViewModel::updateImage(int index, const QImage& image)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    ImageListItem& item = m_items[index];
+    item.image = image;
+    item.modified = true;
+    if (!image.isNull())
+        item.thumbnail = makeThumbnail(image);
+    ++m_revision;
+    emit imageUpdated(index);
+}
+
+void ImageListViewModel::updateFilePath(int index, const QString& filePath)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    ImageListItem& item = m_items[index];
+    item.filePath = filePath;
+    writeThumbnailFor(item);
+    ++m_revision;
+    emit imageUpdated(index);
+}
+
+void ImageListViewModel::removeSelected()
+{
+    if (m_selectedIndices.isEmpty())
+        return;
+    QList<int> doomed = m_selectedIndices;
+    std::sort(doomed.begin(), doomed.end(), std::greater<int>());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    for (int index : std::as_const(doomed)) {
+        m_items.removeAt(index);
+        ++m_revision;
+        emit imageRemoved(index);
+    }
+    m_selectedIndices.clear();
+    const int clamped = std::clamp(m_currentIndex, -1, int(m_items.size()) - 1);
+    if (clamped != m_currentIndex) {
+        m_currentIndex = clamped;
+        emit currentIndexChanged();
+    }
+    emit countChanged();
+    emit selectionChanged();
+}
+
+void ImageListViewModel::clear()
+{
+    if (m_items.isEmpty())
+        return;
+    m_items.clear();
+    m_selectedIndices.clear();
+    m_currentIndex = -1;
+    ++m_revision;
+    emit imagesCleared();
+    emit countChanged();
+    emit currentIndexChanged();
+    emit selectionChanged();
+}
+
+void ImageListViewModel::setCurrentIndex(int index)
+{
+    index = std::clamp(index, -1, int(m_items.size()) - 1);
+    if (index == m_currentIndex)
+        return;
+    m_currentIndex = index;
+    emit currentIndexChanged();
+}
+
+void ImageListViewModel::setSelectedIndices(const QList<int>& indices)
+{
+    QList<int> selection;
+    for (int index : indices) {
+        if (index >= 0 && index < m_items.size())
+            selection.append(index);
+    }
+    if (selection == m_selectedIndices)
+        return;
+    for (ImageListItem& item : m_items)
+        item.selected = false;
+    for (int index : std::as_const(selection))
+        m_items[index].selected = true;
+    m_selectedIndices = selection;
+    emit selectionChanged();
+}
+
+void ImageListViewModel::selectAll()
+{
+    QList<int> all;
+    all.reserve(m_items.size());
+    for (int i = 0; i < m_items.size(); ++i)
+        all.append(i);
+    setSelectedIndices(all);
+}
+
+void ImageListViewModel::selectNone()
+{
+    setSelectedIndices({});
+}
+
+void ImageListViewModel::toggleSelection(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    QList<int> selection = m_selectedIndices;
+    if (selection.contains(index))
+        selection.removeAll(index);
+    else
+        selection.append(index);
+    setSelectedIndices(selection);
+}
+
+void ImageListViewModel::moveImage(int fromIndex, int toIndex)
+{
+    const int n = m_items.size();
+    if (fromIndex < 0 || fromIndex >= n || toIndex < 0 || toIndex >= n || fromIndex == toIndex)
+        return;
+    m_items.move(fromIndex, toIndex);
+    ++m_revision;
+    if (m_currentIndex == fromIndex)
+        m_currentIndex = toIndex;
+    else if (fromIndex < toIndex && m_currentIndex > fromIndex && m_currentIndex <= toIndex)
+        --m_currentIndex;
+    else if (toIndex < fromIndex && m_currentIndex >= toIndex && m_currentIndex < fromIndex)
+        ++m_currentIndex;
+    emit countChanged();
+}
+
+void ImageListViewModel::loadFileList(const QList<FileEntry>& entries)
+{
+    const int before = m_items.size();
+    for (const FileEntry& entry : entries) {
+        if (!QFileInfo::exists(entry.filePath))
+            continue;
+        m_items.append(fileEntryItem(entry, true));
+        ++m_revision;
+        emit imageAdded(m_items.size() - 1);
+    }
+    if (m_items.size() != before)
+        emit countChanged();
+}
+
+void ImageListViewModel::loadFromDirectory(const QString& folder)
+{
+    replaceFromFileEntries(scanDirectoryEntries(folder));
+}
+
+// ---- Folder scan and applying its result ----
+
+void ImageListViewModel::replaceFromFileEntries(const QList<FileEntry>& entries)
+{
+    Q_UNUSED(entries);
+}
+
+QList<ImageListViewModel::FileEntry> ImageListViewModel::scanDirectoryEntries(const QStringList& folders)
+{
+    Q_UNUSED(folders);
+    return {};
+}
+
+QList<ImageListViewModel::FileEntry> ImageListViewModel::scanDirectoryEntries(const QString& folder)
+{
+    return scanDirectoryEntries(QStringList{folder});
+}
