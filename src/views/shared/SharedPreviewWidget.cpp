@@ -1,6 +1,7 @@
 #include "views/shared/SharedPreviewWidget.h"
 
 #include "utils/FrameRotation.h"
+#include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/ui/Theme.h"
 #include "views/ui/ThemeManager.h"
 
@@ -77,6 +78,9 @@ SharedPreviewWidget::~SharedPreviewWidget()
 
 void SharedPreviewWidget::connectCameraViewModel()
 {
+    // Both live on the GUI thread: each frame is handled inside the emission.
+    m_cameraViewModel = SharedCameraViewModel::instance();
+    connect(m_cameraViewModel, &SharedCameraViewModel::frameReceived, this, &SharedPreviewWidget::onFrameReceived);
 }
 
 // ---- Frames ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "RzTestEnv.h"
 #include "RzTestImages.h"
 #include "utils/FrameRotation.h"
+#include "viewmodels/shared/SharedCameraViewModel.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -96,6 +97,7 @@ private slots:
     void nullFrameThenFirstFrame();
     void clickedOnlyOnFramePixels_data();
     void clickedOnlyOnFramePixels();
+    void followsCameraFrames();
 };
 
 void tst_PreviewTransform::fitsFirstFrame_data()
@@ -419,6 +421,22 @@ void tst_PreviewTransform::clickedOnlyOnFramePixels()
     // A left press travels on to the parent.
     if (button == Qt::LeftButton)
         QVERIFY(!event.isAccepted());
+}
+
+void tst_PreviewTransform::followsCameraFrames()
+{
+    SharedPreviewWidget preview;
+    preview.resize(960, 720);
+    QSignalSpy frameSpy(&preview, &SharedPreviewWidget::frameUpdated);
+    const QImage frame = frameOf(QSize(1920, 1080), 90);
+    emit SharedCameraViewModel::instance()->frameReceived(frame);
+    QCOMPARE(frameSpy.count(), 1);
+    QCOMPARE(preview.currentFrame(), frame);
+    QCOMPARE(preview.zoom(), 0.5f);
+
+    // The camera's null frame ends the picture.
+    emit SharedCameraViewModel::instance()->frameReceived(QImage());
+    QVERIFY(preview.currentFrame().isNull());
 }
 
 RZ_TEST_WIDGETS_MAIN(tst_PreviewTransform)
