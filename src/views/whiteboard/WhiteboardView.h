@@ -127,6 +127,9 @@ protected:
 
 private:
     void setupScene();
+    void forgetPreview();
+    // Ends a stroke, eraser stroke or text edit in progress (undo, redo and clear).
+    void endTransientInput();
     void updateMouseInteraction();
     void updateToolCursor();
     bool previewHasFrame() const;
