@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>
@@ -17,23 +16,11 @@
 namespace {
 
 constexpr int kListThumbnailSide = 150;
-constexpr int kScanThumbnailSide = 200;
 constexpr int kThumbnailJpegQuality = 85;
 
 QDateTime modificationTime(const QString& path)
 {
     return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
-}
-
-// A picture file read straight at thumbnail size, its orientation applied; null when unreadable.
-QImage readScaledPicture(const QString& path, int side)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.width() >= 0 && size.height() >= 0)
-        reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
-    return reader.read();
 }
 
 } // namespace
@@ -60,7 +47,7 @@ ImageListItem ImageListViewModel::imageAt(int index) const
 {
     if (index < 0 || index >= m_items.size())
         return ImageListItem();
-    return m_items.at(index);
+    return withThumbnail(m_items.at(index));
 }
 
 ImageListItem ImageListViewModel::currentImage() const
@@ -99,7 +86,7 @@ QList<ImageListItem> ImageListViewModel::recentMaterials(int maxCount) const
     QList<ImageListItem> result;
     result.reserve(n);
     for (int i = 0; i < n; ++i)
-        result.append(m_items.at(keyed.at(i).index));
+        result.append(withThumbnail(m_items.at(keyed.at(i).index)));
     return result;
 }
 
@@ -174,12 +161,10 @@ ImageListItem ImageListViewModel::fileEntryItem(const FileEntry& entry, bool rea
     item.filePath = info.absoluteFilePath();
     item.time = info.fileTime(QFileDevice::FileModificationTime);
     const QString cacheFile = entry.thumbnailPath.isEmpty() ? thumbnailCacheFor(item.filePath) : entry.thumbnailPath;
-    if (QFileInfo::exists(cacheFile)) {
-        item.thumbnail = QImage(cacheFile);
-        item.thumbnailPath = cacheFile;
-    } else if (readUncachedPicture) {
-        item.thumbnail = readScaledPicture(item.filePath, kScanThumbnailSide);
-    }
+    if (QFileInfo::exists(cacheFile))
+        item.thumbnailPath = cacheFile; // read when the entry is asked for (withThumbnail)
+    else if (readUncachedPicture)
+        item.thumbnail = readScanThumbnail(item.filePath);
     return item;
 }
 
@@ -431,22 +416,4 @@ void ImageListViewModel::loadFileList(const QList<FileEntry>& entries)
 void ImageListViewModel::loadFromDirectory(const QString& folder)
 {
     replaceFromFileEntries(scanDirectoryEntries(folder));
-}
-
-// ---- Folder scan and applying its result ----
-
-void ImageListViewModel::replaceFromFileEntries(const QList<FileEntry>& entries)
-{
-    Q_UNUSED(entries);
-}
-
-QList<ImageListViewModel::FileEntry> ImageListViewModel::scanDirectoryEntries(const QStringList& folders)
-{
-    Q_UNUSED(folders);
-    return {};
-}
-
-QList<ImageListViewModel::FileEntry> ImageListViewModel::scanDirectoryEntries(const QString& folder)
-{
-    return scanDirectoryEntries(QStringList{folder});
 }

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+
+class QThreadPool;
+
 // One material of the list, a value.
 struct ImageListItem
 {
@@ -65,6 +69,13 @@ public:
     // The folder scan: material files of the folders, oldest first. Any thread.
     static QList<FileEntry> scanDirectoryEntries(const QStringList& folders);
     static QList<FileEntry> scanDirectoryEntries(const QString& folder);
+    // The same scan, decoding the missing thumbnails on `pool` (null: on the calling thread, which
+    // also takes part when called from one of the pool's threads). A set `cancel` stops it at the
+    // next file, before any further cache file is written; the result is then incomplete.
+    static QList<FileEntry> scanDirectoryEntries(const QStringList& folders, QThreadPool* pool,
+                                                 const std::atomic_bool* cancel);
+    // An entry is a placeholder whose file is still being written.
+    bool hasLoadingItems() const;
 
     // Full path of the thumbnail cache file of a material path. Pure, no file access.
     static QString thumbnailCacheFor(const QString& filePath);
@@ -109,6 +120,11 @@ private:
     // An entry for a material file: its cache thumbnail when one exists, else (when asked) the
     // picture read at 200x200 at most.
     static ImageListItem fileEntryItem(const FileEntry& entry, bool readUncachedPicture);
+    // A picture file read straight at the scan's thumbnail size, its orientation applied.
+    static QImage readScanThumbnail(const QString& path);
+    // The entry as callers get it: an entry that came from a folder scan holds only the name of
+    // its cache file, whose picture is read here.
+    static ImageListItem withThumbnail(ImageListItem item);
     int append(const ImageListItem& item);
     void writeThumbnailFor(ImageListItem& item);
 
