@@ -1,6 +1,7 @@
 #include "services/RecordingService.h"
 
 #include "utils/MediaComposition.h"
+#include "viewmodels/shared/SharedCameraViewModel.h"
 
 #include <QDebug>
 #include <QDeadlineTimer>
@@ -58,7 +59,7 @@ RecordingService::~RecordingService()
 
 void RecordingService::setSharedCameraViewModel(SharedCameraViewModel* model)
 {
-    Q_UNUSED(model)
+    m_cameraViewModel = model;
 }
 
 void RecordingService::setAnnotationSnapshot(const QImage& snapshot)
@@ -67,19 +68,38 @@ void RecordingService::setAnnotationSnapshot(const QImage& snapshot)
     m_annotationSnapshot = snapshot;
 }
 
-QImage RecordingService::liveFrame() const
-{
-    return QImage();
-}
-
+// The recorder thread reads the model only through currentFrameSafe, which takes the
+// model's own frame lock; the guarded pointer itself is only reset on this thread after
+// the recorder thread has ended.
 QImage RecordingService::liveFrameSafe() const
 {
-    return QImage();
+    SharedCameraViewModel* model = m_cameraViewModel.data();
+    return model ? model->currentFrameSafe() : QImage();
 }
 
-QVector<int32_t> RecordingService::deviceSizeCandidates(const QSize&) const
+QVector<int32_t> recordingSizeCandidates(QList<QSize> resolutions, const QSize& target)
 {
-    return {};
+    std::sort(resolutions.begin(), resolutions.end(), [](const QSize& a, const QSize& b) {
+        return qint64(a.width()) * a.height() > qint64(b.width()) * b.height();
+    });
+    QVector<int32_t> pairs;
+    pairs.reserve(resolutions.size() * 2);
+    for (const QSize& size : std::as_const(resolutions)) {
+        const QSize turned = MediaComposition::matchingOrientationSize(size, target);
+        pairs << turned.width() << turned.height();
+    }
+    return pairs;
+}
+
+QVector<int32_t> RecordingService::deviceSizeCandidates(const QSize& target) const
+{
+    if (!m_cameraViewModel)
+        return {};
+    const QList<DeviceInfo> devices = m_cameraViewModel->deviceList();
+    const int index = m_cameraViewModel->currentDeviceIndex();
+    if (index < 0 || index >= devices.size())
+        return {};
+    return recordingSizeCandidates(devices.at(index).resolutions, target);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -111,7 +131,7 @@ void RecordingService::startRecording(RecordingParams params)
 
     int rawWidth = params.width;
     int rawHeight = params.height;
-    const QImage frame = liveFrame();
+    const QImage frame = m_cameraViewModel ? m_cameraViewModel->currentFrame() : QImage();
     if (!frame.isNull()) {
         rawWidth = frame.width();
         rawHeight = frame.height();
@@ -592,5 +612,5 @@ void RecordingService::shutdownAndWait()
             thread->wait();
         }
     }
-    m_cameraViewModel.clear();
+    m_cameraViewModel = nullptr;
 }

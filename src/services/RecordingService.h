@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
@@ -33,6 +34,10 @@ struct RecordingParams
     int container = 0;        // 0 MP4, 1 AVI, 2 FLV
 };
 Q_DECLARE_METATYPE(RecordingParams)
+
+// The sizes the encoder may fall back to: the camera's sizes, largest area first, each turned
+// to the orientation of `target`, as width, height pairs.
+QVector<int32_t> recordingSizeCandidates(QList<QSize> resolutions, const QSize& target);
 
 // Records the live camera picture, with the annotation snapshot laid over each frame and
 // optionally the default microphone, through the SDK recorder.
@@ -92,7 +97,6 @@ private:
     // durationChanged(durationMs) come first. Ends the recorder thread.
     void queueEnd(bool failed, const QString& text, bool reportDuration, int64_t durationMs);
     void queueFinalizing();
-    QImage liveFrame() const;
     QImage liveFrameSafe() const;
     QVector<int32_t> deviceSizeCandidates(const QSize& target) const;
 
