@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <thread>
@@ -167,21 +168,28 @@ void BM_LongestFrameLockHold4K(benchmark::State& state)
 }
 BENCHMARK(BM_LongestFrameLockHold4K)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// Seconds from `action` to the first non-null frame the view model hands on.
+double secondsToFirstFrame(SharedCameraViewModel* vm, const std::function<void()>& action)
+{
+    bool got = false;
+    QMetaObject::Connection c = QObject::connect(vm, &SharedCameraViewModel::frameReceived,
+                                                 [&got](const QImage& f) { got = got || !f.isNull(); });
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    if (!waitFor([&got] { return got; }))
+        std::abort();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    QObject::disconnect(c);
+    return seconds;
+}
+
 // Virtual camera at 1080p: start to the first frame handed on.
 void BM_StartToFirstFrame1080p(benchmark::State& state)
 {
     CameraRig rig(1, false);
     for (auto _ : state) {
-        bool got = false;
-        QMetaObject::Connection c = QObject::connect(rig.vm, &SharedCameraViewModel::frameReceived,
-                                                     [&got](const QImage& f) { got = got || !f.isNull(); });
-        QElapsedTimer clock;
-        clock.start();
-        rig.vm->startPreview();
-        if (!waitFor([&got] { return got; }))
-            std::abort();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        QObject::disconnect(c);
+        state.SetIterationTime(secondsToFirstFrame(rig.vm, [&rig] { rig.vm->startPreview(); }));
         rig.vm->stopPreview();
         waitFor([&rig] { return !rig.vm->isPreviewStarting(); });
     }
@@ -196,17 +204,11 @@ void BM_SwitchToFirstFrame1080p(benchmark::State& state)
         std::abort();
     int target = 1;
     for (auto _ : state) {
-        bool got = false;
-        QMetaObject::Connection c = QObject::connect(rig.vm, &SharedCameraViewModel::frameReceived,
-                                                     [&got](const QImage& f) { got = got || !f.isNull(); });
-        QElapsedTimer clock;
-        clock.start();
-        rig.vm->setCurrentDeviceIndex(target);
-        rig.vm->startPreview();
-        if (!waitFor([&got] { return got; }))
-            std::abort();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        QObject::disconnect(c);
+        QCoreApplication::processEvents(); // frames of the old camera already queued go first
+        state.SetIterationTime(secondsToFirstFrame(rig.vm, [&rig, target] {
+            rig.vm->setCurrentDeviceIndex(target);
+            rig.vm->startPreview();
+        }));
         waitFor([&rig] { return rig.vm->isPreviewRunning(); });
         target = 1 - target;
     }
