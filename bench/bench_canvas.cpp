@@ -1,18 +1,14 @@
 // Annotation canvas: the annotation layer export beside a plain QGraphicsScene::render of the
 // same items, a cache hit, one eraser move over long scribbles (first and later moves), a
 // preview sync that changes nothing, and the re-mapping of 500 items. Offscreen platform.
-#include "utils/FrameRotation.h"
-#include "views/shared/SharedPreviewWidget.h"
-#include "views/whiteboard/WhiteboardView.h"
+#include "CanvasFixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QResizeEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -20,38 +16,17 @@
 
 namespace {
 
-struct Canvas
+// The canvas over a real, never shown preview, as the widget tests build it; points in frame
+// pixels.
+struct Canvas : CanvasFixture
 {
-    explicit Canvas(QSize size = QSize(1600, 900))
+    Canvas()
+        : CanvasFixture(QSize(1600, 900))
     {
-        host.resize(size);
-        preview.setGeometry(QRect(QPoint(), size));
-        canvas.setGeometry(QRect(QPoint(), size));
-        QResizeEvent resize(size, QSize());
-        QCoreApplication::sendEvent(&canvas, &resize);
-        canvas.syncWithPreview(&preview);
-        canvas.setInteractionEnabled(true);
     }
-    void feed(QSize frameSize, int rotation = 0)
-    {
-        QImage frame(frameSize, QImage::Format_RGB32);
-        frame.fill(Qt::darkGray);
-        setImageFrameRotation(frame, rotation);
-        preview.onFrameReceived(frame);
-    }
-    void mouse(QEvent::Type type, QPointF scenePos, Qt::MouseButton button, Qt::MouseButtons buttons)
-    {
-        const QPointF pos = preview.viewTransform().map(scenePos);
-        QMouseEvent event(type, pos, pos, button, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas.viewport(), &event);
-    }
-    void press(QPointF p) { mouse(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
-    void move(QPointF p) { mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
-    void release(QPointF p) { mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
-
-    QWidget host;
-    SharedPreviewWidget preview{&host};
-    WhiteboardView canvas{&host};
+    QPoint at(QPointF scenePos) { return preview.viewTransform().map(scenePos).toPoint(); }
+    void pressAt(QPointF p) { press(at(p)); }
+    void moveTo(QPointF p) { move(at(p)); }
 };
 
 // Strokes added straight to the scene in frame pixels: the export does not care how they came.
@@ -148,7 +123,7 @@ void BM_EraserMove(benchmark::State& state)
         c->canvas.setCurrentTool(AnnotationTool::Eraser);
         step = 0;
         if (later)
-            c->press(QPointF(700, 400));
+            c->pressAt(QPointF(700, 400));
     };
     setUp();
     for (auto _ : state) {
@@ -156,10 +131,10 @@ void BM_EraserMove(benchmark::State& state)
             state.PauseTiming();
             setUp();
             state.ResumeTiming();
-            c->press(QPointF(960, 540));
+            c->pressAt(QPointF(960, 540));
         } else {
             ++step;
-            c->move(QPointF(700 + 6 * step, 400 + 3 * step));
+            c->moveTo(QPointF(700 + 6 * step, 400 + 3 * step));
             if (step == 80) {
                 state.PauseTiming();
                 setUp();

@@ -81,6 +81,7 @@ private slots:
     void clickLeavesVisibleErasableDot_data();
     void clickLeavesVisibleErasableDot();
     void noToolLetsMouseThrough();
+    void panAndWheelGoToPreview();
 
     void textPressActions_data();
     void textPressActions();
@@ -471,6 +472,42 @@ void tst_WhiteboardView::noToolLetsMouseThrough()
     f.canvas.setCurrentTool(AnnotationTool::Pencil);
     f.canvas.setInteractionEnabled(false);
     QVERIFY(f.canvas.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void tst_WhiteboardView::panAndWheelGoToPreview()
+{
+    CanvasFixture f;
+    f.feed(QSize(1920, 1080));
+    f.canvas.setCurrentTool(AnnotationTool::Move);
+    // At the fit zoom a drag on the empty picture does not pan.
+    const QPointF fitPan = f.preview.pan();
+    f.drag({QPoint(400, 300), QPoint(450, 320)});
+    QCOMPARE(f.preview.pan(), fitPan);
+    // One wheel notch inside the picture zooms by 1.2 at the pointer.
+    const float zoom = f.preview.zoom();
+    QWheelEvent wheel(QPointF(480, 270), f.viewport()->mapToGlobal(QPointF(480, 270)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.viewport(), &wheel);
+    QVERIFY(std::abs(f.preview.zoom() - zoom * 1.2f) < 1e-5f);
+    // Zoomed in, a left drag on empty picture pans, and the scene stays glued to the frame.
+    f.drag({QPoint(400, 300), QPoint(430, 310)});
+    QCOMPARE(f.preview.pan(), QPointF(30, 10));
+    QCOMPARE(f.canvas.transform(), f.preview.viewTransform());
+    // A middle drag pans with any tool.
+    f.canvas.setCurrentTool(AnnotationTool::Pencil);
+    f.press(QPoint(400, 300), Qt::MiddleButton);
+    f.move(QPoint(380, 300), Qt::MiddleButton);
+    f.release(QPoint(380, 300), Qt::MiddleButton);
+    QCOMPARE(f.preview.pan(), QPointF(10, 10));
+    QVERIFY(!f.canvas.hasAnnotations());
+    // Escape ends a text edit first, then goes on to the base class.
+    f.canvas.setCurrentTool(AnnotationTool::Text);
+    f.drag({QPoint(200, 200)});
+    QVERIFY(f.canvas.editingTextItem());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f.canvas, &escape);
+    QVERIFY(escape.isAccepted());
+    QVERIFY(!f.canvas.editingTextItem());
 }
 
 void tst_WhiteboardView::textPressActions_data()
