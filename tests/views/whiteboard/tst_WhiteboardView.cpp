@@ -103,6 +103,7 @@ private slots:
     void eraserLeavesInsideOfLoop();
     void eraserUndoRestoresWholeStroke();
     void eraserPixelsMatchClippedOriginal();
+    void erasedStrokeShapeIsWhatRemains();
 
     void exportIsNullWithoutAnnotations();
     void exportCoversFrameAtAnyZoom_data();
@@ -864,6 +865,45 @@ void tst_WhiteboardView::eraserPixelsMatchClippedOriginal()
     }
     QVERIFY2(differing < 40, qPrintable(QString::number(differing))); // antialiased clip edges only
     QVERIFY(opaqueCount(layer) > 1000);
+}
+
+void tst_WhiteboardView::erasedStrokeShapeIsWhatRemains()
+{
+    // A long stroke doubling back on itself, cut in the middle of its first run.
+    QGraphicsScene scene;
+    QPainterPath path(QPointF(0, 0));
+    for (int i = 1; i <= 60; ++i)
+        path.lineTo(QPointF(10 * i, (i % 2) * 4));
+    path.lineTo(QPointF(600, 40));
+    path.lineTo(QPointF(0, 40));
+    auto* stroke = scene.addPath(path, QPen(Qt::red, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    stroke->setPos(100, 50);
+    const auto result =
+        PartialAnnotationEraser::erase(stroke, PartialAnnotationEraser::sweptArea(QPointF(400, 52), QPointF(400, 52), 14));
+    QVERIFY(result.changed);
+    std::unique_ptr<QGraphicsItem> replacement(result.replacement);
+    QVERIFY(replacement);
+    QCOMPARE(replacement->sceneTransform(), stroke->sceneTransform());
+    const QPainterPath shape = replacement->shape();
+    struct Probe { QPointF point; bool inside; };
+    const QList<Probe> probes = {
+        {QPointF(300, 2), false}, {QPointF(250, 2), true},  {QPointF(120, 2), true},  // along the first run
+        {QPointF(350, 40), true}, {QPointF(300, 20), false}, {QPointF(610, 40), false}, // second run, between
+        {QPointF(-4, 0), true},  {QPointF(600, 40), true},                               // ends and corner
+    };
+    for (const Probe& probe : probes) {
+        QVERIFY2(shape.contains(probe.point) == probe.inside,
+                 qPrintable(QStringLiteral("shape at %1, %2").arg(probe.point.x()).arg(probe.point.y())));
+        QVERIFY2(replacement->contains(probe.point) == probe.inside,
+                 qPrintable(QStringLiteral("contains at %1, %2").arg(probe.point.x()).arg(probe.point.y())));
+    }
+    // Erasing what is left of the first run in pieces leaves the second run alone.
+    auto* partial = dynamic_cast<PartialAnnotationItem*>(replacement.get());
+    QVERIFY(partial);
+    QVERIFY(!partial->source()->scene());
+    QVERIFY(!PartialAnnotationEraser::erase(replacement.get(),
+                                            PartialAnnotationEraser::sweptArea(QPointF(400, 70), QPointF(400, 70), 5))
+                 .changed);
 }
 
 void tst_WhiteboardView::exportIsNullWithoutAnnotations()
