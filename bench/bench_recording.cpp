@@ -24,13 +24,15 @@
 #include <QTest>
 
 #include <dlfcn.h>
-#include <sched.h>
 
 #include <atomic>
 #include <cstdio>
 
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
+
+#include "BenchCores.h"
+#include "RecorderTestSupport.h"
 
 namespace {
 
@@ -53,18 +55,6 @@ namespace {
 
 const QSize k1080p(1920, 1080);
 const QSize k4K(3840, 2160);
-
-void pinToCores(int cores)
-{
-    if (cores <= 0)
-        return;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int c = 0; c < cores && c < CPU_SETSIZE; ++c)
-        CPU_SET(c, &set);
-    if (sched_setaffinity(0, sizeof set, &set) != 0)
-        std::perror("sched_setaffinity");
-}
 
 // An annotation layer of the canvas's kind: 20 free-hand strokes on a transparent layer.
 QImage annotationSnapshot(const QSize& size)
@@ -100,20 +90,8 @@ void countFrames(const QString& file, long* frames, double* seconds)
 double loopMillisPerFrame(const QImage& source, const QImage& snapshot, const QString& file, int frames)
 {
     const QSize size = source.size();
-    const QByteArray path = file.toUtf8();
-    qxsdk_record_params params{};
-    params.output_path = path.constData();
-    params.video_width = size.width();
-    params.video_height = size.height();
-    params.video_frame_rate = 30;
-    params.video_bitrate_kbps = 8000;
-    params.video_max_bitrate_kbps = 12000;
-    params.video_rate_control = 1;
-    params.video_profile = 2;
-    params.video_keyframe_seconds = 2;
-    params.video_quality = 80;
-    params.video_input_format = QXSDK_PIXEL_FORMAT_BGRX32;
-    qxsdk_recorder_handle recorder = qxsdk_recorder_create(&params);
+    const sdktest::RecordParams params(file, size.width(), size.height());
+    qxsdk_recorder_handle recorder = qxsdk_recorder_create(&params.params);
     if (!recorder || qxsdk_recorder_start(recorder) != QXSDK_OK)
         return -1;
     QMutex lock;
@@ -131,14 +109,7 @@ double loopMillisPerFrame(const QImage& source, const QImage& snapshot, const QS
         frame = MediaComposition::fitFrame(frame, size);
         if (frame.format() != QImage::Format_RGB32)
             frame = frame.convertToFormat(QImage::Format_RGB32);
-        qxsdk_image view{};
-        view.data = const_cast<uint8_t*>(frame.constBits());
-        view.width = size.width();
-        view.height = size.height();
-        view.bytes_per_pixel = 4;
-        view.size = int32_t(frame.bytesPerLine() * size.height());
-        view.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
-        view.stride = int32_t(frame.bytesPerLine());
+        const qxsdk_image view = sdktest::viewOf(frame);
         qxsdk_recorder_push_video_frame(recorder, &view, 0);
         busyNs += clock.nsecsElapsed();
         QThread::msleep(33); // the encoder works between frames, as in a recording

@@ -14,14 +14,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <sched.h>
-
 #include <cstdio>
 #include <vector>
 
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
 
+#include "BenchCores.h"
 #include "RecorderTestSupport.h"
 
 namespace {
@@ -75,18 +74,6 @@ struct Stats
     }
 };
 
-void limitCores(int cores)
-{
-    if (cores <= 0)
-        return;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int c = 0; c < cores && c < CPU_SETSIZE; ++c)
-        CPU_SET(c, &set);
-    if (sched_setaffinity(0, sizeof set, &set) != 0)
-        std::perror("sched_setaffinity");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,7 +89,7 @@ int main(int argc, char** argv)
         else if (args[i] == "--frames")
             throughputFrames = args[i + 1].toInt();
     }
-    limitCores(cores);
+    pinToCores(cores);
     QTemporaryDir dir;
     const std::vector<QImage> frames = makeFrames(20);
     std::printf("recorder benchmark: %dx%d, %d fps, MP4 H.264 8000/12000 kbit/s, %d core(s)\n", kWidth, kHeight, kFps,

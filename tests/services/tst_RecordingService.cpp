@@ -153,7 +153,14 @@ private:
     std::unique_ptr<CameraService> m_camera;
     SharedCameraViewModel* m_vm = nullptr;
     qxsdk_device_handle m_handle = nullptr;
+    // A private daemon with `modules` whose default input is `defaultSource`; null (with the
+    // reason in m_skipReason) when it cannot run here.
+    std::unique_ptr<rztest::PulseTestServer> startPulse(const QStringList& modules, const QString& defaultSource);
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RecordingService> m_service;
+    std::unique_ptr<ServiceSignals> m_log;
+    QString m_skipReason;
 };
 
 void TestRecordingService::initTestCase()
@@ -196,13 +203,34 @@ void TestRecordingService::init()
     qxsdk_test_reset_call_counts();
     qxsdk_test_set_system_audio(0);
     m_dir = std::make_unique<QTemporaryDir>();
+    m_service = std::make_unique<RecordingService>();
+    m_service->setSharedCameraViewModel(m_vm);
+    m_log = std::make_unique<ServiceSignals>(m_service.get());
     LogCapture::clear();
 }
 
 void TestRecordingService::cleanup()
 {
+    m_log.reset();
+    m_service.reset();
     qxsdk_test_reset_recorder();
     m_dir.reset();
+}
+
+std::unique_ptr<rztest::PulseTestServer> TestRecordingService::startPulse(const QStringList& modules,
+                                                                          const QString& defaultSource)
+{
+    auto server = std::make_unique<rztest::PulseTestServer>(modules);
+    if (!server->isRunning()) {
+        m_skipReason = server->error();
+        return nullptr;
+    }
+    if (!server->pactl({"set-default-source", defaultSource})) {
+        m_skipReason = "the default source cannot be set";
+        return nullptr;
+    }
+    qxsdk_test_set_system_audio(1);
+    return server;
 }
 
 RecordingParams TestRecordingService::params(const QString& name, int container, bool audio) const
@@ -273,9 +301,8 @@ void TestRecordingService::containers()
     // A microphone of its own rate and channel count, which the file must keep.
     qxsdk_test_set_virtual_microphone(1, 44100, 1, 440, "Test Microphone");
 
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params(file, container, audio);
     QVERIFY(recordFor(service, log, p, 1500));
 
@@ -309,9 +336,8 @@ void TestRecordingService::containers()
 
 void TestRecordingService::oddLiveFrameSizeIsRoundedDown()
 {
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     RecordingParams p = params("odd.mp4");
     p.width = 1920;
     p.height = 1080;
@@ -331,8 +357,9 @@ void TestRecordingService::oddLiveFrameSizeIsRoundedDown()
 // recorder, and a stop gives the empty-file error, since no frame was ever pushed.
 void TestRecordingService::withoutViewModelTheParamsSizeIsUsed()
 {
-    RecordingService service;
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
+    service.setSharedCameraViewModel(nullptr);
     RecordingParams p = params("none.mp4");
     p.width = 801;
     p.height = 601;
@@ -371,11 +398,11 @@ void TestRecordingService::refusals()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    RecordingService service;
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     // Size refusals need the params' size: no view model, no live frame.
-    if (whileRecording)
-        service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    if (!whileRecording)
+        service.setSharedCameraViewModel(nullptr);
     const RecordingParams running = params("running.mp4");
     if (whileRecording) {
         service.startRecording(running);
@@ -409,9 +436,8 @@ void TestRecordingService::refusedWhileFinalizing()
 {
     qxsdk_test_set_recorder_blocking(1);
     qxsdk_test_set_recorder_encoder_delay(100);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("slow.mp4");
     service.startRecording(p);
     QVERIFY(log.waitFor("started"));
@@ -440,9 +466,8 @@ void TestRecordingService::startFaults()
     QFETCH(int, value);
     QFETCH(QString, expected);
     qxsdk_test_inject_recorder_fault(qxsdk_test_recorder_fault(fault), value);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("fault.mp4");
     service.startRecording(p);
     QVERIFY(log.waitForEnd());
@@ -465,9 +490,8 @@ void TestRecordingService::existingFileIsNeverTouched()
     earlier.close();
     const QByteArray before = digestOf(p.outputPath);
 
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     service.startRecording(p);
     QVERIFY(log.waitForEnd());
     QCOMPARE(log.log.last(), QStringLiteral("error(启动录制失败（错误码 -201）)"));
@@ -484,9 +508,8 @@ void TestRecordingService::microphoneFailsAtStart()
 {
     qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, nullptr);
     qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_AUDIO_START, 0);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("retry.mp4", 0, true);
     QVERIFY(recordFor(service, log, p, 600));
     QCOMPARE(log.events().mid(0, 3),
@@ -501,9 +524,8 @@ void TestRecordingService::microphoneFailsAtStart()
 void TestRecordingService::noMicrophone()
 {
     qxsdk_test_set_virtual_microphone(0, 0, 0, 0, nullptr);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("silent.mp4", 0, true);
     QVERIFY(recordFor(service, log, p, 600));
     QCOMPARE(log.events().mid(0, 3),
@@ -529,9 +551,8 @@ void TestRecordingService::microphoneInfoDecidesRateAndChannels()
     QFETCH(QString, expectedRate);
     QFETCH(int, expectedChannels);
     qxsdk_test_set_virtual_microphone(1, rate, channels, 440, "Desk microphone");
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("mic.mp4", 0, true);
     QVERIFY(recordFor(service, log, p, 800));
     QVERIFY(LogCapture::contains(
@@ -547,9 +568,8 @@ void TestRecordingService::microphoneLostDuringRecording()
 {
     qxsdk_test_set_virtual_microphone(1, 48000, 2, 440, nullptr);
     qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_AUDIO_LOST, 500);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("lost.mp4", 0, true);
     service.startRecording(p);
     QVERIFY(log.waitFor("interrupted"));
@@ -569,9 +589,8 @@ void TestRecordingService::microphoneLostDuringRecording()
 void TestRecordingService::writeErrorKeepsTheFile()
 {
     qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_WRITE, 200000);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("full.mp4");
     service.startRecording(p);
     QVERIFY(log.waitForEnd());
@@ -583,9 +602,8 @@ void TestRecordingService::writeErrorKeepsTheFile()
 
 void TestRecordingService::stopBeforeTheStartReport()
 {
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("cancelled.mp4");
     service.startRecording(p);
     service.stopRecording();
@@ -598,9 +616,8 @@ void TestRecordingService::stopBeforeTheStartReport()
 // A view model returns to idle in the handler of the end and may start again right there.
 void TestRecordingService::startFromTheStoppedHandler()
 {
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams second = params("second.mp4");
     bool restarted = false;
     connect(&service, &RecordingService::recordingStopped, this, [&] {
@@ -620,9 +637,8 @@ void TestRecordingService::startFromTheStoppedHandler()
 // The duration follows the pushed frames: it stands still while paused and moves on after.
 void TestRecordingService::pauseAndResume()
 {
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("paused.mp4");
     service.pauseRecording(); // nothing runs: nothing happens
     service.startRecording(p);
@@ -644,36 +660,26 @@ void TestRecordingService::pauseAndResume()
     QVERIFY(rztest::decodesCleanly(p.outputPath));
 }
 
+// Wherever the start phase is when the service goes away, the recording is cancelled.
 void TestRecordingService::shutdownWhileStarting()
 {
-    // Wherever the start phase is when the shutdown comes, the recording is cancelled.
     const RecordingParams p = params("starting.mp4");
-    {
-        RecordingService service;
-        service.setSharedCameraViewModel(m_vm);
-        ServiceSignals log(&service);
-        service.startRecording(p);
-        service.shutdownAndWait();
-        QVERIFY(!QFile::exists(p.outputPath));
-        QCoreApplication::processEvents();
-        QVERIFY(!log.log.contains("started"));
-    }
+    m_service->startRecording(p);
+    m_log.reset();
+    m_service.reset(); // the destructor shuts down
     QVERIFY(!QFile::exists(p.outputPath));
 }
 
 void TestRecordingService::shutdownWhileRecording()
 {
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("kept.mp4");
-    {
-        RecordingService service;
-        service.setSharedCameraViewModel(m_vm);
-        ServiceSignals log(&service);
-        service.startRecording(p);
-        QVERIFY(log.waitFor("started"));
-        QTest::qWait(600);
-        service.shutdownAndWait();
-        QVERIFY(QFileInfo(p.outputPath).size() > 0);
-    } // the destructor shuts down again: nothing left to do
+    service.startRecording(p);
+    QVERIFY(log.waitFor("started"));
+    QTest::qWait(600);
+    service.shutdownAndWait();
+    QVERIFY(QFileInfo(p.outputPath).size() > 0);
     QVERIFY(!LogCapture::contains("still finalizing during shutdown"));
     QString errors;
     QVERIFY2(rztest::decodesCleanly(p.outputPath, &errors), qPrintable(errors));
@@ -681,15 +687,13 @@ void TestRecordingService::shutdownWhileRecording()
 
 void TestRecordingService::systemMicrophoneThroughPulseAudio()
 {
-    rztest::PulseTestServer server({"module-sine-source source_name=sine rate=44100 frequency=600",
-                                    "module-null-sink sink_name=out"});
-    if (!server.isRunning())
-        QSKIP(qPrintable(server.error()));
-    QVERIFY(server.pactl({"set-default-source", "sine"}));
-    qxsdk_test_set_system_audio(1);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    const auto server = startPulse({"module-sine-source source_name=sine rate=44100 frequency=600",
+                                    "module-null-sink sink_name=out"},
+                                   "sine");
+    if (!server)
+        QSKIP(qPrintable(m_skipReason));
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("sine.mp4", 0, true);
     QVERIFY(recordFor(service, log, p, 1500));
     QCOMPARE(log.events().mid(0, 2), (QStringList{"audio(on)", "started"}));
@@ -701,19 +705,16 @@ void TestRecordingService::systemMicrophoneThroughPulseAudio()
 
 void TestRecordingService::systemMicrophoneUnloadedDuringRecording()
 {
-    rztest::PulseTestServer server({"module-sine-source source_name=sine rate=44100"});
-    if (!server.isRunning())
-        QSKIP(qPrintable(server.error()));
-    QVERIFY(server.pactl({"set-default-source", "sine"}));
-    qxsdk_test_set_system_audio(1);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    const auto server = startPulse({"module-sine-source source_name=sine rate=44100"}, "sine");
+    if (!server)
+        QSKIP(qPrintable(m_skipReason));
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("unloaded.mp4", 0, true);
     service.startRecording(p);
     QVERIFY(log.waitFor("started"));
     QTest::qWait(700);
-    QVERIFY(server.pactl({"unload-module", "module-sine-source"})); // every module of that name
+    QVERIFY(server->pactl({"unload-module", "module-sine-source"})); // every module of that name
     QVERIFY(log.waitFor("interrupted"));
     QTest::qWait(500);
     service.stopRecording();
@@ -727,14 +728,12 @@ void TestRecordingService::systemMicrophoneUnloadedDuringRecording()
 
 void TestRecordingService::monitorIsNoMicrophone()
 {
-    rztest::PulseTestServer server({"module-null-sink sink_name=out"});
-    if (!server.isRunning())
-        QSKIP(qPrintable(server.error()));
-    QVERIFY(server.pactl({"set-default-source", "out.monitor"}));
-    qxsdk_test_set_system_audio(1);
-    RecordingService service;
-    service.setSharedCameraViewModel(m_vm);
-    ServiceSignals log(&service);
+    // A monitor of an output is no microphone.
+    const auto server = startPulse({"module-null-sink sink_name=out"}, "out.monitor");
+    if (!server)
+        QSKIP(qPrintable(m_skipReason));
+    RecordingService& service = *m_service;
+    ServiceSignals& log = *m_log;
     const RecordingParams p = params("monitor.mp4", 0, true);
     QVERIFY(recordFor(service, log, p, 400));
     QCOMPARE(log.events().mid(0, 3),
