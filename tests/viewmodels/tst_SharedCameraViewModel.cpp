@@ -87,6 +87,7 @@ private slots:
     void sameIdsNewResolutionsOrNewOrder();
     void unplugOfCurrentCamera_data();
     void unplugOfCurrentCamera();
+    void removalEventWithoutIdRereadsTheList_data();
     void removalEventWithoutIdRereadsTheList();
     void invalidAndRedundantChoices();
     void failedSwitch_data();
@@ -278,8 +279,16 @@ void TestSharedCameraViewModel::unplugOfCurrentCamera()
     QVERIFY(LogCapture::contains("Current device disconnected!"));
 }
 
+void TestSharedCameraViewModel::removalEventWithoutIdRereadsTheList_data()
+{
+    QTest::addColumn<bool>("nullHandle");
+    QTest::newRow("null handle") << true;
+    QTest::newRow("handle without id") << false;
+}
+
 void TestSharedCameraViewModel::removalEventWithoutIdRereadsTheList()
 {
+    QFETCH(bool, nullHandle);
     plug("cam:a");
     plug("cam:b");
     listCameras(2);
@@ -287,8 +296,11 @@ void TestSharedCameraViewModel::removalEventWithoutIdRereadsTheList()
     CameraSignals signals_(m_vm);
 
     plug("cam:c");
-    SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, nullptr, m_vm);
-    QVERIFY(LogCapture::contains("QXSDK_EVENT_DEVICE_REMOVED: handle=0x0 devId=(null)"));
+    if (!nullHandle)
+        qxsdk_test_inject_fault(QXSDK_TEST_FAULT_ID_NULL, 0, 1);
+    SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, nullHandle ? nullptr : m_plugged.at(0), m_vm);
+    QVERIFY(LogCapture::contains(nullHandle ? QStringLiteral("QXSDK_EVENT_DEVICE_REMOVED: handle=0x0 devId=(null)")
+                                            : QStringLiteral("devId=(null)")));
     QVERIFY(signals_.take().isEmpty()); // queued, not run on the SDK's thread
     QVERIFY(rztest::waitUntil([this] { return m_vm->deviceList().size() == 3; }));
     QCOMPARE(signals_.take(), QStringList{"deviceListChanged"});
