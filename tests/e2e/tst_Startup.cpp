@@ -26,17 +26,7 @@ private:
     QString settingsFile() const { return root() + "/config/settings.json"; }
     QString lockFile() const { return m_env->runtimeDir() + "/ZorviRizadadore.lock"; }
 
-    QString log() const
-    {
-        QString text;
-        const QDir dir(root() + "/log");
-        for (const QString& name : dir.entryList({"*.log"}, QDir::Files, QDir::Name)) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                text += QString::fromUtf8(file.readAll());
-        }
-        return text;
-    }
+    QString log() const { return m_env->applicationLog(); }
 
     QProcess* start(const QStringList& arguments = {})
     {

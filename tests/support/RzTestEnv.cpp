@@ -28,6 +28,18 @@ QString TestEnv::home() const { return m_dir.path() + "/home"; }
 QString TestEnv::dataHome() const { return m_dir.path() + "/data"; }
 QString TestEnv::runtimeDir() const { return m_dir.path() + "/runtime"; }
 
+QString TestEnv::applicationLog() const
+{
+    QString text;
+    const QDir dir(dataHome() + "/Zorvi/ZorviRizadadore/log");
+    for (const QString& name : dir.entryList({"*.log"}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            text += QString::fromUtf8(file.readAll());
+    }
+    return text;
+}
+
 QStringList TestEnv::childEnvironment() const
 {
     return QProcessEnvironment::systemEnvironment().toStringList();

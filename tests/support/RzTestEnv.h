@@ -40,6 +40,8 @@ public:
     QString home() const;
     QString dataHome() const;
     QString runtimeDir() const;
+    // Everything the application has logged under this HOME so far, the daily files in order.
+    QString applicationLog() const;
     // The environment a child process (the real executable) should start with.
     QStringList childEnvironment() const;
 
