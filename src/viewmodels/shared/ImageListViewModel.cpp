@@ -153,11 +153,10 @@ QImage ImageListViewModel::makeThumbnail(const QImage& image)
     return image.scaled(kListThumbnailSide, kListThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-ImageListItem ImageListViewModel::fileEntryItem(const FileEntry& entry, bool readUncachedPicture)
+ImageListItem ImageListViewModel::fileEntryItem(const FileEntry& entry, const QFileInfo& info, bool readUncachedPicture)
 {
     ImageListItem item;
     item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QFileInfo info(entry.filePath);
     item.filePath = info.absoluteFilePath();
     item.time = info.fileTime(QFileDevice::FileModificationTime);
     const QString cacheFile = entry.thumbnailPath.isEmpty() ? thumbnailCacheFor(item.filePath) : entry.thumbnailPath;
@@ -403,9 +402,10 @@ void ImageListViewModel::loadFileList(const QList<FileEntry>& entries)
 {
     const int before = m_items.size();
     for (const FileEntry& entry : entries) {
-        if (!QFileInfo::exists(entry.filePath))
+        const QFileInfo info(entry.filePath);
+        if (!info.exists())
             continue;
-        m_items.append(fileEntryItem(entry, true));
+        m_items.append(fileEntryItem(entry, info, true));
         ++m_revision;
         emit imageAdded(m_items.size() - 1);
     }

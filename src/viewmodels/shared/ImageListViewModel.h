@@ -9,6 +9,7 @@
 
 #include <atomic>
 
+class QFileInfo;
 class QThreadPool;
 
 // One material of the list, a value.
@@ -119,7 +120,8 @@ private:
     static QImage makeThumbnail(const QImage& image);
     // An entry for a material file: its cache thumbnail when one exists, else (when asked) the
     // picture read at 200x200 at most.
-    static ImageListItem fileEntryItem(const FileEntry& entry, bool readUncachedPicture);
+    // `info` is the entry's file, already known to exist.
+    static ImageListItem fileEntryItem(const FileEntry& entry, const QFileInfo& info, bool readUncachedPicture);
     // A picture file read straight at the scan's thumbnail size, its orientation applied.
     static QImage readScanThumbnail(const QString& path);
     // The entry as callers get it: an entry that came from a folder scan holds only the name of

@@ -156,8 +156,9 @@ void ImageListViewModel::replaceFromFileEntries(const QList<FileEntry>& entries)
     m_currentIndex = -1;
     m_items.reserve(entries.size());
     for (const FileEntry& entry : entries) {
-        if (QFileInfo::exists(entry.filePath))
-            m_items.append(fileEntryItem(entry, false));
+        const QFileInfo info(entry.filePath);
+        if (info.exists())
+            m_items.append(fileEntryItem(entry, info, false));
     }
     if (!m_items.isEmpty())
         m_currentIndex = int(m_items.size()) - 1;
