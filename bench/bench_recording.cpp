@@ -86,16 +86,23 @@ void countFrames(const QString& file, long* frames, double* seconds)
     *seconds = info.value("format").toObject().value("duration").toString().toDouble();
 }
 
+struct LoopCost
+{
+    double total = -1; // ms per frame: take, compose, letterbox, convert, push
+    double push = -1;  // of which the recorder's push call
+};
+
 // The loop's work on one frame, done by hand against a recorder of the frame's size.
-double loopMillisPerFrame(const QImage& source, const QImage& snapshot, const QString& file, int frames)
+LoopCost loopCostPerFrame(const QImage& source, const QImage& snapshot, const QString& file, int frames)
 {
     const QSize size = source.size();
     const sdktest::RecordParams params(file, size.width(), size.height());
     qxsdk_recorder_handle recorder = qxsdk_recorder_create(&params.params);
     if (!recorder || qxsdk_recorder_start(recorder) != QXSDK_OK)
-        return -1;
+        return {};
     QMutex lock;
     qint64 busyNs = 0;
+    qint64 pushNs = 0;
     QElapsedTimer clock;
     for (int i = 0; i < frames; ++i) {
         clock.start();
@@ -110,13 +117,15 @@ double loopMillisPerFrame(const QImage& source, const QImage& snapshot, const QS
         if (frame.format() != QImage::Format_RGB32)
             frame = frame.convertToFormat(QImage::Format_RGB32);
         const qxsdk_image view = sdktest::viewOf(frame);
+        const qint64 beforePush = clock.nsecsElapsed();
         qxsdk_recorder_push_video_frame(recorder, &view, 0);
         busyNs += clock.nsecsElapsed();
+        pushNs += clock.nsecsElapsed() - beforePush;
         QThread::msleep(33); // the encoder works between frames, as in a recording
     }
     qxsdk_recorder_stop(recorder);
     qxsdk_recorder_destroy(recorder);
-    return double(busyNs) / 1e6 / frames;
+    return {double(busyNs) / 1e6 / frames, double(pushNs) / 1e6 / frames};
 }
 
 QImage syntheticFrame(const QSize& size)
@@ -254,11 +263,12 @@ int main(int argc, char** argv)
 
     // 3. The loop's work per frame.
     const QImage frame1080 = vm->currentFrame().isNull() ? syntheticFrame(k1080p) : vm->currentFrame();
-    const double withSnapshot = loopMillisPerFrame(frame1080, snapshot, dir.filePath("loop1.mp4"), loopFrames);
-    const double without = loopMillisPerFrame(frame1080, QImage(), dir.filePath("loop2.mp4"), loopFrames);
-    const double at4K = loopMillisPerFrame(syntheticFrame(k4K), snapshot, dir.filePath("loop3.mp4"), loopFrames / 3);
-    std::printf("loop per frame: 1080p with snapshot %.2f ms, without %.2f ms; 4K with snapshot %.2f ms\n",
-                withSnapshot, without, at4K);
+    const LoopCost withSnapshot = loopCostPerFrame(frame1080, snapshot, dir.filePath("loop1.mp4"), loopFrames);
+    const LoopCost without = loopCostPerFrame(frame1080, QImage(), dir.filePath("loop2.mp4"), loopFrames);
+    const LoopCost at4K = loopCostPerFrame(syntheticFrame(k4K), snapshot, dir.filePath("loop3.mp4"), loopFrames / 3);
+    std::printf("loop per frame (of which the push): 1080p with snapshot %.2f ms (%.2f), without %.2f ms (%.2f); "
+                "4K with snapshot %.2f ms (%.2f)\n",
+                withSnapshot.total, withSnapshot.push, without.total, without.push, at4K.total, at4K.push);
 
     SharedCameraViewModel::destroy();
     qxsdk_test_unplug_camera(device);
