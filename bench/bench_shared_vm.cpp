@@ -134,13 +134,25 @@ void BM_CurrentFrameSafeWhileFramesArrive(benchmark::State& state)
 }
 BENCHMARK(BM_CurrentFrameSafeWhileFramesArrive)->Unit(benchmark::kMicrosecond);
 
-// Freeze (deep copy) and a quarter turn hold the frame lock the longest; each call is timed
-// whole, an upper bound of its hold.
+// Freezes and quarter turns at 4K while the recorder thread reads frames: the longest and the
+// median wait of a read (which covers any hold of the frame lock), and the time of the calls.
 void BM_LongestFrameLockHold4K(benchmark::State& state)
 {
     CameraRig rig(1, true);
     if (!rig.run())
         std::abort();
+    std::atomic<bool> stop{false};
+    std::vector<qint64> reads;
+    reads.reserve(1 << 22);
+    std::thread reader([&] {
+        QElapsedTimer clock;
+        while (!stop.load() && reads.size() < reads.capacity()) {
+            clock.start();
+            QImage image = rig.vm->currentFrameSafe();
+            reads.push_back(clock.nsecsElapsed());
+            benchmark::DoNotOptimize(image);
+        }
+    });
     std::vector<qint64> freezes;
     std::vector<qint64> turns;
     int turn = 0;
@@ -159,12 +171,15 @@ void BM_LongestFrameLockHold4K(benchmark::State& state)
             std::abort();
         turns.push_back(clock.nsecsElapsed());
     }
+    stop = true;
+    reader.join();
+    std::sort(reads.begin(), reads.end());
     std::sort(freezes.begin(), freezes.end());
     std::sort(turns.begin(), turns.end());
-    state.counters["freeze_median_ms"] = double(freezes[freezes.size() / 2]) / 1e6;
-    state.counters["freeze_max_ms"] = double(freezes.back()) / 1e6;
-    state.counters["turn_median_ms"] = double(turns[turns.size() / 2]) / 1e6;
-    state.counters["turn_max_ms"] = double(turns.back()) / 1e6;
+    state.counters["read_wait_max_ms"] = double(reads.back()) / 1e6;
+    state.counters["read_wait_median_us"] = double(reads[reads.size() / 2]) / 1e3;
+    state.counters["freeze_call_median_ms"] = double(freezes[freezes.size() / 2]) / 1e6;
+    state.counters["turn_call_median_ms"] = double(turns[turns.size() / 2]) / 1e6;
 }
 BENCHMARK(BM_LongestFrameLockHold4K)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -563,10 +563,18 @@ QImage SharedCameraViewModel::captureFrame()
 
 void SharedCameraViewModel::pauseFrames()
 {
+    // Only this (the GUI) thread writes the frame state, so the deep copy can be taken outside
+    // the lock: the recorder thread waits for handle copies only.
+    QImage live;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        if (m_framesPaused)
+            return;
+        live = m_latestFrame;
+    }
+    const QImage frozen = live.copy();
     QMutexLocker lock(&m_frameMutex);
-    if (m_framesPaused)
-        return;
-    m_frozenFrame = m_latestFrame.copy();
+    m_frozenFrame = frozen;
     m_framesPaused = true;
 }
 
@@ -608,15 +616,17 @@ bool SharedCameraViewModel::setFrameRotation(double degrees)
     if (!m_cameraService || !m_cameraService->currentDevice() || m_previewStarting)
         return false;
 
-    QImage rotated;
+    QImage live;
     {
         QMutexLocker lock(&m_frameMutex);
         if (m_framesPaused)
             return false;
-        rotated = rotateFrameTo(m_latestFrame, rotation);
-        if (!m_latestFrame.isNull() && rotated.isNull())
-            return false;
+        live = m_latestFrame;
     }
+    // Turned outside the lock, like the freeze copy.
+    const QImage rotated = rotateFrameTo(live, rotation);
+    if (!live.isNull() && rotated.isNull())
+        return false;
     if (!m_cameraService->setFrameRotation(rotation))
         return false;
     {

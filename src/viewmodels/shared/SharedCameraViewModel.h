@@ -19,7 +19,8 @@ class QFutureWatcher;
 // camera, the preview start on the thread pool, freeze, rotation and the latest frame.
 // Everything runs on the GUI thread except currentFrameSafe, which the recorder thread calls,
 // and qxsdkDeviceCallback, which the SDK calls on its hot-plug thread. frameMutex guards
-// latestFrame, frozenFrame and framesPaused and is never held across a signal or a service call.
+// latestFrame, frozenFrame and framesPaused for handle copies only: never across a signal, a
+// service call or a pixel copy.
 class SharedCameraViewModel : public BaseViewModel
 {
     Q_OBJECT
