@@ -16,7 +16,7 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libpulse-dev pulseaudio pulseaudio-utils
   # updater
-  libsodium-dev xdelta3
+  libsodium-dev libssl-dev openssl xdelta3
   # tests and benchmarks
   libgtest-dev libbenchmark-dev ffmpeg xvfb xauth xdotool x11-utils xcompmgr
   fonts-noto-cjk zip unzip python3 dbus-x11 imagemagick

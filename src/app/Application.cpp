@@ -5,6 +5,7 @@
 #include "services/ConfigService.h"
 #include "services/DiagnosticsService.h"
 #include "services/SystemPermissionService.h"
+#include "services/update/UpdateSettings.h"
 #include "utils/AppPaths.h"
 #include "utils/SystemInfo.h"
 #include "views/MainWindow.h"
@@ -23,7 +24,7 @@ Application::Application(int& argc, char** argv)
 {
     s_instance = this;
     setApplicationName(QStringLiteral("ZorviRizadadore"));
-    setApplicationVersion(QStringLiteral("2.0.1"));
+    setApplicationVersion(UpdateSettings::current().version);
     setOrganizationName(QStringLiteral("Zorvi"));
     setOrganizationDomain(QStringLiteral(ZORVI_ORGANIZATION_DOMAIN));
     connect(this, &QGuiApplication::applicationStateChanged, this, &Application::onApplicationStateChanged);

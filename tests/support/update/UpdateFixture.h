@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// Signed test material for the updater: the repository's test keys sign manifests and seals.
+namespace updatetest {
+
+enum class Key { UpdateSigning, CodeSeal };
+
+// Ed25519 signature (64 bytes) with one of the test keys.
+QByteArray sign(Key key, const QByteArray& message);
+// {"payload": Base64(payload), "signature": Base64(signature)} as compact JSON.
+QByteArray envelope(const QByteArray& payload, const QByteArray& signature);
+QByteArray signedEnvelope(const QJsonObject& payload, Key key = Key::UpdateSigning);
+// A payload every check accepts: latest 2.1.0 with a usable delta from 2.0.1.
+QJsonObject validManifestPayload();
+QString hex64(char c);
+QString hex40(char c);
+
+} // namespace updatetest
