@@ -2,10 +2,20 @@
 
 #include "services/update/UpdateSettings.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 
+#include <sys/stat.h>
+
+#include <map>
+
 #include <sodium.h>
+#include <unistd.h>
 
 namespace updatetest {
 
@@ -98,6 +108,69 @@ QJsonObject validManifestPayload()
         {"latest_version", "2.1.0"},
         {"self_update", update},
     };
+}
+
+QByteArray sealBundle(const QString& bundle, Key key, const QString& identifier, const QString& team)
+{
+    const UpdateSettings& settings = UpdateSettings::current();
+    std::map<QByteArray, QJsonObject> entries;
+    QDirIterator it(bundle, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QByteArray seal = "Contents/_CodeSignature/seal.json";
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QByteArray relative = QFile::encodeName(path).mid(QFile::encodeName(bundle).size() + 1);
+        if (relative == seal || (info.isDir() && !info.isSymLink()))
+            continue;
+        QJsonObject entry{{"path", QString::fromUtf8(relative)}};
+        if (info.isSymLink()) {
+            entry.insert("type", "link");
+            char raw[4096];
+            const ssize_t length = ::readlink(QFile::encodeName(path).constData(), raw, sizeof raw);
+            entry.insert("target", QString::fromUtf8(QByteArray(raw, int(length))));
+        } else {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            hash.addData(&file);
+            struct stat st{};
+            ::lstat(QFile::encodeName(path).constData(), &st);
+            entry.insert("type", "file");
+            entry.insert("size", double(info.size()));
+            entry.insert("sha256", QString::fromLatin1(hash.result().toHex()));
+            entry.insert("exec", bool(st.st_mode & S_IXUSR));
+        }
+        entries.emplace(relative, entry);
+    }
+    QJsonArray list;
+    for (const auto& [path, entry] : entries)
+        list.append(entry);
+    const QJsonObject payload{
+        {"format", "zorvi-seal-1"},
+        {"identifier", identifier.isNull() ? settings.bundleIdentifier : identifier},
+        {"team", team.isNull() ? settings.teamIdentifier : team},
+        {"entries", list},
+    };
+    const QByteArray bytes = QJsonDocument(payload).toJson(QJsonDocument::Compact);
+    QDir().mkpath(bundle + "/Contents/_CodeSignature");
+    QFile out(bundle + "/" + QString::fromLatin1(seal));
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(envelope(bytes, sign(key, bytes)));
+    return bytes;
+}
+
+void writeInfoPlist(const QString& bundle, const QString& identifier, const QString& version, const QString& edition)
+{
+    QDir().mkpath(bundle + "/Contents");
+    QFile file(bundle + "/Contents/Info.plist");
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                       "\t<key>CFBundleIdentifier</key>\n\t<string>%1</string>\n"
+                       "\t<key>CFBundleShortVersionString</key>\n\t<string>%2</string>\n"
+                       "\t<key>ZorviUpdateEdition</key>\n\t<string>%3</string>\n</dict>\n</plist>\n")
+                   .arg(identifier, version, edition)
+                   .toUtf8());
 }
 
 } // namespace updatetest

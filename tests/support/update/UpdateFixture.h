@@ -17,6 +17,13 @@ QByteArray signedEnvelope(const QJsonObject& payload, Key key = Key::UpdateSigni
 // A payload every check accepts: latest 2.1.0 with a usable delta from 2.0.1.
 QJsonObject validManifestPayload();
 QString hex64(char c);
+// Writes Contents/_CodeSignature/seal.json over the bundle's present files and links; returns
+// the signed payload bytes.
+QByteArray sealBundle(const QString& bundle, Key key = Key::CodeSeal, const QString& identifier = QString(),
+                      const QString& team = QString());
+// Contents/Info.plist with the given identifier, version and edition.
+void writeInfoPlist(const QString& bundle, const QString& identifier, const QString& version,
+                    const QString& edition);
 QString hex40(char c);
 
 } // namespace updatetest

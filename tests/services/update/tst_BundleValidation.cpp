@@ -1,0 +1,175 @@
+#include "RzTestEnv.h"
+#include "UpdateFixture.h"
+
+#include "services/update/BundleValidation.h"
+#include "services/update/UpdateCrypto.h"
+#include "services/update/UpdateSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <sys/stat.h>
+
+using namespace updatetest;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content, int mode = 0644)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+}
+
+} // namespace
+
+class tst_BundleValidation : public QObject
+{
+    Q_OBJECT
+
+    QString m_root;
+    QString m_bundle;
+
+private slots:
+    void init()
+    {
+        m_root = QDir::homePath() + "/" + QTest::currentTestFunction() + "/" + QTest::currentDataTag();
+        QDir(m_root).removeRecursively();
+        m_bundle = m_root + "/Applications/ZorviRizadadore.app";
+        const UpdateSettings& settings = UpdateSettings::current();
+        writeInfoPlist(m_bundle, settings.bundleIdentifier, "2.0.1", settings.edition());
+        writeFile(m_bundle + "/Contents/MacOS/ZorviRizadadore", "program", 0755);
+        writeFile(m_bundle + "/Contents/Resources/data.bin", "resource bytes");
+        QVERIFY(QFile::link("data.bin", m_bundle + "/Contents/Resources/alias"));
+    }
+
+    void singleChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("untouched") << "" << true;
+        QTest::newRow("one byte changed") << "byte" << false;
+        QTest::newRow("file added") << "add" << false;
+        QTest::newRow("file removed") << "remove" << false;
+        QTest::newRow("exec bit set") << "exec" << false;
+        QTest::newRow("link retargeted") << "link" << false;
+        QTest::newRow("fifo added") << "fifo" << false;
+        QTest::newRow("sealed with another key") << "key" << false;
+        QTest::newRow("sealed for another team") << "team" << false;
+        QTest::newRow("sealed for another identifier") << "sealid" << false;
+        QTest::newRow("seal signature damaged") << "sealbyte" << false;
+        QTest::newRow("identifier in other case") << "plistid" << false;
+        QTest::newRow("other edition") << "edition" << false;
+        QTest::newRow("edition missing") << "noedition" << false;
+        QTest::newRow("version with trailing space") << "versionspace" << true;
+        QTest::newRow("other version") << "version" << false;
+        QTest::newRow("duplicate key") << "duplicate" << false;
+        QTest::newRow("internal DTD subset") << "dtd" << false;
+        QTest::newRow("bundle through a link") << "linked" << false;
+    }
+
+    void singleChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, valid);
+        const UpdateSettings& settings = UpdateSettings::current();
+        const QString plist = m_bundle + "/Contents/Info.plist";
+        const auto editPlist = [&](const QByteArray& from, const QByteArray& to) {
+            QFile file(plist);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QByteArray text = file.readAll();
+            file.close();
+            QVERIFY(text.contains(from));
+            text.replace(from, to);
+            writeFile(plist, text);
+        };
+        // Info.plist changes are sealed (the seal alone would catch them otherwise).
+        if (change == "plistid")
+            editPlist(settings.bundleIdentifier.toUtf8(), settings.bundleIdentifier.toLower().toUtf8());
+        else if (change == "edition")
+            editPlist("<string>" + settings.edition().toUtf8() + "</string>", "<string>intl</string>");
+        else if (change == "noedition")
+            editPlist("<key>ZorviUpdateEdition</key>", "<key>ZorviUpdateRegion</key>");
+        else if (change == "versionspace")
+            editPlist("<string>2.0.1</string>", "<string>2.0.1 </string>");
+        else if (change == "version")
+            editPlist("<string>2.0.1</string>", "<string>2.0.2</string>");
+        else if (change == "duplicate")
+            editPlist("</dict>", "<key>CFBundleIdentifier</key><string>x</string></dict>");
+        else if (change == "dtd")
+            editPlist("<plist version", "<!DOCTYPE plist [<!ENTITY e \"x\">]><plist version");
+
+        if (change == "key")
+            sealBundle(m_bundle, Key::UpdateSigning);
+        else if (change == "team")
+            sealBundle(m_bundle, Key::CodeSeal, QString(), "ZZZZZZZZZZ");
+        else if (change == "sealid")
+            sealBundle(m_bundle, Key::CodeSeal, "com.zorvi.Visualizer");
+        else
+            sealBundle(m_bundle);
+
+        const QString res = m_bundle + "/Contents/Resources";
+        QString bundle = m_bundle;
+        if (change == "byte")
+            writeFile(res + "/data.bin", "resource bytez");
+        else if (change == "add")
+            writeFile(res + "/extra", "x");
+        else if (change == "remove")
+            QVERIFY(QFile::remove(res + "/data.bin"));
+        else if (change == "exec")
+            ::chmod(QFile::encodeName(res + "/data.bin").constData(), 0744);
+        else if (change == "link") {
+            QVERIFY(QFile::remove(res + "/alias"));
+            QVERIFY(QFile::link("../MacOS/ZorviRizadadore", res + "/alias"));
+        } else if (change == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(res + "/pipe").constData(), 0600), 0);
+        else if (change == "sealbyte") {
+            QFile seal(m_bundle + "/Contents/_CodeSignature/seal.json");
+            QVERIFY(seal.open(QIODevice::ReadWrite));
+            QByteArray text = seal.readAll();
+            const qsizetype at = text.indexOf("\"signature\":\"") + 14;
+            text[at] = text[at] == 'A' ? 'B' : 'A';
+            seal.seek(0);
+            seal.write(text);
+        } else if (change == "linked") {
+            QVERIFY(QFile::link(m_root + "/Applications", m_root + "/Linked"));
+            bundle = m_root + "/Linked/ZorviRizadadore.app";
+        }
+        QCOMPARE(BundleValidation::validateBundle(bundle, "2.0.1"), valid);
+    }
+
+    void cdhash()
+    {
+        const QByteArray payload = sealBundle(m_bundle);
+        const auto expected = [&](const QByteArray& label) {
+            return QString::fromLatin1(
+                UpdateCrypto::sha256(QByteArray("ZORVI-CDHASH-1") + '\0' + label + '\0' + payload).left(20).toHex());
+        };
+        const QString arm64 = BundleValidation::cdhashOf("arm64", m_bundle);
+        QCOMPARE(arm64.size(), 40);
+        QCOMPARE(arm64, expected("arm64"));
+        QCOMPARE(BundleValidation::cdhashOf("x86_64", m_bundle), expected("x86_64"));
+        QVERIFY(arm64 != expected("x86_64"));
+        QCOMPARE(BundleValidation::cdhashOf("ppc", m_bundle), QString());
+        sealBundle(m_bundle, Key::UpdateSigning);
+        QCOMPARE(BundleValidation::cdhashOf("arm64", m_bundle), QString());
+    }
+
+    void entryLimit()
+    {
+        // A seal listing more entries than a bundle may hold is refused before any walk.
+        QJsonArray entries;
+        for (int i = 0; i <= BundleValidation::kMaxEntries; ++i)
+            entries.append(QJsonObject{{"path", QString("f%1").arg(i)}, {"type", "file"}, {"size", 0}});
+        const QByteArray payload = QJsonDocument(QJsonObject{{"entries", entries}}).toJson(QJsonDocument::Compact);
+        QVERIFY(!BundleValidation::verifySealedTree(m_bundle, payload));
+    }
+};
+
+RZ_TEST_CORE_MAIN(tst_BundleValidation)
+#include "tst_BundleValidation.moc"
