@@ -1,5 +1,12 @@
 #include "services/update/LocalUpdate.h"
 
+#include "services/update/UpdateLocation.h"
+#include "services/update/UpdateManifest.h"
+#include "services/update/UpdatePreparation.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
 namespace LocalUpdate {
 
 // No update can be staged yet: the helper has nothing to install and start-up has nothing to
@@ -20,6 +27,36 @@ std::optional<int> prepareStartup(const QStringList& arguments)
 void acknowledgeStartup(const QStringList& arguments)
 {
     Q_UNUSED(arguments);
+}
+
+void checkAutomatically(const std::function<bool()>& busy)
+{
+    const auto stop = [](UpdateError error) {
+        qWarning() << "Local update:" << qPrintable(updateErrorText(int(error)));
+        QCoreApplication::exit(20);
+    };
+    const auto isBusy = [&] { return busy && busy(); };
+    if (UpdateLocation::bundlePath().isEmpty())
+        return stop(UpdateError::UnsupportedLocation);
+    if (isBusy())
+        return stop(UpdateError::WorkspaceBusy);
+    const CheckResult check = UpdateManifest::fetchManifest(nullptr);
+    if (check.error != UpdateError::None)
+        return stop(check.error);
+    if (!UpdateManifest::isNewer(check.latest)) {
+        qInfo() << "Local update: no update available";
+        QCoreApplication::exit(21);
+        return;
+    }
+    if (isBusy())
+        return stop(UpdateError::WorkspaceBusy);
+    PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+    if (prepared.error != 0)
+        return stop(UpdateError(prepared.error));
+    if (isBusy())
+        return stop(UpdateError::WorkspaceBusy);
+    if (!UpdatePreparation::launchHelper(prepared.stage))
+        return stop(UpdateError::HelperStartFailed);
 }
 
 void shutdownWindow()

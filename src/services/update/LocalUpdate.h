@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What the entry point and the application object use of the self-updater.
@@ -16,6 +17,10 @@ std::optional<int> prepareStartup(const QStringList& arguments);
 
 // Acknowledges the first start of a freshly installed version to the installer helper.
 void acknowledgeStartup(const QStringList& arguments);
+
+// Headless check, preparation and helper start. Ends the event loop with 0 (helper started),
+// 21 (no newer version) or 20 (stopped by an error, logged); busy() holding stops it.
+void checkAutomatically(const std::function<bool()>& busy);
 
 // Removes the update window and controller after the event loop.
 void shutdownWindow();

@@ -1,0 +1,245 @@
+#include "services/update/UpdatePreparation.h"
+
+#include "services/update/BundleValidation.h"
+#include "services/update/MacUpdateArchive.h"
+#include "services/update/UpdateCrypto.h"
+#include "services/update/UpdateDownload.h"
+#include "services/update/UpdateLocation.h"
+#include "services/update/UpdateSettings.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UpdatePreparation {
+
+namespace {
+
+constexpr int kDeltaDeadlineMs = 600000;
+
+bool writeSmall(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// Staging folders of earlier failed installs: removed only while this process holds the lock
+// and no install is recorded in a journal.
+void removeStaleStagingFolders()
+{
+    UpdateLocation::UpdateLock lock = UpdateLocation::acquireUpdateLock();
+    struct stat info{};
+    if (lock.state == UpdateLocation::UpdateLock::Acquired
+        && ::lstat(QFile::encodeName(UpdateLocation::journalPath()).constData(), &info) != 0 && errno == ENOENT) {
+        const QDir state(UpdateLocation::stateDir());
+        for (const QString& name : state.entryList({".update-*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
+            const QString path = state.filePath(name);
+            if (UpdateLocation::validateStagingDir(path))
+                QDir(path).removeRecursively();
+        }
+    }
+    lock.release();
+}
+
+// xdelta3 decodes the delta against the base tar; its output streams into a new target file
+// sized once, and it is stopped when it writes past that size, on cancel or after 10 minutes.
+bool applyDelta(const QString& base, const QString& delta, const QString& target, qint64 size,
+                const std::atomic<bool>* cancel)
+{
+    const QByteArray native = QFile::encodeName(target);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::posix_fallocate(fd, 0, size) == 0;
+    QProcess xdelta;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    xdelta.setProcessEnvironment(environment);
+    xdelta.setProcessChannelMode(QProcess::SeparateChannels);
+    xdelta.setStandardErrorFile(QProcess::nullDevice());
+    if (ok) {
+        xdelta.start(QStringLiteral("/usr/bin/xdelta3"),
+                     {"-d", "-c", "-D", "-R", "-s", base, delta});
+        ok = xdelta.waitForStarted(30000);
+    }
+    qint64 written = 0;
+    const QDeadlineTimer deadline(kDeltaDeadlineMs);
+    while (ok) {
+        const bool running = xdelta.state() != QProcess::NotRunning;
+        if (running)
+            xdelta.waitForReadyRead(100);
+        const QByteArray chunk = xdelta.readAllStandardOutput();
+        if (written + chunk.size() > size) {
+            ok = false;
+            break;
+        }
+        qint64 done = 0;
+        while (done < chunk.size()) {
+            const ssize_t n = ::pwrite(fd, chunk.constData() + done, size_t(chunk.size() - done), written + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = false;
+                break;
+            }
+            done += n;
+        }
+        written += done;
+        if (!running && chunk.isEmpty())
+            break;
+        if ((cancel && cancel->load()) || deadline.hasExpired())
+            ok = false;
+    }
+    if (xdelta.state() != QProcess::NotRunning) {
+        xdelta.kill();
+        xdelta.waitForFinished(30000);
+    }
+    ok = ok && xdelta.exitStatus() == QProcess::NormalExit && xdelta.exitCode() == 0 && written == size
+        && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool deltaRoute(const CheckResult& check, const QString& stage, const std::function<void(int)>& progress,
+                const std::atomic<bool>* cancel)
+{
+    const UpdateSettings& settings = UpdateSettings::current();
+    const QString bundle = UpdateLocation::bundlePath();
+    if (check.deltaFrom.isEmpty() || check.deltaFrom != settings.version
+        || !BundleValidation::validateBundle(bundle, check.deltaFrom)
+        || BundleValidation::cdhashOf(QStringLiteral("arm64"), bundle) != check.baseCdhashArm64
+        || BundleValidation::cdhashOf(QStringLiteral("x86_64"), bundle) != check.baseCdhashX86_64)
+        return false;
+    const QString target = stage + QStringLiteral("/target.tar");
+    const QString base = target + QStringLiteral(".base");
+    const QString delta = target + QStringLiteral(".delta");
+    bool ok = MacUpdateArchive::create(bundle, base) && verifyFileDigest(base, check.base)
+        && UpdateManifest::verifySignature(check.delta.sha256, check.deltaSignature);
+    if (ok) {
+        QSaveFile file(delta);
+        ok = file.open(QIODevice::WriteOnly)
+            && UpdateDownload::download(settings.baseUrl() + QStringLiteral("delta/") + check.deltaFrom
+                                            + QLatin1Char('-') + check.latest + QStringLiteral(".vcdiff"),
+                                        check.delta.size, &file, nullptr, progress, cancel)
+            && file.commit() && verifyFileDigest(delta, check.delta);
+    }
+    ok = ok && applyDelta(base, delta, target, check.tar.size, cancel) && verifyFileDigest(target, check.tar);
+    QFile::remove(base);
+    QFile::remove(delta);
+    if (!ok)
+        QFile::remove(target);
+    return ok;
+}
+
+PreparedUpdate failed(UpdateError error)
+{
+    PreparedUpdate result;
+    result.error = int(error);
+    return result;
+}
+
+} // namespace
+
+bool verifyFileDigest(const QString& path, const FileDigest& digest)
+{
+    qint64 size = 0;
+    const QByteArray sha256 = UpdateCrypto::sha256OfFile(path, &size);
+    return !sha256.isEmpty() && size == digest.size && sha256 == digest.sha256;
+}
+
+PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(int)>& progress,
+                             const std::atomic<bool>* cancel)
+{
+    const QString stateDir = UpdateLocation::stateDir();
+    if (stateDir.isEmpty())
+        return failed(UpdateError::StorageFailed);
+    if (::mkdir(QFile::encodeName(stateDir).constData(), 0700) != 0 && errno != EEXIST)
+        return failed(UpdateError::StorageFailed);
+    if (!UpdateLocation::validateStateDir())
+        return failed(UpdateError::StorageFailed);
+    removeStaleStagingFolders();
+
+    auto stage = std::make_shared<QTemporaryDir>(stateDir + QStringLiteral("/.update-XXXXXX"));
+    if (!stage->isValid())
+        return failed(UpdateError::StagingUnavailable);
+    const QString folder = stage->path();
+    if (!writeSmall(folder + QStringLiteral("/manifest.json"), check.manifest))
+        return failed(UpdateError::StagingUnavailable);
+
+    QByteArray transport;
+    if (deltaRoute(check, folder, progress, cancel)) {
+        if (!verifyFileDigest(folder + QStringLiteral("/target.tar"), check.tar))
+            return failed(UpdateError::ArchiveRejected);
+        transport = "delta";
+    } else {
+        if (cancel && cancel->load())
+            return failed(UpdateError::DownloadFailed);
+        if (progress)
+            progress(0);
+        const QString fullPath = folder + QStringLiteral("/full.tar.gz");
+        QSaveFile file(fullPath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            qWarning() << "Local update storage:" << file.errorString();
+            return failed(UpdateError::StorageFailed);
+        }
+        bool storageFailed = false;
+        const bool downloaded = UpdateDownload::download(
+            UpdateSettings::current().baseUrl() + QStringLiteral("full/") + check.latest + QStringLiteral(".tar.gz"),
+            check.full.size, &file, &storageFailed, progress, cancel);
+        if (downloaded && !file.commit()) {
+            qWarning() << "Local update storage:" << file.errorString();
+            return failed(UpdateError::StorageFailed);
+        }
+        if (!downloaded) {
+            if (storageFailed) {
+                qWarning() << "Local update storage:" << file.errorString();
+                return failed(UpdateError::StorageFailed);
+            }
+            return failed(UpdateError::DownloadFailed);
+        }
+        if (!verifyFileDigest(fullPath, check.full))
+            return failed(UpdateError::ArchiveRejected);
+        transport = "full";
+    }
+    if (!writeSmall(folder + QStringLiteral("/transport"), transport))
+        return failed(UpdateError::StorageFailed);
+    PreparedUpdate result;
+    result.stage = stage;
+    return result;
+}
+
+bool launchHelper(const std::shared_ptr<QTemporaryDir>& stage)
+{
+    if (!stage || !UpdateLocation::validateStagingDir(stage->path()))
+        return false;
+    QProcess helper;
+    helper.setProgram(UpdateLocation::bundlePath() + QLatin1String(UpdateSettings::executableSuffix));
+    helper.setArguments({QStringLiteral("--local-update-helper"), stage->path(),
+                         QString::number(QCoreApplication::applicationPid())});
+    // Both streams append to one log, emptied first.
+    const QString log = stage->path() + QStringLiteral("/helper.log");
+    QFile truncate(log);
+    if (!truncate.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    truncate.close();
+    helper.setStandardOutputFile(log, QIODevice::Append);
+    helper.setStandardErrorFile(log, QIODevice::Append);
+    if (!helper.startDetached())
+        return false;
+    stage->setAutoRemove(false);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    return true;
+}
+
+} // namespace UpdatePreparation

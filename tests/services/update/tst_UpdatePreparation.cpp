@@ -1,0 +1,241 @@
+#include "RzTestEnv.h"
+#include "UnprivilegedRun.h"
+#include "UpdateFixture.h"
+#include "UpdateTestSettings.h"
+
+#include "services/update/BundleValidation.h"
+#include "services/update/MacUpdateArchive.h"
+#include "services/update/UpdateCrypto.h"
+#include "services/update/UpdateLocation.h"
+#include "services/update/UpdatePreparation.h"
+#include "services/update/UpdateSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace updatetest;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content, int mode = 0644)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+FileDigest digestOf(const QString& path)
+{
+    FileDigest digest;
+    digest.sha256 = UpdateCrypto::sha256OfFile(path, &digest.size);
+    return digest;
+}
+
+void makeBundle(const QString& bundle, const QString& version, const QByteArray& resource)
+{
+    const UpdateSettings& settings = UpdateSettings::current();
+    writeInfoPlist(bundle, settings.bundleIdentifier, version, settings.edition());
+    writeFile(bundle + "/Contents/MacOS/ZorviRizadadore", "program " + version.toUtf8(), 0755);
+    writeFile(bundle + "/Contents/Resources/data.bin", resource);
+    sealBundle(bundle);
+}
+
+} // namespace
+
+// A sealed 2.0.1 installation in the test home and a 2.1.0 release (full archive and delta)
+// served over 127.0.0.1 by a local python3 server.
+class tst_UpdatePreparation : public QObject
+{
+    Q_OBJECT
+
+    QString m_home;
+    QString m_release;
+    QString m_targetTar;
+    QProcess m_server;
+    CheckResult m_check;
+
+    QString releasePath(const QString& relative) const
+    {
+        return m_release + "/software/ZorviRizadadore/" + UpdateSettings::current().platform() + "/" + relative;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (::getuid() == 0)
+            QSKIP("running as root without setpriv: the updater refuses root");
+        m_home = QDir::homePath();
+        QDir().mkpath(m_home + "/Applications");
+        ::chmod(QFile::encodeName(m_home + "/Applications").constData(), 0755);
+        QByteArray resource(300000, '\0');
+        for (int i = 0; i < resource.size(); ++i)
+            resource[i] = char((i * 7919) >> 5);
+        const QString installed = m_home + "/Applications/ZorviRizadadore.app";
+        makeBundle(installed, "2.0.1", resource);
+        QVERIFY(UpdateLocation::locateInstallation(installed + "/Contents/MacOS/ZorviRizadadore"));
+
+        // The release: the new bundle's tar, its gzip, and a delta from the installed tar.
+        m_release = m_home + "/release";
+        const QString work = m_home + "/build";
+        QByteArray changed = resource;
+        changed[1000] = 'X';
+        makeBundle(work + "/ZorviRizadadore.app", "2.1.0", changed);
+        m_targetTar = work + "/target.tar";
+        QVERIFY(MacUpdateArchive::create(work + "/ZorviRizadadore.app", m_targetTar));
+        const QString baseTar = work + "/base.tar";
+        QVERIFY(MacUpdateArchive::create(installed, baseTar));
+        QDir().mkpath(releasePath("full"));
+        QDir().mkpath(releasePath("delta"));
+        QCOMPARE(QProcess::execute("/bin/sh", {"-c", QString("gzip -n -c '%1' > '%2'").arg(m_targetTar, releasePath("full/2.1.0.tar.gz"))}), 0);
+        QCOMPARE(QProcess::execute("/usr/bin/xdelta3", {"-e", "-f", "-s", baseTar, m_targetTar, releasePath("delta/2.0.1-2.1.0.vcdiff")}), 0);
+
+        m_check.latest = "2.1.0";
+        m_check.manifest = "{\"payload\":\"\",\"signature\":\"\"}";
+        m_check.full = digestOf(releasePath("full/2.1.0.tar.gz"));
+        m_check.tar = digestOf(m_targetTar);
+        m_check.deltaFrom = "2.0.1";
+        m_check.base = digestOf(baseTar);
+        m_check.delta = digestOf(releasePath("delta/2.0.1-2.1.0.vcdiff"));
+        m_check.deltaSignature = sign(Key::UpdateSigning, m_check.delta.sha256);
+        m_check.baseCdhashArm64 = BundleValidation::cdhashOf("arm64", installed);
+        m_check.baseCdhashX86_64 = BundleValidation::cdhashOf("x86_64", installed);
+        QVERIFY(!m_check.baseCdhashArm64.isEmpty());
+
+        m_server.setProcessChannelMode(QProcess::MergedChannels);
+        m_server.start("/usr/bin/python3", {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", m_release});
+        QVERIFY(m_server.waitForStarted(30000));
+        QByteArray banner;
+        while (!banner.contains("port ") || !banner.contains(")")) {
+            QVERIFY(m_server.waitForReadyRead(30000));
+            banner += m_server.readAll();
+        }
+        const QByteArray port = banner.mid(banner.indexOf("port ") + 5).split(' ').first();
+        setServiceAddress("http://127.0.0.1:" + QString::fromLatin1(port));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.kill();
+            m_server.waitForFinished(30000);
+        }
+    }
+
+    void routes_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("delta") << "" << "delta";
+        QTest::newRow("delta from another version") << "from" << "full";
+        QTest::newRow("delta signature short") << "shortsig" << "full";
+        QTest::newRow("delta signature over the file") << "filesig" << "full";
+        QTest::newRow("base tar digest differs") << "base" << "full";
+        QTest::newRow("target shorter than the delta output") << "overrun" << "full";
+    }
+
+    void routes()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, transport);
+        CheckResult check = m_check;
+        if (change == "from")
+            check.deltaFrom = "2.0.0";
+        else if (change == "shortsig")
+            check.deltaSignature.chop(1);
+        else if (change == "filesig")
+            check.deltaSignature = sign(Key::UpdateSigning, readAll(releasePath("delta/2.0.1-2.1.0.vcdiff")));
+        else if (change == "base")
+            check.base.sha256[0] = char(check.base.sha256[0] ^ 1);
+        else if (change == "overrun")
+            check.tar.size -= 1; // xdelta3 writes past the announced size and is stopped
+        const PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QCOMPARE(prepared.error, 0);
+        QVERIFY(prepared.stage);
+        const QDir stage(prepared.stage->path());
+        QCOMPARE(readAll(stage.filePath("transport")), transport.toLatin1());
+        QCOMPARE(readAll(stage.filePath("manifest.json")), check.manifest);
+        QStringList expected{"manifest.json", "transport", transport == "delta" ? "target.tar" : "full.tar.gz"};
+        expected.sort();
+        QCOMPARE(stage.entryList(QDir::Files | QDir::Hidden), expected);
+        if (transport == "delta")
+            QVERIFY(readAll(stage.filePath("target.tar")) == readAll(m_targetTar));
+        else
+            QVERIFY(readAll(stage.filePath("full.tar.gz")) == readAll(releasePath("full/2.1.0.tar.gz")));
+    }
+
+    void fullRouteFailures()
+    {
+        CheckResult check = m_check;
+        check.deltaFrom.clear();
+        check.full.size -= 1; // the archive is one byte longer than announced
+        PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QCOMPARE(prepared.error, 6);
+        QVERIFY(!prepared.stage);
+
+        check = m_check;
+        check.deltaFrom.clear();
+        check.full.sha256[5] = char(check.full.sha256[5] ^ 1);
+        prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QCOMPARE(prepared.error, 7);
+
+        std::atomic<bool> cancel{true};
+        prepared = UpdatePreparation::prepareUpdate(m_check, {}, &cancel);
+        QCOMPARE(prepared.error, 6);
+        // Every failed preparation removed its staging folder.
+        QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".update-*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+    }
+
+    void staleStagingFoldersAreCleared()
+    {
+        const QString stale = UpdateLocation::stateDir() + "/.update-Stale1";
+        QDir().mkpath(stale);
+        ::chmod(QFile::encodeName(stale).constData(), 0700);
+        writeFile(stale + "/full.tar.gz", "left behind");
+        // Not while a journal records an install in progress.
+        writeFile(UpdateLocation::journalPath(), "{}", 0600);
+        PreparedUpdate kept = UpdatePreparation::prepareUpdate(m_check, {}, nullptr);
+        QCOMPARE(kept.error, 0);
+        QVERIFY(QFileInfo::exists(stale));
+        kept = PreparedUpdate();
+        QVERIFY(QFile::remove(UpdateLocation::journalPath()));
+        const PreparedUpdate prepared = UpdatePreparation::prepareUpdate(m_check, {}, nullptr);
+        QCOMPARE(prepared.error, 0);
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo::exists(prepared.stage->path()));
+    }
+
+    void stateFolderOfWrongModeFails()
+    {
+        const QByteArray state = QFile::encodeName(UpdateLocation::stateDir());
+        ::chmod(state.constData(), 0755);
+        const PreparedUpdate prepared = UpdatePreparation::prepareUpdate(m_check, {}, nullptr);
+        ::chmod(state.constData(), 0700);
+        QCOMPARE(prepared.error, 5);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    const int rerun = updatetest::rerunUnprivileged(argc, argv);
+    if (rerun >= 0)
+        return rerun;
+    rztest::TestEnv env;
+    QCoreApplication app(argc, argv);
+    tst_UpdatePreparation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_UpdatePreparation.moc"
