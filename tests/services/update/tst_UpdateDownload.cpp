@@ -1,0 +1,147 @@
+#include "RzTestEnv.h"
+
+#include "services/update/UpdateDownload.h"
+#include "services/update/UpdateManifest.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <QtConcurrent>
+
+// The download client against a local python3 server on 127.0.0.1.
+class tst_UpdateDownload : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_server;
+    QString m_base;
+
+    bool fetch(const QString& path, qint64 limit, QByteArray* body = nullptr, int idleMs = 60000,
+               const std::atomic<bool>* cancel = nullptr)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const bool ok = UpdateDownload::download(m_base + path, limit, &buffer, nullptr, {}, cancel, idleMs);
+        if (body)
+            *body = bytes;
+        return ok;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server.start("/usr/bin/python3", {"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py"});
+        QVERIFY(m_server.waitForStarted(30000));
+        while (!m_server.canReadLine())
+            QVERIFY2(m_server.waitForReadyRead(30000), m_server.readAllStandardError().constData());
+        const QByteArray line = m_server.readLine().trimmed();
+        QVERIFY2(line.startsWith("PORT "), line.constData());
+        m_base = "http://127.0.0.1:" + QString::fromLatin1(line.mid(5));
+    }
+
+    void cleanupTestCase()
+    {
+        m_server.kill();
+        m_server.waitForFinished(30000);
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("exactly the limit") << "/ok/65536" << qint64(65536) << true << false;
+        QTest::newRow("one byte over") << "/ok/65537" << qint64(65536) << false << false;
+        QTest::newRow("large body over the limit") << "/ok/3000000" << qint64(1000000) << false << false;
+        QTest::newRow("301") << "/redirect/301" << qint64(100) << false << false;
+        QTest::newRow("302") << "/redirect/302" << qint64(100) << false << false;
+        QTest::newRow("307") << "/redirect/307" << qint64(100) << false << false;
+        QTest::newRow("308") << "/redirect/308" << qint64(100) << false << false;
+        QTest::newRow("404") << "/status/404" << qint64(100) << false << false;
+        QTest::newRow("truncated body") << "/truncate/200000" << qint64(200000) << false << true;
+    }
+
+    void outcomes()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, limit);
+        QFETCH(bool, ok);
+        QFETCH(bool, logged);
+        QByteArray body;
+        // A limit or a status ends the download silently; a broken transfer is logged.
+        if (logged)
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Local update download interrupted"));
+        QCOMPARE(fetch(path, limit, &body), ok);
+        QVERIFY(body.size() <= limit);
+        if (ok)
+            QCOMPARE(body.size(), limit);
+    }
+
+    void requestHeaders()
+    {
+        m_server.readAll();
+        QVERIFY(fetch("/ok/10", 10));
+        while (!m_server.canReadLine())
+            QVERIFY(m_server.waitForReadyRead(30000));
+        QCOMPARE(m_server.readLine().trimmed(), QByteArray("REQUEST /ok/10 identity close"));
+    }
+
+    void deadProxyIsIgnored()
+    {
+        rztest::ScopedEnv proxy("http_proxy", "http://127.0.0.1:9");
+        rztest::ScopedEnv proxyUpper("HTTP_PROXY", "http://127.0.0.1:9");
+        QVERIFY(fetch("/ok/100", 100));
+    }
+
+    void idleLimit()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Local update download timed out \"1500\""));
+        QVERIFY(!fetch("/stall/1500", 200, nullptr, 300));
+        // A pause shorter than the idle limit is fine.
+        QVERIFY(fetch("/stall/100", 200, nullptr, 10000));
+    }
+
+    void cancel()
+    {
+        std::atomic<bool> flag{false};
+        QFuture<bool> run = QtConcurrent::run([&] {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            return UpdateDownload::download(m_base + "/stall/60000", 200, &buffer, nullptr, {}, &flag);
+        });
+        QThread::msleep(200);
+        flag = true;
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Local update download interrupted \"60000\""));
+        run.waitForFinished();
+        QVERIFY(!run.result());
+    }
+
+    void fullDiskSetsStorageFlag()
+    {
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        bool storageFailed = false;
+        QVERIFY(!UpdateDownload::download(m_base + "/ok/300000", 300000, &full, &storageFailed, {}, nullptr));
+        QVERIFY(storageFailed);
+    }
+
+    void progressNeverReachesHundred()
+    {
+        QList<int> seen;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(UpdateDownload::download(m_base + "/ok/2000000", 2000000, &buffer, nullptr,
+                                         [&](int percent) { seen.append(percent); }, nullptr));
+        QVERIFY(!seen.isEmpty());
+        for (int percent : seen)
+            QVERIFY(percent >= 0 && percent <= 99);
+    }
+};
+
+RZ_TEST_CORE_MAIN(tst_UpdateDownload)
+#include "tst_UpdateDownload.moc"

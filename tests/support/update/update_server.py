@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Update service stand-in for tests, bound to 127.0.0.1 on a free port (printed on start).
+
+  /ok/<n>            n bytes, announced
+  /announce/<a>/<n>  n bytes while announcing a
+  /redirect/<code>   the status with Location: /ok/10
+  /truncate/<n>      announces n bytes, sends half, closes
+  /stall/<ms>        100 bytes, a pause of ms, 100 more
+  /status/<code>     an empty answer with that status
+Every request line is printed as "REQUEST <path> <Accept-Encoding> <Connection>".
+"""
+import http.server
+import sys
+import time
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def body(self, size, announced=None):
+        self.send_response(200)
+        self.send_header("Content-Length", str(size if announced is None else announced))
+        self.end_headers()
+        chunk = b"a" * 65536
+        left = size
+        while left > 0:
+            part = min(left, len(chunk))
+            self.wfile.write(chunk[:part])
+            left -= part
+
+    def do_GET(self):
+        print("REQUEST", self.path, self.headers.get("Accept-Encoding"), self.headers.get("Connection"), flush=True)
+        parts = self.path.strip("/").split("/")
+        try:
+            if parts[0] == "ok":
+                self.body(int(parts[1]))
+            elif parts[0] == "announce":
+                self.body(int(parts[2]), int(parts[1]))
+            elif parts[0] == "redirect":
+                self.send_response(int(parts[1]))
+                self.send_header("Location", "/ok/10")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+            elif parts[0] == "truncate":
+                size = int(parts[1])
+                self.send_response(200)
+                self.send_header("Content-Length", str(size))
+                self.end_headers()
+                self.wfile.write(b"t" * (size // 2))
+                self.wfile.flush()
+                self.close_connection = True
+            elif parts[0] == "stall":
+                self.send_response(200)
+                self.send_header("Content-Length", "200")
+                self.end_headers()
+                self.wfile.write(b"s" * 100)
+                self.wfile.flush()
+                time.sleep(int(parts[1]) / 1000.0)
+                self.wfile.write(b"s" * 100)
+            else:
+                self.send_response(int(parts[1]) if parts[0] == "status" else 404)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    print("PORT", server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
