@@ -31,7 +31,7 @@
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
 
-#include "BenchCores.h"
+#include "BenchRun.h"
 #include "RecorderTestSupport.h"
 
 namespace {
@@ -142,16 +142,10 @@ QImage syntheticFrame(const QSize& size)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    int seconds = 60, cores = 2, loopFrames = 300;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--seconds")
-            seconds = args[i + 1].toInt();
-        else if (args[i] == "--cores")
-            cores = args[i + 1].toInt();
-        else if (args[i] == "--frames")
-            loopFrames = args[i + 1].toInt();
-    }
+    const BenchOptions options(app.arguments());
+    const int seconds = options.seconds;
+    const int cores = options.cores;
+    const int loopFrames = options.frames;
     pinToCores(cores);
     QTemporaryDir dir;
     qxsdk_test_set_system_audio(0);

@@ -20,7 +20,7 @@
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
 
-#include "BenchCores.h"
+#include "BenchRun.h"
 #include "RecorderTestSupport.h"
 
 namespace {
@@ -79,16 +79,10 @@ struct Stats
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int seconds = 60, cores = 2, throughputFrames = 300;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == "--seconds")
-            seconds = args[i + 1].toInt();
-        else if (args[i] == "--cores")
-            cores = args[i + 1].toInt();
-        else if (args[i] == "--frames")
-            throughputFrames = args[i + 1].toInt();
-    }
+    const BenchOptions options(app.arguments());
+    const int seconds = options.seconds;
+    const int cores = options.cores;
+    const int throughputFrames = options.frames;
     pinToCores(cores);
     QTemporaryDir dir;
     const std::vector<QImage> frames = makeFrames(20);

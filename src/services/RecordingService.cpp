@@ -580,20 +580,24 @@ void RecordingService::stopRecording()
 
 void RecordingService::pauseRecording()
 {
-    QMutexLocker lock(&m_recorderMutex);
-    if (!m_running.load() || !m_recorder)
-        return;
-    m_paused = true;
-    qxsdk_recorder_pause(m_recorder);
+    setPaused(true);
 }
 
 void RecordingService::resumeRecording()
 {
+    setPaused(false);
+}
+
+void RecordingService::setPaused(bool paused)
+{
     QMutexLocker lock(&m_recorderMutex);
     if (!m_running.load() || !m_recorder)
         return;
-    m_paused = false;
-    qxsdk_recorder_resume(m_recorder);
+    m_paused = paused;
+    if (paused)
+        qxsdk_recorder_pause(m_recorder);
+    else
+        qxsdk_recorder_resume(m_recorder);
 }
 
 void RecordingService::shutdownAndWait()

@@ -87,6 +87,7 @@ private:
     void setFailure(const QString& text);
     QString failureMessage() const;
     bool stopRequested() const;
+    void setPaused(bool paused);
     void endQuietly();
     void cancelStart(qxsdk_recorder_handle recorder, bool started);
     void failStart(qxsdk_error_code code, qxsdk_recorder_handle recorder);
