@@ -121,6 +121,7 @@ private:
     void listCameras(int expected);
     void selectAndRun(int index);
     bool waitIdle() { return rztest::waitUntil([this] { return !m_vm->isPreviewStarting(); }); }
+    void deliverEventsByHand();
 
     std::unique_ptr<CameraService> m_service;
     SharedCameraViewModel* m_vm = nullptr;
@@ -173,6 +174,18 @@ void TestSharedCameraViewModel::listCameras(int expected)
     QCOMPARE(m_vm->deviceList().size(), expected);
 }
 
+// Stops the SDK's hot-plug events (waiting for one in flight) and lets the view model handle
+// every event already queued, with the work it schedules, so that a test hands over its own
+// events to a settled model: on a loaded machine a plug event can otherwise arrive late.
+void TestSharedCameraViewModel::deliverEventsByHand()
+{
+    qxsdk_unregister_device_listener();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(20);
+    }
+}
+
 void TestSharedCameraViewModel::selectAndRun(int index)
 {
     m_vm->setCurrentDeviceIndex(index);
@@ -213,7 +226,7 @@ void TestSharedCameraViewModel::sameIdsNewResolutionsOrNewOrder()
     plug("cam:a");
     plug("cam:b");
     listCameras(2);
-    qxsdk_unregister_device_listener(); // events are delivered by hand
+    deliverEventsByHand();
     CameraSignals signals_(m_vm);
 
     // Same ids, other sizes: a change, but no camera came or went. The SDK now lists B, A.
@@ -253,10 +266,10 @@ void TestSharedCameraViewModel::unplugOfCurrentCamera()
     m_vm->onFrameReceived(frame(64, 48));
     m_vm->pauseFrames();
     QVERIFY(!m_vm->currentFrame().isNull());
+    // The SDK's own events are replaced by the one under test.
+    deliverEventsByHand();
     CameraSignals signals_(m_vm);
 
-    // The SDK's own events are replaced by the one under test.
-    qxsdk_unregister_device_listener();
     qxsdk_test_unplug_camera(m_plugged.at(0));
     if (byEvent)
         SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, m_plugged.at(0), m_vm);
@@ -292,7 +305,7 @@ void TestSharedCameraViewModel::removalEventWithoutIdRereadsTheList()
     plug("cam:a");
     plug("cam:b");
     listCameras(2);
-    qxsdk_unregister_device_listener();
+    deliverEventsByHand();
     CameraSignals signals_(m_vm);
 
     plug("cam:c");
@@ -388,7 +401,7 @@ void TestSharedCameraViewModel::switchOpensTheChosenIdAfterTheSdkReordered()
     plug("cam:c");
     listCameras(3);
     // Hot-plug events are delivered by hand below, at the moment that matters.
-    qxsdk_unregister_device_listener();
+    deliverEventsByHand();
     m_vm->setCurrentDeviceIndex(0);
     m_vm->startPreview();
     QVERIFY(m_vm->isPreviewStarting());
