@@ -16,16 +16,6 @@ using namespace updatetest;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content, int mode = 0644)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.close();
-    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
-}
-
 } // namespace
 
 class tst_BundleValidation : public QObject

@@ -212,15 +212,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    const int rerun = updatetest::rerunUnprivileged(argc, argv);
-    if (rerun >= 0)
-        return rerun;
-    rztest::TestEnv env;
-    QCoreApplication app(argc, argv);
-    tst_UpdateLocation test;
-    return QTest::qExec(&test, argc, argv);
-}
+RZ_UPDATE_UNPRIVILEGED_MAIN(tst_UpdateLocation)
 
 #include "tst_UpdateLocation.moc"

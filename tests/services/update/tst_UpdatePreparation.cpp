@@ -21,16 +21,6 @@ using namespace updatetest;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content, int mode = 0644)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.close();
-    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -227,15 +217,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    const int rerun = updatetest::rerunUnprivileged(argc, argv);
-    if (rerun >= 0)
-        return rerun;
-    rztest::TestEnv env;
-    QCoreApplication app(argc, argv);
-    tst_UpdatePreparation test;
-    return QTest::qExec(&test, argc, argv);
-}
+RZ_UPDATE_UNPRIVILEGED_MAIN(tst_UpdatePreparation)
 
 #include "tst_UpdatePreparation.moc"

@@ -10,3 +10,16 @@ int rerunUnprivileged(int argc, char** argv);
 bool isUnprivilegedRerun();
 
 } // namespace updatetest
+
+// Test entry point of programs that need a user other than root.
+#define RZ_UPDATE_UNPRIVILEGED_MAIN(TestObject)                             \
+    int main(int argc, char** argv)                                         \
+    {                                                                       \
+        const int rerun = updatetest::rerunUnprivileged(argc, argv);        \
+        if (rerun >= 0)                                                     \
+            return rerun;                                                   \
+        rztest::TestEnv rzTestEnv;                                          \
+        QCoreApplication app(argc, argv);                                   \
+        TestObject tc;                                                      \
+        return QTest::qExec(&tc, argc, argv);                               \
+    }

@@ -160,6 +160,17 @@ QByteArray sealBundle(const QString& bundle, Key key, const QString& identifier,
     return bytes;
 }
 
+void writeFile(const QString& path, const QByteArray& content, int mode)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode_t(mode));
+}
+
 void writeInfoPlist(const QString& bundle, const QString& identifier, const QString& version, const QString& edition)
 {
     QDir().mkpath(bundle + "/Contents");

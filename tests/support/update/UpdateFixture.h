@@ -21,6 +21,8 @@ QString hex64(char c);
 // the signed payload bytes.
 QByteArray sealBundle(const QString& bundle, Key key = Key::CodeSeal, const QString& identifier = QString(),
                       const QString& team = QString());
+// Writes a file (creating its folder) with the given mode.
+void writeFile(const QString& path, const QByteArray& content, int mode = 0644);
 // Contents/Info.plist with the given identifier, version and edition.
 void writeInfoPlist(const QString& bundle, const QString& identifier, const QString& version,
                     const QString& edition);
