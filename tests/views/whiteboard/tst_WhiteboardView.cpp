@@ -988,6 +988,13 @@ void tst_WhiteboardView::exportLeavesOutSelectionAndEditing()
     text->setPlainText(QStringLiteral("Ab"));
     f.drag({QPoint(900, 500)});
     const QImage plain = f.canvas.exportAnnotationsOnly().copy();
+    // The text is drawn in its own colour.
+    bool textInPenColour = false;
+    for (int y = 300; y < 380 && !textInPenColour; ++y) {
+        for (int x = 500; x < 600 && !textInPenColour; ++x)
+            textInPenColour = plain.pixel(x, y) == f.canvas.penColor().rgba();
+    }
+    QVERIFY(textInPenColour);
 
     // Select everything and open the text again: the screen shows frames and a highlight.
     f.canvas.setCurrentTool(AnnotationTool::Select);
