@@ -1,5 +1,7 @@
 #include "modules/BaseModule.h"
 
+#include "viewmodels/shared/BaseViewModel.h"
+
 BaseModule::BaseModule(QObject* parent)
     : QObject(parent)
 {
@@ -12,6 +14,8 @@ void BaseModule::activate()
     if (m_active)
         return;
     m_active = true;
+    if (BaseViewModel* model = viewModel())
+        model->setActive(true);
     onActivate();
     emit activated();
 }
@@ -20,8 +24,10 @@ void BaseModule::deactivate()
 {
     if (!m_active)
         return;
-    onDeactivate();
+    onDeactivate(); // while the module still counts as active
     m_active = false;
+    if (BaseViewModel* model = viewModel())
+        model->setActive(false);
     emit deactivated();
 }
 

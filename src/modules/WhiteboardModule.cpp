@@ -30,6 +30,11 @@ QString WhiteboardModule::description() const
     return tr("实时展示画面，支持批注和录制");
 }
 
+void WhiteboardModule::setSavePath(const QString& path)
+{
+    m_savePath = path;
+}
+
 bool WhiteboardModule::initialize()
 {
     setInitialized(true);

@@ -45,7 +45,8 @@ public:
     void setOutputService(OutputService* service) { m_outputService = service; }
     void setConfigService(ConfigService* service) { m_configService = service; }
     void setSystemPermissionService(SystemPermissionService* service) { m_permissionService = service; }
-    void setSavePath(const QString& path) { m_savePath = path; }
+    // Before initialize(): the folder the view model starts with; later: handed on to it.
+    void setSavePath(const QString& path);
 
 protected:
     void onActivate() override;

@@ -2,6 +2,7 @@
 
 #include "modules/ModuleManager.h"
 #include "utils/DisplayGeometry.h"
+#include "viewmodels/shared/SharedCameraViewModel.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,6 +18,13 @@ MainWindow::MainWindow(ModuleManager* moduleManager, QWidget* parent)
 {
     setWindowTitle(QCoreApplication::applicationName());
     updateMinimumSizeForCurrentScreen();
+
+    // Last step of the wiring: list the cameras, which opens the first one and starts its
+    // preview in the background.
+    if (m_moduleManager) {
+        if (SharedCameraViewModel* camera = m_moduleManager->sharedCameraViewModel())
+            camera->refreshDevices();
+    }
 }
 
 MainWindow::~MainWindow() = default;

@@ -111,7 +111,7 @@ private slots:
         QFETCH(int, signal);
         QProcess* app = startInitialized();
         QVERIFY2(app, qPrintable(log()));
-        QVERIFY(!QFile::exists(settingsFile()));
+        QVERIFY(QFile::remove(settingsFile())); // written at start; the quit must write it again
         ::kill(pid_t(app->processId()), signal);
         QVERIFY(app->waitForFinished(rztest::kWaitMs));
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
@@ -126,6 +126,11 @@ private slots:
     {
         QProcess* first = startInitialized();
         QVERIFY2(first, qPrintable(log()));
+        QFile settings(settingsFile());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QByteArray settingsBefore = settings.readAll();
+        const QDateTime writtenBefore = settings.fileTime(QFileDevice::FileModificationTime);
+        settings.close();
         QProcess* second = start();
         QVERIFY(second->waitForFinished(rztest::kWaitMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -135,7 +140,9 @@ private slots:
         QVERIFY(waitForLog("Another start asked for the window; bringing it forward"));
         // The second process neither initialised anything nor touched the settings.
         QCOMPARE(log().count("Initializing ZorviRizadadore"), 1);
-        QVERIFY(!QFile::exists(settingsFile()));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), settingsBefore);
+        QCOMPARE(settings.fileTime(QFileDevice::FileModificationTime), writtenBefore);
         QCOMPARE(first->state(), QProcess::Running);
     }
 
@@ -160,6 +167,20 @@ private slots:
         QVERIFY2(text.contains("[CRT] main.cpp:") && text.contains("Cannot take the single-instance lock"), qPrintable(text));
         QVERIFY(!text.contains("already running"));
         QVERIFY(!text.contains("Initializing ZorviRizadadore"));
+    }
+
+    void startNamesBothFoldersAndListsTheCamera()
+    {
+        rztest::ScopedEnv camera("QXSDK_VIRTUAL_CAMERA", "1");
+        QProcess* app = startInitialized();
+        QVERIFY2(app, qPrintable(log()));
+        QVERIFY2(waitForLog("Device list updated, found 1 devices"), qPrintable(log()));
+        const QJsonObject whiteboard = readJson(settingsFile()).value("Modules").toObject().value("Whiteboard").toObject();
+        QCOMPARE(whiteboard.value("save_path").toString(), m_env->home() + "/Documents/ZorviRizadadore/Capture");
+        QCOMPARE(whiteboard.value("recording_save_path").toString(), m_env->home() + "/Documents/ZorviRizadadore/Movies");
+        ::kill(pid_t(app->processId()), SIGTERM);
+        QVERIFY(app->waitForFinished(rztest::kWaitMs));
+        QCOMPARE(app->exitCode(), 0);
     }
 
     void crashBySignalWritesACrashLog()
