@@ -48,7 +48,7 @@ private slots:
     void initTestCase()
     {
         if (::getuid() == 0)
-            QSKIP("running as root without setpriv: the updater refuses root");
+            QSKIP("running as root, which the updater refuses");
         m_home = QDir::homePath();
         makeDir(m_home + "/Applications", 0755);
     }

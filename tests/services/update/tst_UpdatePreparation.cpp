@@ -66,7 +66,7 @@ private slots:
     void initTestCase()
     {
         if (::getuid() == 0)
-            QSKIP("running as root without setpriv: the updater refuses root");
+            QSKIP("running as root, which the updater refuses");
         m_home = QDir::homePath();
         QDir().mkpath(m_home + "/Applications");
         ::chmod(QFile::encodeName(m_home + "/Applications").constData(), 0755);

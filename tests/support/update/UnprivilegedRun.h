@@ -1,8 +1,9 @@
 #pragma once
 
 // The updater refuses to work for root. When a test program runs as root it runs itself again
-// as uid 65534 (setpriv) with a temporary folder that user owns, and returns that run's exit
-// code; otherwise it returns -1 and the program goes on as it is.
+// as uid 65534 with a temporary folder that user owns, and returns that run's exit code;
+// otherwise (or when that user cannot reach the program) it returns -1 and the program goes on
+// as it is.
 namespace updatetest {
 
 int rerunUnprivileged(int argc, char** argv);
