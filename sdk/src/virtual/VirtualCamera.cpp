@@ -10,7 +10,7 @@
 namespace qxsdk {
 
 namespace {
-struct PropertySpec
+struct OfferedProperty
 {
     int id;
     int type;
@@ -18,7 +18,7 @@ struct PropertySpec
 };
 
 // What a virtual camera offers; the battery is added when it has one.
-constexpr PropertySpec kProperties[] = {
+constexpr OfferedProperty kProperties[] = {
     {QXSDK_PROP_BRIGHTNESS, QXSDK_PROPERTY_TYPE_RANGE, -64, 64, 1, 0},
     {QXSDK_PROP_CONTRAST, QXSDK_PROPERTY_TYPE_RANGE, 0, 100, 1, 50},
     {QXSDK_PROP_SATURATION, QXSDK_PROPERTY_TYPE_RANGE, 0, 100, 1, 50},
@@ -50,7 +50,7 @@ VirtualCamera::VirtualCamera(const qxsdk_test_camera_config& config, std::string
     , m_hasBattery(config.battery_percent >= 0)
     , m_picturePath(std::move(picturePath))
 {
-    for (const PropertySpec& entry : kProperties) {
+    for (const OfferedProperty& entry : kProperties) {
         qxsdk_property_info info{};
         info.id = entry.id;
         info.type = entry.type;
