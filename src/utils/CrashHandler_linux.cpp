@@ -1,13 +1,16 @@
 // The signal handler and everything it writes. It runs after memory may be corrupt, so it
 // formats its text itself into fixed buffers (no stdio, no strsignal, no locale), reads stack
 // words through a pipe so that a bad frame pointer cannot fault a second time, and writes with
-// write(2). dladdr, dl_iterate_phdr, backtrace and the demangler are the calls it still makes
-// into the system; a watchdog alarm ends a handler that stalls in one of them.
+// write(2). Nothing in it allocates: the crash may have happened inside the allocator, with its
+// lock held by this very thread. Symbol names are written as the binary holds them (mangled);
+// the image and offset of every frame are there for addr2line. dladdr, dl_iterate_phdr and
+// backtrace are the calls it still makes into the system (the loader's lock they take is
+// recursive, so a crash inside the loader does not block them); a watchdog alarm ends a handler
+// that stalls anyway.
 
 #include "utils/CrashHandler_p.h"
 #include "utils/FdWrite.h"
 
-#include <cxxabi.h>
 #include <dlfcn.h>
 #include <elf.h>
 #include <execinfo.h>
@@ -40,8 +43,6 @@ char s_crashFolder[kPathSize] = {};
 alignas(16) char s_altStack[kAltStackSize];
 int s_probePipe[2] = {-1, -1};
 long s_utcOffsetSeconds = 0;
-char* s_demangleBuffer = nullptr;
-size_t s_demangleSize = 0;
 
 const int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGTRAP};
 
@@ -278,22 +279,6 @@ int collectFrames(const MachineState& m, void** frames)
     return count;
 }
 
-const char* demangle(const char* symbol)
-{
-    if (!s_demangleBuffer)
-        return symbol;
-    int status = -1;
-    size_t size = s_demangleSize;
-    char* result = abi::__cxa_demangle(symbol, s_demangleBuffer, &size, &status);
-    if (status != 0 || !result)
-        return symbol;
-    // The demangler may have grown the buffer.
-    s_demangleBuffer = result;
-    if (size > s_demangleSize)
-        s_demangleSize = size;
-    return result;
-}
-
 void writeBacktrace(int fd, void* const* frames, int count)
 {
     if (count == 0) {
@@ -311,7 +296,7 @@ void writeBacktrace(int fd, void* const* frames, int count)
         t.decPadded(i, 3).ch(' ').padded(baseName(found ? info.dli_fname : nullptr), 28).ch(' ');
         t.ptr(address).str(" [+0x").hex(base ? address - base : 0).ch(']');
         if (found && info.dli_sname) {
-            t.str("  ").str(demangle(info.dli_sname)).str(" + ");
+            t.str("  ").str(info.dli_sname).str(" + ");
             t.dec(static_cast<long long>(address - reinterpret_cast<uintptr_t>(info.dli_saddr)));
         }
         t.ch('\n');
@@ -588,7 +573,7 @@ void install(const char* crashFolder)
     s_crashFolder[kPathSize - 1] = '\0';
 
     // Everything the handler would otherwise set up lazily is prepared now: the local time
-    // offset, the unwinder (its first use loads a library), the probe pipe, the demangler's buffer.
+    // offset, the unwinder (its first use loads a library), the probe pipe.
     const time_t now = ::time(nullptr);
     struct tm local;
     if (::localtime_r(&now, &local))
@@ -597,10 +582,6 @@ void install(const char* crashFolder)
     ::backtrace(warmUp, 2);
     if (s_probePipe[0] < 0 && ::pipe2(s_probePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         s_probePipe[0] = s_probePipe[1] = -1;
-    if (!s_demangleBuffer) {
-        s_demangleSize = 4096;
-        s_demangleBuffer = static_cast<char*>(std::malloc(s_demangleSize));
-    }
 
     stack_t stack;
     std::memset(&stack, 0, sizeof stack);

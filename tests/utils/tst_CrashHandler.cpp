@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <pthread.h>
 #include <thread>
 
@@ -44,6 +46,21 @@ __attribute__((noinline)) int overflow(int depth)
     return overflow(depth + 1) + frame[0];
 }
 
+volatile void* g_sink = nullptr;
+std::atomic<long> g_allocations{0};
+
+// Allocates and frees blocks too large for the per-thread cache, so that most of the time the
+// loop is inside the allocator with its lock held.
+__attribute__((noinline)) void allocateForever()
+{
+    for (;;) {
+        void* block = std::malloc(40000);
+        g_sink = block;
+        std::free(block);
+        ++g_allocations;
+    }
+}
+
 __attribute__((noinline)) int run(const QString& mode)
 {
     CrashHandler::install();
@@ -69,6 +86,13 @@ __attribute__((noinline)) int run(const QString& mode)
                 *g_null = 1;
         });
         rzCrashByNullWrite();
+    } else if (mode == "inside-malloc") {
+        // The crash lands on a thread that is inside malloc.
+        std::thread worker(allocateForever);
+        while (g_allocations.load() < 20000)
+            std::this_thread::yield();
+        pthread_kill(worker.native_handle(), SIGSEGV);
+        worker.join();
     } else if (mode == "kill") {
         ::kill(::getpid(), SIGSEGV);
     }
@@ -155,8 +179,8 @@ private slots:
         QVERIFY(start > 0);
         const QRegularExpression frame(R"(^0   tst_CrashHandler\s+0x[0-9a-f]+ \[\+0x[0-9a-f]+\]  rzCrashByNullWrite \+ \d+$)");
         QVERIFY2(frame.match(lines.at(start + 1)).hasMatch(), qPrintable(lines.at(start + 1)));
-        // The walk reaches the demangled caller in the test program.
-        QVERIFY2(outcome.text.contains("crashes::run(QString const&) + "), qPrintable(outcome.text));
+        // The walk reaches the caller in the test program, named as the binary holds it.
+        QVERIFY2(outcome.text.contains("_ZN7crashes3runERK7QString + "), qPrintable(outcome.text));
         QVERIFY(outcome.text.contains("Thread:     main (id=0x"));
     }
 
@@ -166,6 +190,19 @@ private slots:
         QCOMPARE(outcome.signal, int(SIGSEGV));
         QVERIFY2(outcome.text.contains("Thread:     rz-worker (id=0x"), qPrintable(outcome.text));
         QVERIFY(outcome.text.contains("rzCrashByNullWrite + "));
+    }
+
+    // The handler allocates nothing: a crash while the allocator's lock is held still gives a
+    // whole log, every time.
+    void crashInsideMallocGivesAWholeLog()
+    {
+        for (int run = 0; run < 20; ++run) {
+            const Outcome outcome = crashChild("inside-malloc");
+            QCOMPARE(outcome.signal, int(SIGSEGV));
+            QCOMPARE(outcome.logs.size(), 1);
+            QVERIFY2(outcome.text.contains("\nLoaded modules:\n  base="), qPrintable(outcome.text));
+            QVERIFY2(outcome.text.endsWith("0x4a3f2c\n"), qPrintable(outcome.text));
+        }
     }
 
     void faultWhileWritingSkipsOnlyThatSection_data()
