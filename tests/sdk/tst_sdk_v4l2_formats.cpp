@@ -138,6 +138,38 @@ private slots:
                  QXSDK_ERR_STREAM);
     }
 
+    // Frames cut short in transfer are dropped instead of shown with grey lower rows; padding
+    // after the end marker and stray bytes between segments are what cameras really send.
+    void mjpegCutOrPadded_data()
+    {
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG", 90);
+        const int scan = int(jpeg.indexOf("\xFF\xDA"));
+        const QByteArray cut = jpeg.left(jpeg.size() * 6 / 10);
+
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("result");
+        QTest::newRow("whole") << jpeg << QXSDK_OK;
+        QTest::newRow("zero padding after the end") << jpeg + QByteArray(300, '\0') << QXSDK_OK;
+        QTest::newRow("stray bytes before a marker") << jpeg.left(scan) + "\x12\x34\x56" + jpeg.mid(scan) << QXSDK_OK;
+        QTest::newRow("cut at 60 %") << cut << QXSDK_ERR_STREAM;
+        QTest::newRow("cut at 60 %, zero padded") << cut + QByteArray(300, '\0') << QXSDK_ERR_STREAM;
+        QTest::newRow("cut at 60 %, end marker added") << cut + "\xFF\xD9" << QXSDK_ERR_STREAM;
+    }
+    void mjpegCutOrPadded()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, result);
+        std::vector<uint8_t> dst(size_t(64) * 64 * 4, 0);
+        QCOMPARE(qxsdk_test_convert_v4l2_frame(V4L2_PIX_FMT_MJPEG, reinterpret_cast<const uint8_t*>(frame.constData()),
+                                               int(frame.size()), 64, 64, 0, dst.data(), 64 * 4),
+                 result);
+    }
+
     void packedRgbAndGrey_data()
     {
         QTest::addColumn<uint>("fourcc");

@@ -3,6 +3,8 @@
 #include <linux/videodev2.h>
 #include <turbojpeg.h>
 
+#include <cstring>
+
 extern "C" {
 #include <libavutil/pixfmt.h>
 #include <libswscale/swscale.h>
@@ -36,6 +38,24 @@ const SwsFormat* swsFormat(uint32_t fourcc)
 bool isJpeg(uint32_t fourcc)
 {
     return fourcc == V4L2_PIX_FMT_MJPEG || fourcc == V4L2_PIX_FMT_JPEG;
+}
+
+// A whole JPEG ends with the end-of-image marker; drivers may pad the buffer with zeros after
+// it. A frame cut short in transfer lacks it.
+bool endsWithEndOfImage(const uint8_t* data, size_t size)
+{
+    while (size > 0 && data[size - 1] == 0)
+        --size;
+    return size >= 2 && data[size - 2] == 0xFF && data[size - 1] == 0xD9;
+}
+
+// The one warning a camera's frames commonly carry without being damaged: stray bytes before
+// a marker. Every other warning (missing data, bad entropy codes) leaves part of the picture
+// grey.
+bool harmlessWarning(tjhandle handle)
+{
+    const char* text = tjGetErrorStr2(handle);
+    return text && std::strstr(text, "extraneous bytes before marker");
 }
 } // namespace
 
@@ -110,11 +130,13 @@ qxsdk_error_code FrameConverter::convert(const uint8_t* src, size_t size, uint8_
                 != 0
             || w != m_width || h != m_height)
             return QXSDK_ERR_STREAM;
-        // A frame with minor corruption decodes with a warning; only errors drop it.
+        if (!endsWithEndOfImage(src, size))
+            return QXSDK_ERR_STREAM;
+        // Stray bytes between segments decode fine; any other complaint means lost picture.
         if (tjDecompress2(handle, src, static_cast<unsigned long>(size), dst, m_width, dstStride,
                           m_height, TJPF_BGRA, TJFLAG_FASTDCT)
                 != 0
-            && tjGetErrorCode(handle) == TJERR_FATAL)
+            && (tjGetErrorCode(handle) == TJERR_FATAL || !harmlessWarning(handle)))
             return QXSDK_ERR_STREAM;
         return QXSDK_OK;
     }
