@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSaveFile>
@@ -45,13 +46,35 @@ ConfigService::~ConfigService()
 
 bool ConfigService::load()
 {
+    m_keepStoredFile = false;
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink()) {
         m_settings = QJsonObject{{kVersionKey, 1}};
         return false;
     }
-    const QByteArray text = file.readAll();
-    file.close();
+    QByteArray text;
+    bool readable = file.open(QIODevice::ReadOnly);
+    if (readable) {
+        text = file.readAll();
+        readable = file.error() == QFileDevice::NoError;
+        file.close();
+    }
+    if (!readable) {
+        // A file that is there but cannot be read is moved aside (a copy would need to read
+        // it), so the next save does not replace settings the user may still get back.
+        qWarning() << "Config file cannot be read:" << m_filePath << file.errorString();
+        const QString aside = m_filePath + QStringLiteral(".bad");
+        QFile::remove(aside);
+        if (QFile::rename(m_filePath, aside)) {
+            qWarning() << "Unreadable config kept as" << aside;
+        } else {
+            qWarning() << "Could not keep the unreadable config as" << aside << "; it will not be overwritten";
+            m_keepStoredFile = true;
+        }
+        m_settings = QJsonObject{{kVersionKey, 1}};
+        return false;
+    }
 
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -60,25 +83,43 @@ bool ConfigService::load()
                                    ? error.errorString()
                                    : QStringLiteral("top level is neither an object nor an array");
         qWarning() << "Config parse error:" << reason;
-        // Keep the damaged file for the user before a later save replaces it with defaults.
-        const QString aside = m_filePath + QStringLiteral(".bad");
-        QFile::remove(aside);
-        if (QFile::copy(m_filePath, aside))
-            qWarning() << "Damaged config kept as" << aside;
-        else
-            qWarning() << "Could not keep the damaged config as" << aside;
+        keepAside(QStringLiteral("Damaged"));
         m_settings = QJsonObject();
         return false;
     }
 
+    if (document.isArray()) {
+        // Accepted as empty settings, but what it holds is not ours to throw away.
+        qWarning() << "Config holds a list instead of settings; starting from empty settings";
+        keepAside(QStringLiteral("Replaced"));
+    }
     m_settings = document.object(); // empty for a top-level array
     if (!m_settings.contains(kVersionKey))
         m_settings.insert(kVersionKey, 1);
     return true;
 }
 
+// Copies the settings file beside itself as settings.json.bad before a later save replaces it;
+// when that fails, the file is left as it is for good.
+void ConfigService::keepAside(const QString& what)
+{
+    const QString aside = m_filePath + QStringLiteral(".bad");
+    QFile::remove(aside);
+    if (QFile::copy(m_filePath, aside)) {
+        qWarning().noquote() << what << "config kept as" << aside;
+    } else {
+        qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
+                             << "; it will not be overwritten";
+        m_keepStoredFile = true;
+    }
+}
+
 bool ConfigService::save()
 {
+    if (m_keepStoredFile) {
+        qWarning() << "Config not saved: the stored file could not be kept aside";
+        return false;
+    }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Cannot save config:" << m_filePath << file.errorString();

@@ -18,7 +18,8 @@ public:
     ~ConfigService() override;
 
     // Replaces the settings from the file. False when the file is missing, unreadable or damaged;
-    // a damaged file is first copied aside to settings.json.bad.
+    // a damaged file (or one holding a list, accepted as empty settings) is first copied aside
+    // to settings.json.bad, an unreadable one moved there.
     bool load();
     // Writes the whole object to a temporary file beside settings.json and renames it over the
     // file; false (and the old file untouched) when anything fails.
@@ -38,7 +39,10 @@ signals:
 private:
     QJsonValue getNestedValue(const QString& key) const;
     void setNestedValue(const QString& key, const QJsonValue& value);
+    void keepAside(const QString& what);
 
     QJsonObject m_settings;
     QString m_filePath;
+    // The stored file could not be kept aside after a failed load: saving would lose it.
+    bool m_keepStoredFile = false;
 };

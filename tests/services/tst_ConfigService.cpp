@@ -11,6 +11,7 @@
 #include <QtTest/QtTest>
 
 #include <csignal>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -92,13 +93,50 @@ private slots:
         QCOMPARE(readFile(AppPaths::configFile() + ".bad"), text);
     }
 
-    void topLevelArrayIsAcceptedAsEmpty()
+    void topLevelArrayIsAcceptedAsEmptyAndKeptAside()
     {
         writeSettingsFile("[1, 2, 3]");
-        ConfigService config;
-        QVERIFY(config.load());
-        QCOMPARE(config.configVersion(), 1);
-        QVERIFY(!QFile::exists(AppPaths::configFile() + ".bad"));
+        {
+            ConfigService config;
+            QVERIFY(config.load());
+            QCOMPARE(config.configVersion(), 1);
+            QCOMPARE(readFile(AppPaths::configFile() + ".bad"), QByteArray("[1, 2, 3]"));
+        }
+        QCOMPARE(readSettingsFile().value("config_version").toInt(), 1);
+        QCOMPARE(readFile(AppPaths::configFile() + ".bad"), QByteArray("[1, 2, 3]"));
+    }
+
+    // A settings file that is there but cannot be read is moved aside before the exit save
+    // writes defaults in its place.
+    void unreadableFileIsMovedAsideBeforeSaving_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no read permission") << "mode";
+        QTest::newRow("link that loops") << "loop";
+    }
+    void unreadableFileIsMovedAsideBeforeSaving()
+    {
+        QFETCH(QString, kind);
+        const QString path = AppPaths::configFile();
+        if (kind == "mode") {
+            if (::geteuid() == 0)
+                QSKIP("root reads any file");
+            writeSettingsFile("{\"UI\": {\"Theme\": \"dark\"}}");
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        } else {
+            QDir().mkpath(AppPaths::configPath());
+            QVERIFY(QFile::link(path, path));
+        }
+        {
+            ConfigService config;
+            QVERIFY(!config.load());
+            QCOMPARE(config.configVersion(), 1);
+        }
+        const QFileInfo aside(path + ".bad");
+        QVERIFY(aside.exists() || aside.isSymLink());
+        if (kind == "loop")
+            QCOMPARE(aside.symLinkTarget(), QFileInfo(path).absoluteFilePath());
+        QCOMPARE(readSettingsFile().value("config_version").toInt(), 1);
     }
 
     void storedVersionIsKept()
