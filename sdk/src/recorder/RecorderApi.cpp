@@ -2,6 +2,7 @@
 
 #include <qxsdk/qxsdk.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -14,14 +15,16 @@
 
 struct qxsdk_recorder
 {
-    std::unique_ptr<qxsdk::recorder::Recorder> recorder;
+    std::shared_ptr<qxsdk::recorder::Recorder> recorder;
 };
 
 namespace {
 
 using qxsdk::recorder::Recorder;
 
-// Live handles, so a null or unknown handle gives an error instead of a crash.
+// Live handles, so a null or unknown handle gives an error instead of a crash. Every call
+// holds its own reference to the recorder for as long as it runs, so a recorder destroyed on
+// another thread meanwhile stays alive until that call has returned.
 std::mutex g_mutex;
 std::set<qxsdk_recorder*>& handles()
 {
@@ -29,12 +32,21 @@ std::set<qxsdk_recorder*>& handles()
     return set;
 }
 
-Recorder* lookup(qxsdk_recorder_handle handle)
+std::shared_ptr<Recorder> lookup(qxsdk_recorder_handle handle)
 {
     if (!handle)
         return nullptr;
     std::lock_guard<std::mutex> lock(g_mutex);
-    return handles().count(handle) ? handle->recorder.get() : nullptr;
+    return handles().count(handle) ? handle->recorder : nullptr;
+}
+
+// Stops the recorder, waits until no call still holds it, and releases it.
+void release(std::shared_ptr<Recorder> recorder)
+{
+    recorder->stop();
+    while (recorder.use_count() > 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    recorder.reset();
 }
 
 } // namespace
@@ -73,24 +85,27 @@ QXSDK_API void qxsdk_recorder_destroy(qxsdk_recorder_handle recorder)
     qxsdk::countCall("qxsdk_recorder_destroy");
     if (!recorder)
         return;
+    std::shared_ptr<Recorder> owned;
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         if (!handles().erase(recorder))
             return;
-    }
-    if (recorder->recorder->isEventThread()) {
-        // Called from its own event callback: finish once that callback has returned.
-        std::thread([recorder] { delete recorder; }).detach();
-        return;
+        owned = std::move(recorder->recorder);
     }
     delete recorder;
+    if (owned->isEventThread()) {
+        // Called from its own event callback: finish once that callback has returned.
+        std::thread(release, std::move(owned)).detach();
+        return;
+    }
+    release(std::move(owned));
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_set_callback(qxsdk_recorder_handle recorder, qxsdk_record_callback callback,
                                                        void* user)
 {
     qxsdk::countCall("qxsdk_recorder_set_callback");
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     if (!r)
         return QXSDK_ERR_INVALID_ARGUMENT;
     r->setCallback(callback, user);
@@ -100,35 +115,35 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_set_callback(qxsdk_recorder_handle rec
 QXSDK_API qxsdk_error_code qxsdk_recorder_start(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_start");
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     return r ? r->start() : QXSDK_ERR_INVALID_ARGUMENT;
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_stop(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_stop");
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     return r ? r->stop() : QXSDK_ERR_INVALID_ARGUMENT;
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_pause(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_pause");
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     return r ? r->pause() : QXSDK_ERR_INVALID_ARGUMENT;
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_resume");
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     return r ? r->resume() : QXSDK_ERR_INVALID_ARGUMENT;
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder, const qxsdk_image* frame,
                                                            int64_t timestamp_ms)
 {
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     if (!r)
         return QXSDK_ERR_INVALID_ARGUMENT;
     qxsdk::imaging::ImageView view;
@@ -139,14 +154,14 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle
 
 QXSDK_API int64_t qxsdk_recorder_get_duration(qxsdk_recorder_handle recorder)
 {
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     return r ? r->durationMs() : 0;
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_get_video_size(qxsdk_recorder_handle recorder, int* width, int* height)
 {
     qxsdk::countCall("qxsdk_recorder_get_video_size");
-    Recorder* r = lookup(recorder);
+    const std::shared_ptr<Recorder> r = lookup(recorder);
     if (!r || !width || !height)
         return QXSDK_ERR_INVALID_ARGUMENT;
     r->videoSize(*width, *height);
