@@ -92,6 +92,21 @@ int64_t OutputFile::seek(void* opaque, int64_t offset, int whence)
     return self->m_position;
 }
 
+void OutputFile::truncateToComplete()
+{
+    if (m_fd >= 0 && m_extent > m_complete && ::ftruncate(m_fd, m_complete) == 0) {
+        m_extent = m_complete;
+        m_bytes = m_extent;
+    }
+}
+
+bool OutputFile::sync()
+{
+    if (m_io)
+        avio_flush(m_io);
+    return m_fd >= 0 && !m_failed && ::fdatasync(m_fd) == 0;
+}
+
 bool OutputFile::close()
 {
     bool ok = !m_failed;

@@ -27,6 +27,15 @@ public:
     AVIOContext* io() const { return m_io; }
     int64_t bytesWritten() const { return m_bytes.load(); }
     bool failed() const { return m_failed.load(); }
+    // Notes that everything written so far forms a readable file (a whole packet or fragment
+    // ends here).
+    void markComplete() { m_complete = m_extent; }
+    // After a failed write: cuts the file back to its last complete end, so a partly written
+    // packet or fragment does not follow it.
+    void truncateToComplete();
+    // Writes the file's data through to the disk; false when that fails.
+    bool sync();
+    const std::string& path() const { return m_path; }
     // Flushes and closes; false when anything could not be written.
     bool close();
     // Closes (if open) and removes the file this object created.
@@ -41,6 +50,7 @@ private:
     AVIOContext* m_io = nullptr;
     int64_t m_position = 0;
     int64_t m_extent = 0;
+    int64_t m_complete = 0;
     std::atomic<int64_t> m_bytes{0};
     std::atomic<bool> m_failed{false};
     std::optional<int64_t> m_failAfter;

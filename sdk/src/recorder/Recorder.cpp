@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
+#include <stdio.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -32,6 +33,8 @@ constexpr const char* kModule = "recorder";
 // The queue holds up to a second of frames within about 64 MB (20 frames of 1080p), at least 4.
 constexpr int64_t kQueueBytes = 64ll << 20;
 constexpr int kMaxSide = 8192;
+// The largest step between two of a caller's frame stamps (pauses included) taken as real.
+constexpr int64_t kMaxStampStepMs = 10'000;
 
 const char* muxerName(Container c)
 {
@@ -366,12 +369,100 @@ qxsdk_error_code Recorder::openMuxer()
     }
     fmt->pb = m_file->io();
     fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
-    const int ret = avformat_write_header(fmt, nullptr);
+    // Every packet goes to the file as soon as the muxer lets go of it, so a recording cut
+    // short (full disk, killed process, power cut) keeps all but its last moments.
+    fmt->flush_packets = 1;
+    AVDictionary* options = nullptr;
+    if (m_config.container == Container::Mp4) {
+        // While recording, MP4 is written in self-contained fragments of at most a second; a
+        // normal stop rewrites it as a regular MP4 with its index in front (finishMp4).
+        av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        av_dict_set(&options, "frag_duration", "1000000", 0);
+    }
+    const int ret = avformat_write_header(fmt, &options);
+    av_dict_free(&options);
     if (ret < 0) {
         logf(QXSDK_LOG_ERROR, kModule, "could not write the file header: %s", avError(ret).c_str());
         return m_file->failed() ? QXSDK_ERR_IO : QXSDK_ERR_RECORDER_ENCODER;
     }
     return QXSDK_OK;
+}
+
+namespace {
+
+// Copies every packet of the fragmented recording `in` into `out` (streams already added).
+bool copyPackets(AVFormatContext* in, AVFormatContext* out)
+{
+    AVPacket* packet = av_packet_alloc();
+    if (!packet)
+        return false;
+    int ret = 0;
+    while ((ret = av_read_frame(in, packet)) >= 0) {
+        AVStream* from = in->streams[packet->stream_index];
+        AVStream* to = out->streams[packet->stream_index];
+        av_packet_rescale_ts(packet, from->time_base, to->time_base);
+        packet->pos = -1;
+        ret = av_interleaved_write_frame(out, packet);
+        av_packet_unref(packet);
+        if (ret < 0)
+            break;
+    }
+    av_packet_free(&packet);
+    return ret == AVERROR_EOF;
+}
+
+} // namespace
+
+// Rewrites the fragmented MP4 written while recording as a regular MP4 with its index in
+// front, which every player and editor opens and seeks in at once. The new file is written
+// beside the recording, written through to the disk, and then takes its place; when any of
+// that fails, the fragmented file (itself a playable MP4) stays.
+void Recorder::finishMp4()
+{
+    const std::string& path = m_config.path;
+    const std::string temporary = path + ".finishing";
+    OutputFile target;
+    int fileError = 0;
+    if (!target.create(temporary, std::nullopt, fileError)) {
+        logf(QXSDK_LOG_WARNING, kModule, "could not create %s (%s); %s stays fragmented", temporary.c_str(),
+             std::strerror(fileError), path.c_str());
+        return;
+    }
+    AVFormatContext* in = nullptr;
+    AVFormatContext* out = nullptr;
+    bool ok = avformat_open_input(&in, path.c_str(), nullptr, nullptr) >= 0
+              && avformat_alloc_output_context2(&out, nullptr, "mp4", temporary.c_str()) >= 0 && out;
+    for (unsigned i = 0; ok && i < in->nb_streams; ++i) {
+        AVStream* stream = avformat_new_stream(out, nullptr);
+        ok = stream && avcodec_parameters_copy(stream->codecpar, in->streams[i]->codecpar) >= 0;
+        if (ok) {
+            stream->codecpar->codec_tag = 0;
+            stream->time_base = in->streams[i]->time_base;
+            stream->avg_frame_rate = in->streams[i]->avg_frame_rate;
+        }
+    }
+    if (ok) {
+        out->pb = target.io();
+        out->flags |= AVFMT_FLAG_CUSTOM_IO;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "movflags", "faststart", 0);
+        ok = avformat_write_header(out, &options) >= 0;
+        av_dict_free(&options);
+        ok = ok && copyPackets(in, out) && av_write_trailer(out) >= 0 && !target.failed();
+    }
+    if (out) {
+        out->pb = nullptr;
+        avformat_free_context(out);
+    }
+    avformat_close_input(&in);
+    ok = ok && target.sync() && target.close();
+    if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
+        logf(QXSDK_LOG_INFO, kModule, "%s finished with its index in front", path.c_str());
+        return;
+    }
+    target.remove();
+    logf(QXSDK_LOG_WARNING, kModule, "could not rewrite %s with its index in front; it stays fragmented",
+         path.c_str());
 }
 
 void Recorder::closeMuxer()
@@ -484,10 +575,15 @@ qxsdk_error_code Recorder::stop()
         }
     } else if (m_writeError.load() != 0) {
         result = m_writeError.load();
+        // What was written before the failure stays playable; a half-written tail goes.
+        if (m_file)
+            m_file->truncateToComplete();
     }
     closeMuxer();
     if (m_file && !m_file->close() && result == QXSDK_OK)
         result = QXSDK_ERR_IO;
+    if (result == QXSDK_OK && m_config.container == Container::Mp4 && m_videoPacketsWritten.load() > 0)
+        finishMp4();
     if (m_file && m_videoPacketsWritten.load() == 0) {
         // Nothing to watch: no file is left behind.
         m_file->remove();
@@ -547,6 +643,12 @@ int64_t Recorder::activeMicros() const
                                     - m_pausedMicros);
 }
 
+int64_t Recorder::pausedMicros() const
+{
+    std::lock_guard<std::mutex> lock(m_clockMutex);
+    return m_pausedMicros;
+}
+
 int64_t Recorder::durationMs() const
 {
     const int64_t final = m_finalDurationMs.load();
@@ -577,10 +679,28 @@ qxsdk_error_code Recorder::pushFrame(const imaging::ImageView& frame, int64_t ti
     if (timestampMs < 0)
         return QXSDK_ERR_INVALID_ARGUMENT;
 
+    // A caller's stamp counts from its first frame, with the recorder's pauses taken out; a
+    // stamp before the previous one, or far beyond it, is refused.
+    const int64_t now = activeMicros();
+    int64_t micros = now;
+    if (timestampMs > 0) {
+        const int64_t paused = pausedMicros();
+        if (m_firstStampMs < 0) {
+            m_firstStampMs = m_lastStampMs = timestampMs;
+            m_firstStampOffset = now;
+            m_firstStampPaused = m_lastStampPaused = paused;
+        }
+        const int64_t stepMs = timestampMs - m_lastStampMs - (paused - m_lastStampPaused) / 1000;
+        if (timestampMs < m_lastStampMs || stepMs > kMaxStampStepMs)
+            return QXSDK_ERR_INVALID_ARGUMENT;
+        micros = m_firstStampOffset + (timestampMs - m_firstStampMs) * 1000 - (paused - m_firstStampPaused);
+        m_lastStampMs = timestampMs;
+        m_lastStampPaused = paused;
+    }
+
     // The frame's slot on the recorder's clock. Frames that come faster than the frame rate
     // may run one slot ahead; beyond that they are surplus and left out, so the video never
     // drifts ahead of the sound. A late frame leaves a gap (the previous frame stays longer).
-    const int64_t micros = timestampMs > 0 ? timestampMs * 1000 : activeMicros();
     const int64_t slot = (micros * m_config.frameRate + 500000) / 1000000;
     const int64_t pts = std::max(m_lastPts + 1, slot);
     if (pts > slot + 1)
@@ -642,6 +762,7 @@ bool Recorder::writePacket(AVPacket* packet, AVCodecContext* encoder, AVStream* 
         failWriting(QXSDK_ERR_IO);
         return false;
     }
+    m_file->markComplete();
     if (video)
         ++m_videoPacketsWritten;
     return true;

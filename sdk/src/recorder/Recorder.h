@@ -98,6 +98,7 @@ private:
     qxsdk_error_code openAudioEncoder();
     qxsdk_error_code openMuxer();
     void closeMuxer();
+    void finishMp4();
     void workerLoop();
     void audioLoop();
     void eventLoop();
@@ -107,6 +108,7 @@ private:
     bool drainEncoder(AVCodecContext* encoder, AVStream* stream);
     void encodeAudio(const int16_t* samples, int frames, bool flush);
     int64_t activeMicros() const;
+    int64_t pausedMicros() const;
     qxsdk_record_stats stats() const;
 
     RecorderConfig m_config;
@@ -143,6 +145,11 @@ private:
     std::mutex m_pushMutex; // one push at a time (scaler, last timestamp)
     SwsContext* m_sws = nullptr;
     int64_t m_lastPts = -1;
+    int64_t m_firstStampMs = -1;     // the caller's stamp of its first stamped frame
+    int64_t m_firstStampOffset = 0;  // the recorder's clock then (microseconds)
+    int64_t m_firstStampPaused = 0;  // pause time before it (microseconds)
+    int64_t m_lastStampMs = -1;
+    int64_t m_lastStampPaused = 0;
     std::mutex m_queueMutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_roomAvailable;
