@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -98,11 +99,14 @@ CameraService::CameraService(QObject* parent)
     qxsdk_set_log_callback(&CameraService::qxsdkLogBridge, nullptr);
     if (qxsdk_initialize() != QXSDK_OK)
         qCritical() << "Failed to initialize QXSDK";
+    qxsdk_set_stream_listener(&CameraService::streamCallback, this);
     m_frameClock.invalidate();
 }
 
 CameraService::~CameraService()
 {
+    qxsdk_set_stream_listener(nullptr, nullptr);
+    m_recovery.waitForFinished();
     closeDevice();
     qxsdk_uninitialize();
 }
@@ -380,54 +384,103 @@ bool CameraService::startPreview(int width, int height)
 
     if (rc == QXSDK_ERR_BUSY || rc == QXSDK_ERR_STREAM) {
         qWarning() << "Start preview failed with error:" << rc << ", attempting one immediate device recovery";
-        const int saved = m_currentIndex.load();
-        bool found = false;
-        const DeviceInfo entry = cachedEntry(saved, &found);
-        forceReleaseAllDevices();
-        qxsdk_device_handle handle = found ? qxsdk_get_device(entry.index) : nullptr;
-        // The SDK's list may have moved since the enumeration: never reopen another camera.
-        if (!handle || !handleMatches(handle, entry)) {
-            qCritical() << "Failed to get device handle during recovery, device index:" << saved;
-            emit deviceError(QStringLiteral("Failed to start preview"));
+        if (!recoverPreview(width, height, rotation))
             return false;
-        }
-        const int openResult = qxsdk_open_device(handle);
-        if (openResult != QXSDK_OK) {
-            qCritical() << "Failed to open device during recovery, error:" << openResult;
-            emit deviceError(QStringLiteral("Failed to start preview"));
-            return false;
-        }
-        {
-            QMutexLocker lock(&m_frameMutex);
-            m_currentIndex.store(saved);
-            m_device.store(handle);
-        }
-        qInfo() << "Device reopened successfully during recovery";
-        if (!setFrameRotation(rotation)) {
-            emit deviceError(QStringLiteral("Failed to configure frame rotation"));
-            return false;
-        }
-        rc = qxsdk_start_preview(handle, width, height, &CameraService::frameCallback, this);
-        if (rc != QXSDK_OK) {
-            qCritical() << "Retry start preview failed with error:" << rc;
-            qCritical() << "Failed to start preview, error code:" << rc;
-            emit deviceError(QStringLiteral("Failed to start preview"));
-            return false;
-        }
-        qInfo() << "Preview started successfully after recovery";
     } else if (rc != QXSDK_OK) {
         qCritical() << "Failed to start preview, error code:" << rc;
         emit deviceError(QStringLiteral("Failed to start preview"));
         return false;
     }
 
+    previewStarted(width, height);
+    return true;
+}
+
+void CameraService::previewStarted(int width, int height)
+{
     {
         QMutexLocker lock(&m_frameMutex);
         m_previewing.store(true);
+        m_previewSize = QSize(width, height);
         m_frameClock.restart();
         m_lastEmission = -1000;
     }
     qInfo() << "Preview started:" << width << "x" << height;
+}
+
+void CameraService::streamCallback(qxsdk_device_handle device, qxsdk_error_code code, void* user)
+{
+    auto* self = static_cast<CameraService*>(user);
+    QMetaObject::invokeMethod(self, [self, device, code] { self->onStreamEnded(device, code); }, Qt::QueuedConnection);
+}
+
+// The SDK ended the preview by itself (broken or stalled stream, camera unplugged): the
+// service stops counting it as running, says so, and runs its one recovery on a pool thread.
+void CameraService::onStreamEnded(qxsdk_device_handle device, int code)
+{
+    if (!isCurrentDevice(device))
+        return;
+    QSize size;
+    int rotation = 0;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        if (!m_previewing.load())
+            return;
+        m_previewing.store(false);
+        m_lastFrame = QImage();
+        m_lastEmission = -1000;
+        size = m_previewSize;
+        rotation = m_rotation;
+    }
+    qWarning() << "Preview stream ended with error:" << code << ", attempting one device recovery";
+    emit deviceError(QStringLiteral("Preview stream ended"));
+    if (!m_recovery.isFinished())
+        return; // a recovery is under way already
+    m_recovery = QtConcurrent::run([this, size, rotation] {
+        if (recoverPreview(size.width(), size.height(), rotation))
+            previewStarted(size.width(), size.height());
+    });
+}
+
+// The one recovery: close every camera, reopen the same one (never another that took its
+// place in the SDK's list) and start its preview again.
+bool CameraService::recoverPreview(int width, int height, int rotation)
+{
+    const int saved = m_currentIndex.load();
+    bool found = false;
+    const DeviceInfo entry = cachedEntry(saved, &found);
+    forceReleaseAllDevices();
+    qxsdk_device_handle handle = found ? qxsdk_get_device(entry.index) : nullptr;
+    // The SDK's list may have moved since the enumeration: never reopen another camera.
+    if (!handle || !handleMatches(handle, entry)) {
+        qCritical() << "Failed to get device handle during recovery, device index:" << saved;
+        emit deviceError(QStringLiteral("Failed to start preview"));
+        return false;
+    }
+    const int openResult = qxsdk_open_device(handle);
+    if (openResult != QXSDK_OK) {
+        qCritical() << "Failed to open device during recovery, error:" << openResult;
+        emit deviceError(QStringLiteral("Failed to start preview"));
+        return false;
+    }
+    {
+        QMutexLocker lock(&m_frameMutex);
+        m_currentIndex.store(saved);
+        m_device.store(handle);
+    }
+    qInfo() << "Device reopened successfully during recovery";
+    if (!setFrameRotation(rotation)) {
+        emit deviceError(QStringLiteral("Failed to configure frame rotation"));
+        return false;
+    }
+    const int rc = qxsdk_start_preview(handle, width, height, &CameraService::frameCallback, this);
+    if (rc != QXSDK_OK) {
+        qCritical() << "Retry start preview failed with error:" << rc;
+        qCritical() << "Failed to start preview, error code:" << rc;
+        emit deviceError(QStringLiteral("Failed to start preview"));
+        return false;
+    }
+    qInfo() << "Preview started successfully after recovery";
     return true;
 }
 

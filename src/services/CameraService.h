@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QMetaType>
@@ -58,7 +59,9 @@ public:
     bool isWifiAvailable() const { return false; }
 
     // Blocking; called on a pool thread. One recovery (close all, reopen, start again)
-    // when the SDK answers -6 or -9. After a recovery the open handle is a new one.
+    // when the SDK answers -6 or -9. After a recovery the open handle is a new one. A preview
+    // the SDK reports as ended by itself stops counting as running, gives deviceError, and
+    // gets the same one recovery.
     bool startPreview(int width, int height);
     void stopPreview();
     // A multiple of 90 (any sign); applied to frames in software.
@@ -67,6 +70,8 @@ public:
     QImage captureFrame() const;
 
     static void frameCallback(qxsdk_image* image, void* user);
+    // The SDK's report of a preview that ended by itself; hands it to the service's thread.
+    static void streamCallback(qxsdk_device_handle device, qxsdk_error_code code, void* user);
     static void qxsdkLogBridge(qxsdk_log_level level, const char* module, const char* message, void* user);
 
 signals:
@@ -76,6 +81,9 @@ signals:
 
 private:
     void resetOpenStateLocked();
+    bool recoverPreview(int width, int height, int rotation);
+    void previewStarted(int width, int height);
+    void onStreamEnded(qxsdk_device_handle device, int code);
     void processFrame(const qxsdk_image& image);
     bool handleMatches(qxsdk_device_handle handle, const DeviceInfo& entry) const;
     DeviceInfo cachedEntry(int position, bool* found) const;
@@ -84,6 +92,8 @@ private:
     std::atomic<qxsdk_device_handle> m_device{nullptr};
     std::atomic<bool> m_previewing{false};
     int m_rotation = 0;
+    QSize m_previewSize;
+    QFuture<void> m_recovery; // the recovery after a stream ended, on a pool thread
     QImage m_lastFrame;
     QElapsedTimer m_frameClock;
     qint64 m_lastEmission = 0;

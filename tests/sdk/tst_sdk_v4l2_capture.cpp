@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMutex>
 #include <QtTest/QtTest>
 
 #include <cerrno>
@@ -174,32 +175,59 @@ private slots:
         QCOMPARE(qxsdk_open_device(cam), QXSDK_ERR_ACCESS_DENIED);
     }
 
-    // A stream that breaks (unplugged mid-way, or an I/O error) stops delivering; the camera
-    // then asks for one close and open before it is used again.
-    void brokenStreamAsksForAReopen_data()
+    // A stream that breaks (unplugged mid-way, or an I/O error) stops delivering and is
+    // reported once to the stream listener; it no longer counts as running, and the camera
+    // asks for one close and open before it is used again.
+    void brokenStreamIsReportedAndAsksForAReopen_data()
     {
         QTest::addColumn<int>("dqbufErrno");
-        QTest::addRow("unplugged") << ENODEV;
-        QTest::addRow("i/o error") << EIO;
+        QTest::addColumn<int>("reported");
+        QTest::addRow("unplugged") << ENODEV << QXSDK_ERR_DEVICE_GONE;
+        QTest::addRow("i/o error") << EIO << QXSDK_ERR_STREAM;
     }
 
-    void brokenStreamAsksForAReopen()
+    void brokenStreamIsReportedAndAsksForAReopen()
     {
         QFETCH(int, dqbufErrno);
+        QFETCH(int, reported);
         Rig rig;
         rig.device.frames_before_error = 4;
         rig.device.dqbuf_errno = dqbufErrno;
+        struct Reports
+        {
+            QMutex mutex;
+            QList<QPair<qxsdk_device_handle, int>> list;
+            static void callback(qxsdk_device_handle device, qxsdk_error_code code, void* user)
+            {
+                auto* self = static_cast<Reports*>(user);
+                QMutexLocker lock(&self->mutex);
+                self->list.append({device, code});
+            }
+            int count()
+            {
+                QMutexLocker lock(&mutex);
+                return int(list.size());
+            }
+        } reports;
         qxsdk_device_handle cam = rig.start();
         QVERIFY(cam);
+        QCOMPARE(qxsdk_set_stream_listener(&Reports::callback, &reports), QXSDK_OK);
         QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
         FrameRecorder frames;
         QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
-        QVERIFY(rztest::waitUntil([&] { return frames.count() == 4; }));
+        QVERIFY(rztest::waitUntil([&] { return frames.count() == 4 && reports.count() == 1; }));
         QTest::qWait(150);
         QCOMPARE(frames.count(), 4);
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.list.first().first, cam);
+        QCOMPARE(reports.list.first().second, reported);
+        // Starting again really starts: the broken node answers with its error, not a
+        // success for a preview that no longer runs.
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), reported);
         QCOMPARE(qxsdk_open_device(cam), QXSDK_ERR_OPEN_RETRY);
         QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
         QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        QCOMPARE(qxsdk_set_stream_listener(nullptr, nullptr), QXSDK_OK);
     }
 
     void controlsAsProperties()

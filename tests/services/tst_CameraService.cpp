@@ -48,6 +48,8 @@ private slots:
     void startRecovery();
     void recoveryThatCannotReopenLeavesNoCamera();
     void recoveryNeverReopensAnotherCamera();
+    void previewEndedBySdkIsRecoveredOnce_data();
+    void previewEndedBySdkIsRecoveredOnce();
     void rotationSettings_data();
     void rotationSettings();
     void framesAreRotatedAndTagged_data();
@@ -378,6 +380,43 @@ void TestCameraService::recoveryThatCannotReopenLeavesNoCamera()
     QCOMPARE(m_camera->currentDevice(), m_plugged.at(0));
     QVERIFY(!m_camera->isPreviewing());
     QVERIFY(LogCapture::contains(QStringLiteral("Retry start preview failed with error: %1").arg(QXSDK_ERR_BUSY)));
+}
+
+// The SDK ends a running preview by itself (here: its camera is unplugged). The service no
+// longer believes it previews, says so, and runs its one recovery: the preview is back when
+// the camera is (plugged in again at once), else the recovery's failure is reported.
+void TestCameraService::previewEndedBySdkIsRecoveredOnce_data()
+{
+    QTest::addColumn<bool>("comesBack");
+    QTest::newRow("camera plugged in again") << true;
+    QTest::newRow("camera gone") << false;
+}
+
+void TestCameraService::previewEndedBySdkIsRecoveredOnce()
+{
+    QFETCH(bool, comesBack);
+    openFirst();
+    QVERIFY(start());
+    QSignalSpy errors(m_camera.get(), &CameraService::deviceError);
+    QCOMPARE(qxsdk_test_unplug_camera(m_plugged.first()), QXSDK_OK);
+    if (comesBack)
+        QCOMPARE(plugCamera("cam:a", "Camera A"), m_plugged.first());
+    else
+        m_plugged.clear();
+    QVERIFY(rztest::waitForCount(errors, comesBack ? 1 : 2));
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Preview stream ended"));
+    if (comesBack) {
+        QVERIFY(rztest::waitUntil([&] { return m_camera->isPreviewing(); }));
+        QCOMPARE(m_camera->currentDevice(), m_plugged.first());
+        FrameBytes frame(8, 8, 4, 0, 0);
+        QCOMPARE(qxsdk_test_inject_frame(m_plugged.first(), &frame.record), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return !m_camera->captureFrame().isNull(); }));
+    } else {
+        QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("Failed to start preview"));
+        QVERIFY(!m_camera->isPreviewing());
+        QCOMPARE(m_camera->currentDevice(), nullptr);
+    }
+    QCOMPARE(errors.count(), comesBack ? 1 : 2);
 }
 
 void TestCameraService::recoveryNeverReopensAnotherCamera()

@@ -195,6 +195,18 @@ QXSDK_API qxsdk_error_code qxsdk_register_device_listener(qxsdk_device_callback 
 /* Removes the device listener and waits for an event in flight. */
 QXSDK_API qxsdk_error_code qxsdk_unregister_device_listener(void);
 
+/* Stream listener; runs on the SDK's hot-plug thread. A preview that ends by itself is
+ * reported here once, with the camera's handle and the reason: QXSDK_ERR_STREAM (the stream
+ * failed, or gave no frame for 5 s) or QXSDK_ERR_DEVICE_GONE (the camera went away). No frame
+ * follows; the preview counts as ended, and qxsdk_start_preview starts it anew (also with the
+ * callback, user pointer and size it had). The device listener is not told of this. */
+typedef void (*qxsdk_stream_callback)(qxsdk_device_handle device, qxsdk_error_code code,
+                                      void* user);
+
+/* Sets (or with null removes) the one stream listener, replacing an earlier one; waits for
+ * a report in flight. Allowed before qxsdk_initialize. */
+QXSDK_API qxsdk_error_code qxsdk_set_stream_listener(qxsdk_stream_callback callback, void* user);
+
 /* ---------------------------------------------------------------------------------------
  * Diagnostics probe
  * ------------------------------------------------------------------------------------- */
@@ -547,8 +559,12 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_pause(qxsdk_recorder_handle recorder);
 QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder);
 
 /* Hands one frame to the encoder (copied before return). `timestamp_ms` 0 stamps the frame
- * on arrival by the recorder's clock (pauses excluded). Frames of another size are scaled to
- * the video size. QXSDK_OK also when the frame was dropped because the encoder queue was
+ * on arrival by the recorder's clock (a monotonic clock, pauses excluded). Other stamps are
+ * milliseconds of the caller's own monotonic clock (CLOCK_MONOTONIC or any clock running at
+ * its rate): the first stamped frame sits at its arrival time, later ones at their distance
+ * from it, with the recorder's pauses taken out. A stamp before the previous one, or more
+ * than 10 s after it beyond the pauses between them, gives QXSDK_ERR_INVALID_ARGUMENT.
+ * Frames of another size are scaled to the video size. QXSDK_OK also when the frame was dropped because the encoder queue was
  * full (counted in dropped_frames) and while paused (ignored); QXSDK_ERR_RECORDER_FRAME for
  * an unusable layout; the write error once writing the file failed. */
 QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder,

@@ -220,6 +220,13 @@ qxsdk_error_code qxsdk_register_device_listener(qxsdk_device_callback callback, 
     return QXSDK_OK;
 }
 
+qxsdk_error_code qxsdk_set_stream_listener(qxsdk_stream_callback callback, void* user)
+{
+    QX_COUNT();
+    Sdk::instance().setStreamListener(callback, user);
+    return QXSDK_OK;
+}
+
 qxsdk_error_code qxsdk_unregister_device_listener(void)
 {
     QX_COUNT();
@@ -270,6 +277,9 @@ qxsdk_error_code qxsdk_start_preview(qxsdk_device_handle handle, int width, int 
     return withLockedDevice(*device, [&](qxsdk::BackendDevice& backend) -> qxsdk_error_code {
         if (!device->isOpen)
             return QXSDK_ERR_NOT_OPEN;
+        if (device->previewing && device->streamEnded) {
+            device->stopLocked(); // ended by itself: start anew
+        }
         if (device->previewing) {
             const bool same = device->streamCallback == callback && device->streamUser == user
                               && device->streamSize == qxsdk::Size{width, height};
@@ -287,6 +297,7 @@ qxsdk_error_code qxsdk_start_preview(qxsdk_device_handle handle, int width, int 
             return rc;
         }
         device->faulted = false;
+        device->streamEnded = false;
         device->previewing = true;
         device->streamSize = qxsdk::Size{width, height};
         device->streamCallback = callback;

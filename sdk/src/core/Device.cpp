@@ -1,6 +1,7 @@
 #include "core/Device.h"
 
 #include "core/Log.h"
+#include "core/Sdk.h"
 #include "core/PixelOps.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void qxsdk_device::stopLocked()
     frameSlot.clear();
     stopping = false;
     previewing = false;
+    streamEnded = false;
     streamCallback = nullptr;
     streamUser = nullptr;
 }
@@ -120,5 +122,7 @@ void qxsdk_device::deliverRaw(const qxsdk_image& image)
 void qxsdk_device::streamFailed(qxsdk_error_code code)
 {
     faulted = true;
+    streamEnded = true;
     qxsdk::logf(QXSDK_LOG_ERROR, "core", "stream of %s stopped with error %d", id.c_str(), code);
+    qxsdk::Sdk::instance().streamEnded(key, code);
 }

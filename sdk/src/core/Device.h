@@ -49,6 +49,7 @@ struct qxsdk_device final : public qxsdk::FrameSink
     std::atomic<int> rotation{0};
     std::atomic<bool> mirror{false};
     std::atomic<bool> faulted{false}; // the last stream failed; next open asks for a reopen
+    std::atomic<bool> streamEnded{false}; // the capture thread ended by itself
     std::atomic<bool> stopping{false}; // a thread holding opMutex waits for the capture thread
     std::atomic<long long> frameCount{0};
     qxsdk::CallbackSlot<qxsdk_frame_callback> frameSlot;

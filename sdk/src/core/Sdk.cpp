@@ -187,6 +187,20 @@ void Sdk::setListener(qxsdk_device_callback callback, void* user)
     m_listener.set(callback, user);
 }
 
+void Sdk::setStreamListener(qxsdk_stream_callback callback, void* user)
+{
+    if (callback)
+        m_streamListener.set(callback, user);
+    else
+        m_streamListener.clear();
+}
+
+void Sdk::streamEnded(const std::string& key, qxsdk_error_code code)
+{
+    if (auto device = findByKey(key))
+        post(kStreamEnded, std::move(device), code);
+}
+
 void Sdk::probe(std::vector<qxsdk_probe_device_info>& out)
 {
     DeferredLog deferLog;
@@ -248,8 +262,10 @@ void Sdk::cameraLeft(const std::string& key)
             return; // already gone
         m_list.erase(pos);
     }
+    bool previewEnded = false;
     {
         std::lock_guard<std::mutex> op(entry->opMutex);
+        previewEnded = entry->previewing && !entry->streamEnded; // else reported already
         entry->closeLocked();
         const bool fromOwnCallback = entry->frameSlot.insideOnThisThread();
         std::lock_guard<std::mutex> info(entry->infoMutex);
@@ -258,16 +274,18 @@ void Sdk::cameraLeft(const std::string& key)
         entry->backend.reset();
     }
     logf(QXSDK_LOG_INFO, "core", "camera removed: %s", entry->hasId ? entry->id.c_str() : "(no id)");
+    if (previewEnded)
+        post(kStreamEnded, entry, QXSDK_ERR_DEVICE_GONE);
     post(QXSDK_DEVICE_EVENT_REMOVED, entry);
 }
 
-void Sdk::post(int event, std::shared_ptr<qxsdk_device> device)
+void Sdk::post(int event, std::shared_ptr<qxsdk_device> device, qxsdk_error_code code)
 {
     {
         std::lock_guard<std::mutex> lock(m_eventMutex);
         if (m_eventsStopping)
             return;
-        m_events.push_back(Event{event, std::move(device)});
+        m_events.push_back(Event{event, std::move(device), code});
     }
     m_eventCv.notify_all();
 }
@@ -284,7 +302,10 @@ void Sdk::dispatchLoop()
             ev = std::move(m_events.front());
             m_events.pop_front();
         }
-        m_listener.invoke(ev.event, static_cast<qxsdk_device_handle>(ev.device.get()));
+        if (ev.event == kStreamEnded)
+            m_streamListener.invoke(static_cast<qxsdk_device_handle>(ev.device.get()), ev.code);
+        else
+            m_listener.invoke(ev.event, static_cast<qxsdk_device_handle>(ev.device.get()));
     }
 }
 

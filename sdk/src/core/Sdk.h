@@ -36,6 +36,9 @@ public:
     std::vector<std::shared_ptr<qxsdk_device>> allDevices() const;
 
     void setListener(qxsdk_device_callback callback, void* user);
+    void setStreamListener(qxsdk_stream_callback callback, void* user);
+    // A preview ended by itself: reported to the stream listener on the event thread.
+    void streamEnded(const std::string& key, qxsdk_error_code code);
     void probe(std::vector<qxsdk_probe_device_info>& out);
 
     // Runs fn with the virtual backend (null when it is not enabled), keeping the SDK from
@@ -58,8 +61,10 @@ private:
     {
         int event;
         std::shared_ptr<qxsdk_device> device;
+        qxsdk_error_code code = QXSDK_OK;
     };
-    void post(int event, std::shared_ptr<qxsdk_device> device);
+    static constexpr int kStreamEnded = 0; // not a device event: for the stream listener
+    void post(int event, std::shared_ptr<qxsdk_device> device, qxsdk_error_code code = QXSDK_OK);
     void dispatchLoop();
 
     mutable std::mutex m_lifecycleMutex; // initialise/uninitialise and test plugging
@@ -72,6 +77,7 @@ private:
     std::vector<std::shared_ptr<qxsdk_device>> m_list;
 
     CallbackSlot<qxsdk_device_callback> m_listener;
+    CallbackSlot<qxsdk_stream_callback> m_streamListener;
     std::mutex m_eventMutex;
     std::condition_variable m_eventCv;
     std::deque<Event> m_events;

@@ -457,7 +457,6 @@ void V4l2Camera::captureLoop(FrameSink* sink)
     };
     bool started = false;
     int quietMs = 0;
-    bool stallReported = false;
     while (!m_worker.stopRequested()) {
         pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         const int r = m_io.poll(fds, 2, 500);
@@ -467,16 +466,20 @@ void V4l2Camera::captureLoop(FrameSink* sink)
             if (errno == EINTR)
                 continue;
             signalStart(QXSDK_ERR_STREAM);
-            sink->streamFailed(QXSDK_ERR_STREAM);
+            if (started) // a start that failed is answered by the start itself
+                sink->streamFailed(QXSDK_ERR_STREAM);
             return;
         }
         if (r == 0 || !(fds[0].revents & (POLLIN | POLLERR | POLLHUP))) {
             quietMs += 500;
-            if (quietMs >= kStallMs && !stallReported) {
-                stallReported = true;
+            if (quietMs >= kStallMs) {
+                // A stalled stream is over: the owner hears of it and may start it anew.
                 logf(QXSDK_LOG_WARNING, "v4l2", "%s delivered no frame for %d ms", m_devnode.c_str(),
                      quietMs);
-                sink->streamFailed(QXSDK_ERR_STREAM);
+                signalStart(QXSDK_ERR_STREAM);
+                if (started)
+                    sink->streamFailed(QXSDK_ERR_STREAM);
+                return;
             }
             continue;
         }
@@ -492,11 +495,11 @@ void V4l2Camera::captureLoop(FrameSink* sink)
             logf(QXSDK_LOG_ERROR, "v4l2", "capture from %s failed: %s", m_devnode.c_str(),
                  std::strerror(e));
             signalStart(code);
-            sink->streamFailed(code);
+            if (started)
+                sink->streamFailed(code);
             return;
         }
         quietMs = 0;
-        stallReported = false;
         bool usable = !(buf.flags & V4L2_BUF_FLAG_ERROR) && buf.bytesused > 0
                       && buf.index < m_buffers.size();
         if (usable) {
