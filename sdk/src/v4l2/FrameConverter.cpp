@@ -125,9 +125,10 @@ qxsdk_error_code FrameConverter::convert(const uint8_t* src, size_t size, uint8_
     if (m_jpeg) {
         int w = 0, h = 0, subsamp = 0, colorspace = 0;
         auto handle = static_cast<tjhandle>(m_jpeg);
-        if (tjDecompressHeader3(handle, src, static_cast<unsigned long>(size), &w, &h, &subsamp,
-                                &colorspace)
-                != 0
+        if ((tjDecompressHeader3(handle, src, static_cast<unsigned long>(size), &w, &h, &subsamp,
+                                 &colorspace)
+                 != 0
+             && (tjGetErrorCode(handle) == TJERR_FATAL || !harmlessWarning(handle)))
             || w != m_width || h != m_height)
             return QXSDK_ERR_STREAM;
         if (!endsWithEndOfImage(src, size))
