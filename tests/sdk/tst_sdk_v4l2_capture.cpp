@@ -135,6 +135,46 @@ private slots:
         QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
     }
 
+    // A camera offering raw YUYV and MJPEG at one size: the preview takes YUYV when it gives
+    // the 30 fps a preview asks for (MJPEG's 60 would be decoded at 30 anyway), and MJPEG when
+    // starting YUYV runs out of USB bandwidth.
+    void formatChoice_data()
+    {
+        QTest::addColumn<int>("yuyvFps");
+        QTest::addColumn<int>("mjpegFps");
+        QTest::addColumn<int>("streamonErrno");
+        QTest::addColumn<bool>("mjpegStreams");
+        QTest::addRow("same rate") << 30 << 30 << 0 << false;
+        QTest::addRow("MJPEG faster than a preview needs") << 30 << 60 << 0 << false;
+        QTest::addRow("YUYV too slow") << 10 << 30 << 0 << true;
+        QTest::addRow("no bandwidth for YUYV") << 30 << 30 << ENOSPC << true;
+    }
+    void formatChoice()
+    {
+        QFETCH(int, yuyvFps);
+        QFETCH(int, mjpegFps);
+        QFETCH(int, streamonErrno);
+        QFETCH(bool, mjpegStreams);
+        Rig rig;
+        const QByteArray jpeg = jpegFrame(); // green; the YUYV frame is grey
+        rig.device.fps = yuyvFps;
+        rig.device.second_fourcc = V4L2_PIX_FMT_MJPEG;
+        rig.device.second_frame = reinterpret_cast<const uint8_t*>(jpeg.constData());
+        rig.device.second_frame_size = int(jpeg.size());
+        rig.device.second_fps = mjpegFps;
+        rig.device.streamon_errno = streamonErrno;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return frames.count() >= 2; }));
+        const QByteArray px = frames.lastPixels();
+        const bool green = uchar(px[1]) > 150 && uchar(px[2]) < 60;
+        QCOMPARE(green, mjpegStreams);
+        QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
+    }
+
     void startFailures_data()
     {
         QTest::addColumn<int>("streamonErrno");

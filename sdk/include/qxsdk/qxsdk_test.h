@@ -163,6 +163,13 @@ typedef struct qxsdk_test_v4l2_device {
     int32_t frames_before_error;   /* VIDIOC_DQBUF fails after this many frames (-1: never) */
     int32_t dqbuf_errno;           /* ... with this errno (ENODEV: unplugged) */
     int32_t deliver_frames;        /* 0: the node never becomes readable */
+    /* A second format at the same size (0: none), with its own frame bytes. streamon_errno
+     * applies to streams of the first format only when a second one is offered. */
+    uint32_t second_fourcc;
+    const uint8_t* second_frame;   /* copied */
+    int32_t second_frame_size;
+    int32_t fps;                   /* frame rate the first format offers (0: 30) */
+    int32_t second_fps;            /* ... and the second (0: 30) */
 } qxsdk_test_v4l2_device;
 
 /* Installs the emulated node, or with null removes it. */

@@ -23,6 +23,14 @@ constexpr int kBufferCount = 4;
 constexpr auto kFirstFrameTimeout = std::chrono::seconds(4);
 constexpr int kStallMs = 5000;
 
+// The frame rate a preview asks a camera for.
+constexpr double kPreviewFps = 30.0;
+
+bool isCompressed(uint32_t fourcc)
+{
+    return fourcc == V4L2_PIX_FMT_MJPEG || fourcc == V4L2_PIX_FMT_JPEG;
+}
+
 // Lower is cheaper to turn into BGRX.
 int formatCost(uint32_t fourcc)
 {
@@ -170,13 +178,15 @@ std::vector<Size> V4l2Camera::sizesOf(const std::vector<Mode>& modes)
 
 bool V4l2Camera::chooseMode(const std::vector<Mode>& modes, int width, int height, Mode* mode)
 {
+    // A mode counts with the frame rate the preview really asks for: more is never used.
+    const auto rate = [](const Mode& m) { return std::min(m.fps, kPreviewFps); };
     const Mode* best = nullptr;
     for (const Mode& m : modes) {
         if (m.width != width || m.height != height)
             continue;
         // Frame rates within half a frame count as equal; then the cheaper format wins.
-        if (!best || m.fps > best->fps + 0.5
-            || (std::abs(m.fps - best->fps) <= 0.5 && formatCost(m.fourcc) < formatCost(best->fourcc)))
+        if (!best || rate(m) > rate(*best) + 0.5
+            || (std::abs(rate(m) - rate(*best)) <= 0.5 && formatCost(m.fourcc) < formatCost(best->fourcc)))
             best = &m;
     }
     if (best)
@@ -316,6 +326,26 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
     Mode mode{};
     if (!chooseMode(m_modes, width, height, &mode))
         return QXSDK_ERR_RESOLUTION;
+    qxsdk_error_code rc = startStreamIn(mode, width, height, sink);
+    if (rc != QXSDK_OK && m_streamOnErrno == ENOSPC && !isCompressed(mode.fourcc)) {
+        // Not enough USB bandwidth for uncompressed frames (another camera on the hub, a large
+        // size on USB 2): the compressed format at the same size needs far less.
+        for (const Mode& m : m_modes) {
+            if (m.width == width && m.height == height && isCompressed(m.fourcc)) {
+                char fcc[5];
+                logf(QXSDK_LOG_WARNING, "v4l2", "%s: not enough USB bandwidth; trying %s", m_devnode.c_str(),
+                     fourccText(m.fourcc, fcc));
+                rc = startStreamIn(m, width, height, sink);
+                break;
+            }
+        }
+    }
+    return rc;
+}
+
+qxsdk_error_code V4l2Camera::startStreamIn(const Mode& mode, int width, int height, FrameSink* sink)
+{
+    m_streamOnErrno = 0;
     auto fail = [&](const char* what, int e) {
         logf(QXSDK_LOG_ERROR, "v4l2", "%s on %s failed: %s", what, m_devnode.c_str(),
              std::strerror(e));
@@ -339,7 +369,7 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
     v4l2_streamparm parm{};
     parm.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     parm.parm.capture.timeperframe.numerator = 1;
-    parm.parm.capture.timeperframe.denominator = uint32_t(std::min(mode.fps, 30.0) + 0.5);
+    parm.parm.capture.timeperframe.denominator = uint32_t(std::min(mode.fps, kPreviewFps) + 0.5);
     m_io.ioctl(m_fd, VIDIOC_S_PARM, &parm); // best effort
 
     const qxsdk_error_code rc = m_converter.configure(mode.fourcc, width, height,
@@ -377,8 +407,10 @@ qxsdk_error_code V4l2Camera::startStream(int width, int height, FrameSink* sink)
             return fail("VIDIOC_QBUF", errno);
     }
     v4l2_buf_type type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    if (m_io.ioctl(m_fd, VIDIOC_STREAMON, &type) != 0)
-        return fail("VIDIOC_STREAMON", errno);
+    if (m_io.ioctl(m_fd, VIDIOC_STREAMON, &type) != 0) {
+        m_streamOnErrno = errno;
+        return fail("VIDIOC_STREAMON", m_streamOnErrno);
+    }
     m_streamOn = true;
 
     m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

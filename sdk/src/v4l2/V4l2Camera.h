@@ -35,7 +35,8 @@ public:
     static std::vector<Mode> listModes(v4l2::V4l2Io& sys, int fd, qxsdk_error_code* error);
     // Preview sizes from modes, smallest first.
     static std::vector<Size> sizesOf(const std::vector<Mode>& modes);
-    // The mode a preview at that size uses: highest frame rate, then the cheapest format.
+    // The mode a preview at that size uses: highest frame rate up to the 30 fps a preview asks
+    // for, then the cheapest format.
     static bool chooseMode(const std::vector<Mode>& modes, int width, int height, Mode* mode);
 
     qxsdk_error_code open() override;
@@ -48,6 +49,8 @@ public:
     qxsdk_error_code resetProperties() override;
 
 private:
+    // One attempt at starting the stream in `mode`; m_streamOnErrno tells why STREAMON failed.
+    qxsdk_error_code startStreamIn(const Mode& mode, int width, int height, FrameSink* sink);
     struct Control
     {
         qxsdk_property_info info;
@@ -66,6 +69,7 @@ private:
     const std::string m_devnode;
     v4l2::V4l2Io& m_io; // the system, or a test's stand-in at the time the camera appeared
     int m_fd = -1;
+    int m_streamOnErrno = 0;
     int m_wakeFd = -1;
     std::vector<Mode> m_modes;
     std::vector<Control> m_controls;

@@ -2,6 +2,7 @@
 
 #include "v4l2/FakeV4l2Device.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -43,8 +44,8 @@ public:
     int poll(pollfd* fds, nfds_t count, int timeoutMs) override { return ::poll(fds, count, timeoutMs); }
 };
 
-// One emulated capture node: a single format and size, two controls, frames at 30 fps that
-// all carry the same bytes, and errors on request. Device descriptors are eventfds, so they
+// One emulated capture node: one size in one or two formats, two controls, frames that all
+// carry the same bytes per format, and errors on request. Device descriptors are eventfds, so they
 // are real, unique descriptors that close() releases.
 class FakeIo final : public V4l2Io
 {
@@ -53,9 +54,11 @@ public:
         : m_config(d)
         , m_devnode(d.devnode ? d.devnode : "")
         , m_frame(d.frame, d.frame + (d.frame_size > 0 ? d.frame_size : 0))
+        , m_secondFrame(d.second_frame, d.second_frame + (d.second_frame && d.second_frame_size > 0 ? d.second_frame_size : 0))
     {
         m_config.devnode = nullptr;
         m_config.frame = nullptr;
+        m_config.second_frame = nullptr;
     }
 
     int open(const char* path, int flags) override
@@ -97,14 +100,14 @@ public:
         }
         case VIDIOC_ENUM_FMT: {
             auto* f = static_cast<v4l2_fmtdesc*>(arg);
-            if (f->index != 0)
+            if (f->index > (m_config.second_fourcc ? 1u : 0u))
                 return fail(EINVAL);
-            f->pixelformat = m_config.fourcc;
+            f->pixelformat = f->index == 0 ? m_config.fourcc : m_config.second_fourcc;
             return 0;
         }
         case VIDIOC_ENUM_FRAMESIZES: {
             auto* f = static_cast<v4l2_frmsizeenum*>(arg);
-            if (f->index != 0 || f->pixel_format != m_config.fourcc)
+            if (f->index != 0 || !offers(f->pixel_format))
                 return fail(EINVAL);
             f->type = V4L2_FRMSIZE_TYPE_DISCRETE;
             f->discrete.width = uint32_t(m_config.width);
@@ -113,26 +116,28 @@ public:
         }
         case VIDIOC_ENUM_FRAMEINTERVALS: {
             auto* f = static_cast<v4l2_frmivalenum*>(arg);
-            if (f->index != 0)
+            if (f->index != 0 || !offers(f->pixel_format))
                 return fail(EINVAL);
+            const int fps = f->pixel_format == m_config.fourcc ? m_config.fps : m_config.second_fps;
             f->type = V4L2_FRMIVAL_TYPE_DISCRETE;
-            f->discrete = {1, 30};
+            f->discrete = {1, uint32_t(fps > 0 ? fps : 30)};
             return 0;
         }
         case VIDIOC_S_FMT: {
             auto* f = static_cast<v4l2_format*>(arg);
+            n.format = offers(f->fmt.pix.pixelformat) ? f->fmt.pix.pixelformat : m_config.fourcc;
             f->fmt.pix.width = uint32_t(m_config.width);
             f->fmt.pix.height = uint32_t(m_config.height);
-            f->fmt.pix.pixelformat = m_config.fourcc;
-            f->fmt.pix.bytesperline = m_config.fourcc == V4L2_PIX_FMT_YUYV ? uint32_t(m_config.width * 2) : 0;
-            f->fmt.pix.sizeimage = uint32_t(m_frame.size());
+            f->fmt.pix.pixelformat = n.format;
+            f->fmt.pix.bytesperline = n.format == V4L2_PIX_FMT_YUYV ? uint32_t(m_config.width * 2) : 0;
+            f->fmt.pix.sizeimage = uint32_t(frameOf(n).size());
             return 0;
         }
         case VIDIOC_S_PARM:
             return 0;
         case VIDIOC_REQBUFS: {
             auto* r = static_cast<v4l2_requestbuffers*>(arg);
-            n.buffers.assign(r->count, std::vector<uint8_t>(m_frame.size() + 64));
+            n.buffers.assign(r->count, std::vector<uint8_t>(std::max(m_frame.size(), m_secondFrame.size()) + 64));
             n.queued.assign(r->count, false);
             return 0;
         }
@@ -159,9 +164,10 @@ public:
                 if (!n.queued[i])
                     continue;
                 n.queued[i] = false;
-                std::memcpy(n.buffers[i].data(), m_frame.data(), m_frame.size());
+                const std::vector<uint8_t>& frame = frameOf(n);
+                std::memcpy(n.buffers[i].data(), frame.data(), frame.size());
                 b->index = uint32_t(i);
-                b->bytesused = uint32_t(m_frame.size());
+                b->bytesused = uint32_t(frame.size());
                 b->flags = 0;
                 ++n.delivered;
                 return 0;
@@ -169,7 +175,7 @@ public:
             return fail(EAGAIN);
         }
         case VIDIOC_STREAMON:
-            if (m_config.streamon_errno)
+            if (m_config.streamon_errno && (!m_config.second_fourcc || n.format == m_config.fourcc))
                 return fail(m_config.streamon_errno);
             n.streaming = true;
             return 0;
@@ -270,11 +276,22 @@ private:
         std::vector<bool> queued;
         bool streaming = false;
         int delivered = 0;
+        uint32_t format = 0;
     };
+
+    bool offers(uint32_t fourcc) const
+    {
+        return fourcc == m_config.fourcc || (m_config.second_fourcc && fourcc == m_config.second_fourcc);
+    }
+    const std::vector<uint8_t>& frameOf(const Node& n) const
+    {
+        return m_config.second_fourcc && n.format == m_config.second_fourcc ? m_secondFrame : m_frame;
+    }
 
     qxsdk_test_v4l2_device m_config;
     const std::string m_devnode;
     const std::vector<uint8_t> m_frame;
+    const std::vector<uint8_t> m_secondFrame;
     std::mutex m_mutex;
     std::map<int, std::unique_ptr<Node>> m_fds;
     std::map<uint32_t, int32_t> m_controls{{V4L2_CID_BRIGHTNESS, 0}, {V4L2_CID_FOCUS_AUTO, 1}};
