@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 #include <qxsdk/qxsdk.h>
@@ -68,6 +69,7 @@ private slots:
     void virtualMicrophoneInfo();
     void pulseDefaultSource();
     void pulseMonitorIsNotAMicrophone();
+    void pulseServerThatStopsAnsweringFailsTheStart();
     void pulseUnreachableServerMeansNoMicrophone();
     void pulseSourceLostDuringRecording();
 
@@ -558,6 +560,31 @@ void TestSdkRecorder::pulseDefaultSource()
     QCOMPARE(sound.value("channels").toInt(), 1);
     QVERIFY2(meanVolumeDb(path) > -40, "the sine source is heard");
     QVERIFY(decodesCleanly(path));
+}
+
+// The sound server still accepts connections but no longer answers (here: the daemon is
+// stopped): starting with the microphone gives up with the microphone error instead of hanging,
+// and leaves no file.
+void TestSdkRecorder::pulseServerThatStopsAnsweringFailsTheStart()
+{
+    PulseTestServer server({"module-null-sink sink_name=speakers",
+                            "module-sine-source source_name=desk_mic rate=48000 frequency=600",
+                            "module-always-sink"});
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    QVERIFY(server.pactl({"set-default-source", "desk_mic"}));
+    qxsdk_test_set_system_audio(1);
+    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
+    QVERIFY(mic);
+    const QString path = file("silent-server.mp4");
+    RecordParams p(path);
+    p.enableAudio(48000, 1, mic);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    QCOMPARE(::kill(pid_t(server.processId()), SIGSTOP), 0);
+    const int result = qxsdk_recorder_start(rec.get());
+    ::kill(pid_t(server.processId()), SIGCONT);
+    QCOMPARE(result, QXSDK_ERR_AUDIO_INPUT);
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestSdkRecorder::pulseMonitorIsNotAMicrophone()

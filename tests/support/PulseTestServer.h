@@ -21,6 +21,7 @@ public:
 
     bool isRunning() const { return m_ready; }
     QString error() const { return m_error; }
+    qint64 processId() const { return m_daemon.processId(); }
     QString serverAddress() const;
     // Runs pactl against this server; true when it exited with 0.
     bool pactl(const QStringList& arguments, QString* output = nullptr) const;

@@ -60,6 +60,12 @@ public:
         m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "qxsdk recorder");
         if (m_context) {
             pa_context_set_state_callback(m_context, &PulseSource::contextState, this);
+            // A server that accepts but never answers must not hold the caller: the same
+            // limit as the source query applies to connecting and to starting the stream.
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+            timeval when;
+            pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(kConnectTimeoutMs) * 1000);
+            m_deadline = api->time_new(api, &when, &PulseSource::deadlinePassed, this);
             if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0
                 && pa_threaded_mainloop_start(m_loop) >= 0) {
                 m_started = true;
@@ -83,10 +89,16 @@ public:
                      && waitStreamReady();
             }
         }
+        if (m_deadline) {
+            pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+            api->time_free(m_deadline);
+            m_deadline = nullptr;
+        }
         pa_threaded_mainloop_unlock(m_loop);
         if (!ok)
             logf(QXSDK_LOG_WARNING, kModule, "audio input \"%s\" could not be started: %s", device.id.c_str(),
-                 m_context ? pa_strerror(pa_context_errno(m_context)) : "no context");
+                 m_timedOut ? "the sound server did not answer in time"
+                 : m_context ? pa_strerror(pa_context_errno(m_context)) : "no context");
         return ok;
     }
 
@@ -110,7 +122,7 @@ private:
             const pa_context_state_t s = pa_context_get_state(m_context);
             if (s == PA_CONTEXT_READY)
                 return true;
-            if (!PA_CONTEXT_IS_GOOD(s))
+            if (!PA_CONTEXT_IS_GOOD(s) || m_timedOut)
                 return false;
             pa_threaded_mainloop_wait(m_loop);
         }
@@ -122,7 +134,7 @@ private:
             const pa_stream_state_t s = pa_stream_get_state(m_stream);
             if (s == PA_STREAM_READY)
                 return true;
-            if (!PA_STREAM_IS_GOOD(s))
+            if (!PA_STREAM_IS_GOOD(s) || m_timedOut)
                 return false;
             pa_threaded_mainloop_wait(m_loop);
         }
@@ -135,6 +147,13 @@ private:
             m_failed = true;
         }
         m_ready.notify_all();
+    }
+
+    static void deadlinePassed(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+    {
+        auto* me = static_cast<PulseSource*>(self);
+        me->m_timedOut = true;
+        pa_threaded_mainloop_signal(me->m_loop, 0);
     }
 
     static void contextState(pa_context* c, void* self)
@@ -215,6 +234,8 @@ private:
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     bool m_started = false;
+    pa_time_event* m_deadline = nullptr; // open() only, under the loop lock
+    bool m_timedOut = false;
     int m_channels = 1;
     std::mutex m_mutex;
     std::condition_variable m_ready;
