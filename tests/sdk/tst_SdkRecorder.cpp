@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 
@@ -54,6 +55,7 @@ private slots:
     void scalesFramesOfAnotherSize();
     void pauseIsLeftOutOfTheRecording();
     void lateFramesKeepTheTimeline();
+    void callerStampsLeaveOutPausesAndAreChecked();
     void fullQueueDropsAndCountsFrames();
     void stopWithoutFramesLeavesNoFile();
     void startFailuresLeaveNoFile_data();
@@ -236,6 +238,44 @@ void TestSdkRecorder::lateFramesKeepTheTimeline()
     QVERIFY2(std::abs(video - recorded) <= 0.5, qPrintable(QString("%1 s of %2 s").arg(video).arg(recorded)));
     QVERIFY2(std::abs(sound - video) <= 0.3, qPrintable(QString("%1 vs %2").arg(sound).arg(video)));
     QVERIFY(decodesCleanly(path));
+}
+
+// Frames stamped by the caller's own monotonic clock: the recording starts at the first frame,
+// a pause is left out as with the recorder's own stamps, and stamps that run backwards or leap
+// far ahead are refused.
+void TestSdkRecorder::callerStampsLeaveOutPausesAndAreChecked()
+{
+    const QString path = file("stamped.mp4");
+    RecordParams p(path);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    const QImage frame = testFrame(kSize, 3);
+    const qxsdk_image view = viewOf(frame);
+    const auto monotonicMs = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    const auto pushStamped = [&](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            if (qxsdk_recorder_push_video_frame(rec.get(), &view, monotonicMs()) != QXSDK_OK)
+                return false;
+            QThread::msleep(33);
+        }
+        return true;
+    };
+    QVERIFY(pushStamped(1500));
+    QCOMPARE(qxsdk_recorder_pause(rec.get()), QXSDK_OK);
+    QThread::msleep(1000);
+    QCOMPARE(qxsdk_recorder_resume(rec.get()), QXSDK_OK);
+    QVERIFY(pushStamped(1500));
+    const qint64 now = monotonicMs();
+    QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, now - 500), QXSDK_ERR_INVALID_ARGUMENT);
+    QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, now + 3600 * 1000), QXSDK_ERR_INVALID_ARGUMENT);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    const double recorded = qxsdk_recorder_get_duration(rec.get()) / 1000.0;
+    const double video = toSeconds(streamOf(probe(path), "video").value("duration"));
+    QVERIFY2(std::abs(video - recorded) <= 0.5, qPrintable(QString("%1 s of video, %2 s recorded").arg(video).arg(recorded)));
 }
 
 void TestSdkRecorder::fullQueueDropsAndCountsFrames()
