@@ -178,9 +178,13 @@ private slots:
         const QJsonObject whiteboard = readJson(settingsFile()).value("Modules").toObject().value("Whiteboard").toObject();
         QCOMPARE(whiteboard.value("save_path").toString(), m_env->home() + "/Documents/ZorviRizadadore/Capture");
         QCOMPARE(whiteboard.value("recording_save_path").toString(), m_env->home() + "/Documents/ZorviRizadadore/Movies");
+        // The module's settings are stored on the way out.
         ::kill(pid_t(app->processId()), SIGTERM);
         QVERIFY(app->waitForFinished(rztest::kWaitMs));
         QCOMPARE(app->exitCode(), 0);
+        const QJsonObject stored = readJson(settingsFile()).value("Modules").toObject().value("Whiteboard").toObject();
+        QCOMPARE(stored.size(), 11);
+        QCOMPARE(stored.value("save_path").toString(), whiteboard.value("save_path").toString());
     }
 
     void crashBySignalWritesACrashLog()

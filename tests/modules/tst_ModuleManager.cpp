@@ -4,6 +4,7 @@
 #include "services/ConfigService.h"
 #include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
+#include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 
@@ -297,6 +298,50 @@ private slots:
         QCOMPARE(listedPaths(list), QStringList{QFileInfo(path("capture/photo.jpg")).canonicalFilePath()});
         QTest::qWait(100);
         QCOMPARE(reloaded.count(), 1);
+    }
+
+    void scanOvertakenByNewFoldersIsDiscarded()
+    {
+        for (int i = 0; i < 40; ++i)
+            writeJpeg(path(QStringLiteral("old/p%1.jpg").arg(i)));
+        writeJpeg(path("new/fresh.jpg"));
+        ModuleManager* manager = startWithFolders(path("old"), path("recordings"));
+        ImageListViewModel* list = manager->imageListViewModel();
+        QSignalSpy reloaded(list, &ImageListViewModel::imagesReloaded);
+        QSignalSpy savePathChanged(manager, &ModuleManager::savePathChanged);
+
+        auto* module = dynamic_cast<WhiteboardModule*>(manager->getModule(ModuleManager::ModuleType::Whiteboard));
+        module->whiteboardViewModel()->setSavePath(path("new") + "/");
+        manager->refreshMaterialPaths(); // before the first scan's result arrived
+        QCOMPARE(manager->savePath(), path("new"));
+        QCOMPARE(savePathChanged.count(), 1);
+
+        QVERIFY(rztest::waitForCount(reloaded));
+        QTest::qWait(100);
+        QCOMPARE(reloaded.count(), 1);
+        QCOMPARE(listedPaths(list), QStringList{QFileInfo(path("new/fresh.jpg")).canonicalFilePath()});
+    }
+
+    void refreshWithoutChangesDoesNothing()
+    {
+        ModuleManager* manager = startWithFolders(path("capture"), path("recordings"));
+        QVERIFY(waitForReload(manager));
+        auto* module = dynamic_cast<WhiteboardModule*>(manager->getModule(ModuleManager::ModuleType::Whiteboard));
+        WhiteboardViewModel* viewModel = module->whiteboardViewModel();
+        ScanCounter scans(manager);
+        QSignalSpy savePathChanged(manager, &ModuleManager::savePathChanged);
+
+        viewModel->setSavePath(path("capture"));
+        viewModel->setRecordingSavePath(path("recordings"));
+        manager->refreshMaterialPaths();
+        QCOMPARE(scans.started, 0);
+
+        // Only the recordings folder moves: a rescan, but no capture-folder signal.
+        viewModel->setRecordingSavePath(path("elsewhere//"));
+        manager->refreshMaterialPaths();
+        QCOMPARE(manager->recordingSavePath(), path("elsewhere"));
+        QCOMPARE(scans.started, 1);
+        QCOMPARE(savePathChanged.count(), 0);
     }
 
     void destroyDuringAColdScanAppliesNothing()
