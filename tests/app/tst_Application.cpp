@@ -73,7 +73,7 @@ private slots:
             "OS: Linux | ",
             "Kernel: ",
             "Arch: ",
-            "Qt: " + QString::fromLatin1(qVersion()) + " | QPA: offscreen",
+            "Qt: " + QString::fromLatin1(qVersion()) + " | QPA: " + QGuiApplication::platformName(),
             "Data: " + AppPaths::rootPath(),
             "Log: " + AppPaths::logPath(),
             "===========================",
