@@ -2,25 +2,196 @@
 
 #include "views/ui/FramelessWindow.h"
 
+#include <QList>
 #include <QPointer>
+#include <QTranslator>
 
+class DocumentOverlay;
+class GuideDialog;
+class GuideOverlay;
 class ModuleManager;
+class PopupPanel;
+class QBoxLayout;
+class QComboBox;
+class QGraphicsView;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class SharedCameraViewModel;
+class SharedPreviewWidget;
+class WhiteboardView;
+class WhiteboardViewModel;
 
-// The workspace window. For now an empty top-level window; the application object creates it
-// once after every service exists, shows it maximised, and deletes it after the module manager.
+// The application's one workspace window: the live picture with the whiteboard canvas laid
+// over it, the floating camera entry, tool rail, action dock, capture-mode picker and document
+// navigation, the keys, and the wiring of the camera and whiteboard view models to all of it.
+// Workspace state is never cached here: every relevant signal ends in one chrome refresh that
+// recomputes visibility and enabled states from the view models.
+//
+// The window reaches the whiteboard view model afresh for every operation; when any link is
+// missing (no module manager, module or view model) the operation does nothing, so the window
+// also runs as an empty workspace.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
+    friend class TestMainWindow;
 
 public:
     explicit MainWindow(ModuleManager* moduleManager, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // The whiteboard view model through the module manager and the whiteboard module; null when
+    // any link is missing.
+    WhiteboardViewModel* whiteboardViewModel() const;
+
     // Minimum size: 1280 x 720, reduced to the available area of the screen under the window's
     // frame centre (else the primary screen).
     void updateMinimumSizeForCurrentScreen();
 
+private slots:
+    void onDeviceChanged(int index);
+    void onResolutionChanged(int index);
+    void onCameraSettingsClicked();
+    void onSettingsClicked();
+    void onExportLogsClicked(QWidget* anchor);
+    void onRefreshDevicesClicked();
+    void onPreviewStarted();
+    void onPreviewStopped();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
-    // Guarded: the module manager is destroyed before the window.
-    QPointer<ModuleManager> m_moduleManager;
+    // Construction.
+    void setupContent();
+    void updateModuleOverlay();
+    void setupTitleBarButtons();
+    void applyTitleBarIcons();
+    void setupMacMenuBar();
+    void setupRizadadoreWorkspace();
+    void setupCenterPanel();
+    void setupDevicePopover();
+    void setupLanguageMenu();
+    void setupGuide();
+
+    // Camera wiring.
+    void connectSignals();
+    void updateDeviceList();
+    void updateResolutionList(int deviceComboIndex);
+    void requestFrameRotation(int degrees);
+    SharedCameraViewModel* cameraViewModel() const;
+
+    // Whiteboard wiring.
+    void connectWhiteboardModuleSignals();
+    static void syncToolButtonChecks(QWidget* container, int tool);
+    static void syncColorSwatchChecks(const QList<class QToolButton*>& swatches, WhiteboardViewModel* viewModel);
+    WhiteboardView* whiteboardCanvas() const;
+    void leaveRegionZoom();
+    void zoomPreviewAtCentre(float factor);
+    void showColorDialog(class QToolButton* customSwatch);
+    void previewSwatchColor(class QToolButton* swatch, const QColor& color);
+    void refreshMicrophoneButton();
+    void refreshRecordingClock();
+    void refreshRecentMaterialsCount();
+    void revealSavedFile(const QString& path);
+
+    // Chrome.
+    void updateRizadadoreChromeState();
+    void updateCaptureModeChrome();
+    void updatePreviewNavigationState();
+
+    // Placement and rail collapse.
+    void setAnnotationPanelCollapsed(bool collapsed, bool persist);
+    void positionRizadadoreOverlays();
+    void toggleCaptureModePicker();
+
+    // Camera entry and empty state (texts and popover come later).
+    void refreshDeviceStatusLabel();
+    void updateCameraEntry();
+    void positionCameraPopover();
+    void showRecentMaterials();
+
+    // Settings, diagnostics and update entry.
+    void openSettings(bool diagnosticsPage);
+    void applySettingsFromConfig();
+    bool workspaceBlocksUpdate() const;
+    void showLocalUpdate();
+
+    // Language and texts.
+    void applyLanguage(int languageId);
+    void retranslateUI();
+    void retranslateCaptureModes();
+
+    // Icons and the guide.
+    void applyRizadadoreIcons();
+    void startGuide();
+    void hideGuide();
+    void positionGuide();
+    bool guideRunning() const;
+    bool guideInvitationVisible() const;
+
+    QPointer<ModuleManager> moduleManager;
+    QPushButton* titleGuideBtn = nullptr;
+    QPushButton* titleLanguageBtn = nullptr;
+    QPushButton* titleSettingsBtn = nullptr;
+    QMenuBar* macMenuBar = nullptr;
+    QWidget* rizadadoreWorkspace = nullptr;
+    QWidget* previewContainer = nullptr;
+    SharedPreviewWidget* previewWidget = nullptr;
+    QPointer<QGraphicsView> moduleOverlay;
+    QWidget* rizadadoreToolRail = nullptr;
+    QWidget* rizadadoreToolHeader = nullptr;
+    QScrollArea* rizadadoreToolScroll = nullptr;        // expanded column
+    QScrollArea* rizadadoreToolCompactScroll = nullptr; // compact column (same object name)
+    QWidget* rizadadoreToolExpandedContent = nullptr;
+    QWidget* rizadadoreToolCompactContent = nullptr;
+    QLabel* rizadadoreToolHeaderTitle = nullptr;
+    QPushButton* toolPanelCollapseButton = nullptr;
+    QWidget* rizadadoreActionDock = nullptr;
+    QPushButton* cameraEntryButton = nullptr;
+    QLabel* cameraEntryIconLabel = nullptr;
+    QLabel* cameraStatusDot = nullptr;
+    PopupPanel* cameraControlPopover = nullptr;
+    PopupPanel* recentMaterialsPopover = nullptr;
+    QComboBox* deviceCombo = nullptr;
+    QComboBox* resolutionCombo = nullptr;
+    QLabel* deviceLabel = nullptr;
+    QLabel* resolutionLabel = nullptr;
+    QPushButton* cameraSettingsBtn = nullptr;
+    QPushButton* rizadadorePhotoButton = nullptr;
+    QPushButton* rizadadoreFreezeButton = nullptr;
+    QPushButton* rizadadoreRecordButton = nullptr;
+    QPushButton* rizadadoreMicrophoneButton = nullptr;
+    QPushButton* rizadadoreRecentMaterials = nullptr;
+    QLabel* rizadadoreRecordDuration = nullptr;
+    QLabel* rizadadoreRecordStatusDot = nullptr;
+    QPushButton* rizadadoreScanButton = nullptr;
+    QPushButton* documentAutoCrop = nullptr;
+    QPushButton* documentManualCrop = nullptr;
+    QPushButton* captureModeToggle = nullptr;
+    QWidget* captureModePicker = nullptr;
+    QList<QPushButton*> captureModeButtons;
+    QLabel* captureActionCaption = nullptr;
+    QWidget* documentNavigation = nullptr;
+    DocumentOverlay* documentOverlay = nullptr;
+    bool annotationPanelCollapsed = false;
+    QLabel* deviceStatusLabel = nullptr;
+    QLabel* deviceStatusDetailLabel = nullptr;
+    QLabel* rizadadoreEmptyIcon = nullptr;
+    QWidget* rizadadoreEmptyState = nullptr;
+    QPushButton* emptyStateDiagnosticsButton = nullptr;
+    int deviceStatus = 1; // 0 previewing, 1 detecting, 2 no device, 3 disconnected, 4 preview failed
+    QTranslator translator;
+    GuideOverlay* guideOverlay = nullptr;
+    GuideDialog* guideInvitation = nullptr;
+    QTimer* guideTimer = nullptr;
+    bool guideHandled = false;
+    int guideStep = -1;
+    int guideInvitationShown = 0;
+    bool guidePanelCollapsedBefore = false;
 };
