@@ -1,12 +1,15 @@
 #pragma once
 
-// What the benchmark programs share: their options and the pinning to N cores.
+// What the benchmark programs share: their options, the pinning to N cores and memory readings.
 
+#include <QByteArray>
+#include <QFile>
 #include <QStringList>
 
 #include <sched.h>
 
 #include <cstdio>
+#include <cstring>
 
 // "--seconds N", "--cores N" and "--frames N"; what is not given keeps its default.
 struct BenchOptions
@@ -40,4 +43,25 @@ inline void pinToCores(int cores)
         CPU_SET(c, &set);
     if (sched_setaffinity(0, sizeof set, &set) != 0)
         std::perror("sched_setaffinity");
+}
+
+// A "kB" field of /proc/self/status ("VmRSS:", "VmHWM:"), or -1.
+inline qint64 statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(std::strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts a new peak-memory (VmHWM) measurement.
+inline void resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }

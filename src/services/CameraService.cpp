@@ -128,9 +128,7 @@ void CameraService::resetOpenStateLocked()
 {
     m_device.store(nullptr);
     m_currentIndex.store(-1);
-    m_previewing.store(false);
-    m_lastFrame = QImage();
-    m_lastEmission = -1000;
+    endPreviewLocked();
 }
 
 bool CameraService::isCurrentDevice(qxsdk_device_handle device) const
@@ -426,9 +424,7 @@ void CameraService::onStreamEnded(qxsdk_device_handle device, int code)
         QMutexLocker lock(&m_frameMutex);
         if (!m_previewing.load())
             return;
-        m_previewing.store(false);
-        m_lastFrame = QImage();
-        m_lastEmission = -1000;
+        endPreviewLocked();
         size = m_previewSize;
         rotation = m_rotation;
     }
@@ -484,6 +480,15 @@ bool CameraService::recoverPreview(int width, int height, int rotation)
     return true;
 }
 
+// Under the frame lock: the preview no longer runs, its last frame is dropped and the next
+// frame is handed on at once.
+void CameraService::endPreviewLocked()
+{
+    m_previewing.store(false);
+    m_lastFrame = QImage();
+    m_lastEmission = -1000;
+}
+
 void CameraService::stopPreview()
 {
     qxsdk_device_handle handle = nullptr;
@@ -491,9 +496,7 @@ void CameraService::stopPreview()
         QMutexLocker lock(&m_frameMutex);
         if (!m_previewing.load())
             return;
-        m_previewing.store(false);
-        m_lastFrame = QImage();
-        m_lastEmission = -1000;
+        endPreviewLocked();
         handle = m_device.load();
     }
     if (handle)

@@ -82,6 +82,7 @@ signals:
 private:
     void resetOpenStateLocked();
     bool recoverPreview(int width, int height, int rotation);
+    void endPreviewLocked();
     void previewStarted(int width, int height);
     void onStreamEnded(qxsdk_device_handle device, int code);
     void processFrame(const qxsdk_image& image);
