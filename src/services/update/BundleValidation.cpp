@@ -179,13 +179,17 @@ bool verifySealedTree(const QString& bundlePath, const QByteArray& payload)
     return true;
 }
 
-bool validateBundle(const QString& bundlePath, const QString& expectedVersion)
+namespace {
+
+// The seal's payload when the bundle names this application, the version and edition and its
+// seal holds for this team and identifier; empty otherwise. Files are not compared.
+QByteArray identityPayload(const QString& bundlePath, const QString& expectedVersion)
 {
     if (!isCanonical(bundlePath) || !isCanonical(bundlePath + QLatin1String(UpdateSettings::executableSuffix)))
-        return false;
+        return {};
     QMap<QString, QString> plist;
     if (!readInfoPlist(bundlePath + QStringLiteral("/Contents/Info.plist"), &plist))
-        return false;
+        return {};
     const UpdateSettings& settings = UpdateSettings::current();
     const auto has = [&](const char* key, const QString& value) {
         const auto found = plist.constFind(QLatin1String(key));
@@ -193,8 +197,20 @@ bool validateBundle(const QString& bundlePath, const QString& expectedVersion)
     };
     if (!has("CFBundleIdentifier", settings.bundleIdentifier) || !has("CFBundleShortVersionString", expectedVersion)
         || !has("ZorviUpdateEdition", settings.edition()))
-        return false;
-    const QByteArray payload = sealPayload(bundlePath);
+        return {};
+    return sealPayload(bundlePath);
+}
+
+} // namespace
+
+bool validateIdentity(const QString& bundlePath, const QString& expectedVersion)
+{
+    return !identityPayload(bundlePath, expectedVersion).isEmpty();
+}
+
+bool validateBundle(const QString& bundlePath, const QString& expectedVersion)
+{
+    const QByteArray payload = identityPayload(bundlePath, expectedVersion);
     return !payload.isEmpty() && verifySealedTree(bundlePath, payload);
 }
 

@@ -13,6 +13,10 @@ namespace BundleValidation {
 constexpr int kMaxEntries = 16384;
 
 bool validateBundle(const QString& bundlePath, const QString& expectedVersion);
+// The same checks without comparing the files with the seal: Info.plist (identifier, version,
+// edition) and a seal signed for this team and identifier. Names an installed bundle that the
+// user may have changed.
+bool validateIdentity(const QString& bundlePath, const QString& expectedVersion);
 // 40 lower-case hex digits tying the sealed bundle to a manifest, for "arm64" or "x86_64";
 // empty for another label or a seal that does not verify.
 QString cdhashOf(const QString& architecture, const QString& bundlePath);

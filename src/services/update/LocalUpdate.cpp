@@ -1,5 +1,7 @@
 #include "services/update/LocalUpdate.h"
 
+#include "services/update/InstallerHelper.h"
+#include "services/update/StartupRecovery.h"
 #include "services/update/UpdateLocation.h"
 #include "services/update/UpdateManifest.h"
 #include "services/update/UpdatePreparation.h"
@@ -9,24 +11,19 @@
 
 namespace LocalUpdate {
 
-// No update can be staged yet: the helper has nothing to install and start-up has nothing to
-// recover or acknowledge.
-
 int runHelper(const QStringList& arguments)
 {
-    Q_UNUSED(arguments);
-    return 2;
+    return InstallerHelper::runHelper(arguments);
 }
 
 std::optional<int> prepareStartup(const QStringList& arguments)
 {
-    Q_UNUSED(arguments);
-    return std::nullopt;
+    return StartupRecovery::prepareStartup(arguments);
 }
 
 void acknowledgeStartup(const QStringList& arguments)
 {
-    Q_UNUSED(arguments);
+    StartupRecovery::acknowledgeStartup(arguments);
 }
 
 void checkAutomatically(const std::function<bool()>& busy)

@@ -9,7 +9,7 @@
 namespace LocalUpdate {
 
 // Installer-helper mode ("--local-update-helper <staging folder> <parent pid>"): returns the
-// process exit code. Without a prepared update there is nothing to install: 2.
+// process exit code.
 int runHelper(const QStringList& arguments);
 
 // Start-up recovery of an interrupted update; a value means "exit with it now".

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The files that make an install recoverable: the journal in the state folder, the result file
+// in the staging folder and the result notification for the update window. Every write goes
+// through a save-and-rename file and is made durable with its folder.
+namespace UpdateJournal {
+
+// Writes the whole file and syncs it and its folder. A symbolic link (or anything but a regular
+// file) at the path fails the write and leaves it as it is.
+bool saveFile(const QString& path, const QByteArray& bytes);
+// True when anything, a dangling link included, sits at the path.
+bool entryExists(const QString& path);
+
+bool writeJournal(const QJsonObject& journal);
+// Empty for a missing, linked, oversized or malformed journal.
+QJsonObject readJournal();
+// Ends a transaction: result file, notification for applied and rolled-back results, then the
+// journal and the staging folder go. False (and the transaction stays open) when the result
+// file or the journal removal fails.
+bool clearJournal(const QString& stage, const QByteArray& result);
+
+} // namespace UpdateJournal
