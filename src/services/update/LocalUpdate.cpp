@@ -1,6 +1,7 @@
 #include "services/update/LocalUpdate.h"
 
 #include "services/update/InstallerHelper.h"
+#include "services/update/LocalUpdateController.h"
 #include "services/update/StartupRecovery.h"
 #include "services/update/UpdateLocation.h"
 #include "services/update/UpdateManifest.h"
@@ -56,8 +57,25 @@ void checkAutomatically(const std::function<bool()>& busy)
         return stop(UpdateError::HelperStartFailed);
 }
 
+void bindEntry(QPushButton* button)
+{
+    LocalUpdateController::instance()->bindEntry(button);
+}
+
+void openWindow(QWidget* anchor, const std::function<bool()>& busy)
+{
+    LocalUpdateController::instance()->open(anchor, busy);
+}
+
+void releaseWindowAnchor(QWidget* from, QWidget* to)
+{
+    if (LocalUpdateController* controller = LocalUpdateController::existing())
+        controller->releaseAnchor(from, to);
+}
+
 void shutdownWindow()
 {
+    delete LocalUpdateController::existing();
 }
 
 } // namespace LocalUpdate

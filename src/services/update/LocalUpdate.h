@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+class QPushButton;
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -22,7 +25,19 @@ void acknowledgeStartup(const QStringList& arguments);
 // 21 (no newer version) or 20 (stopped by an error, logged); busy() holding stops it.
 void checkAutomatically(const std::function<bool()>& busy);
 
+// The update window, anchored to the given widget (or the active modal dialog); busy() tells
+// whether a capture or recording runs, which holds checks, downloads and the installation.
+void openWindow(QWidget* anchor, const std::function<bool()>& busy);
+// The button's text follows the update's state from now on.
+void bindEntry(QPushButton* button);
+// Moves the window's anchor from one widget to another (when a dialog it was anchored to goes).
+void releaseWindowAnchor(QWidget* from, QWidget* to);
 // Removes the update window and controller after the event loop.
 void shutdownWindow();
+
+// Keeps the child window above its owner (no owner: detaches it).
+void setNativeWindowOwner(QWidget* child, QWidget* owner);
+// For diagnosis: whether the child window is stacked above its owner.
+bool isNativeWindowAbove(QWidget* child, QWidget* owner);
 
 } // namespace LocalUpdate
