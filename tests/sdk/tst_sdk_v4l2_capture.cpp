@@ -46,12 +46,13 @@ struct Rig
     FakeSysfs tree;
     QByteArray devnode;
     QByteArray frame;
+    bool plugged = false;
     qxsdk_test_v4l2_device device{};
 
-    Rig()
+    explicit Rig(bool plugged = true)
     {
-        const QString cam = tree.addUsbDevice("3-1", "1d6b", "0102", "DOC42", "Document Camera");
-        tree.addNode(cam + "/3-1:1.0", 0, "Document Camera", 0, ":capture:");
+        if (plugged)
+            plug();
         devnode = tree.sysRoot() + "/dev/video0";
         frame = yuyvFrame();
         device.fourcc = V4L2_PIX_FMT_YUYV;
@@ -61,8 +62,23 @@ struct Rig
         device.deliver_frames = 1;
     }
 
+    // The camera's node appears in the tree (video0).
+    void plug()
+    {
+        plugged = true;
+        const QString cam = tree.addUsbDevice("3-1", "1d6b", "0102", "DOC42", "Document Camera");
+        tree.addNode(cam + "/3-1:1.0", 0, "Document Camera", 0, ":capture:");
+    }
+
     // Installs the node and starts the SDK with the V4L2 backend only.
     qxsdk_device_handle start()
+    {
+        if (!initialise() || qxsdk_get_device_count() != 1)
+            return nullptr;
+        return qxsdk_get_device(0);
+    }
+
+    bool initialise()
     {
         device.devnode = devnode.constData();
         device.frame = reinterpret_cast<const uint8_t*>(frame.constData());
@@ -71,18 +87,54 @@ struct Rig
         qxsdk_test_set_sysfs_root(tree.sysRoot(), tree.udevRoot());
         qxsdk_test_set_backends("v4l2");
         qxsdk_test_set_fake_v4l2_device(&device);
-        if (qxsdk_initialize() != QXSDK_OK || qxsdk_get_device_count() != 1)
-            return nullptr;
-        return qxsdk_get_device(0);
+        return qxsdk_initialize() == QXSDK_OK;
     }
 
     ~Rig()
     {
+        qxsdk_unregister_device_listener();
         qxsdk_uninitialize();
         qxsdk_test_set_fake_v4l2_device(nullptr);
         qxsdk_test_reset();
     }
 };
+// Previews that ended by themselves, as the stream listener reports them.
+struct StreamReports
+{
+    QMutex mutex;
+    QList<QPair<qxsdk_device_handle, int>> list;
+    static void callback(qxsdk_device_handle device, qxsdk_error_code code, void* user)
+    {
+        auto* self = static_cast<StreamReports*>(user);
+        QMutexLocker lock(&self->mutex);
+        self->list.append({device, code});
+    }
+    int count()
+    {
+        QMutexLocker lock(&mutex);
+        return int(list.size());
+    }
+};
+
+QMap<int, qxsdk_property_info> properties(qxsdk_device_handle cam)
+{
+    int count = 0;
+    qxsdk_list_properties(cam, nullptr, &count);
+    QList<qxsdk_property_info> list(count);
+    qxsdk_list_properties(cam, list.data(), &count);
+    QMap<int, qxsdk_property_info> byId;
+    for (int i = 0; i < count; ++i)
+        byId.insert(list[i].id, list[i]);
+    return byId;
+}
+
+QList<int> eventKinds(const EventRecorder& events)
+{
+    QList<int> kinds;
+    for (const EventRecorder::Event& e : events.events())
+        kinds.append(e.event);
+    return kinds;
+}
 } // namespace
 
 class TestSdkV4l2Capture : public QObject
@@ -233,25 +285,10 @@ private slots:
         Rig rig;
         rig.device.frames_before_error = 4;
         rig.device.dqbuf_errno = dqbufErrno;
-        struct Reports
-        {
-            QMutex mutex;
-            QList<QPair<qxsdk_device_handle, int>> list;
-            static void callback(qxsdk_device_handle device, qxsdk_error_code code, void* user)
-            {
-                auto* self = static_cast<Reports*>(user);
-                QMutexLocker lock(&self->mutex);
-                self->list.append({device, code});
-            }
-            int count()
-            {
-                QMutexLocker lock(&mutex);
-                return int(list.size());
-            }
-        } reports;
+        StreamReports reports;
         qxsdk_device_handle cam = rig.start();
         QVERIFY(cam);
-        QCOMPARE(qxsdk_set_stream_listener(&Reports::callback, &reports), QXSDK_OK);
+        QCOMPARE(qxsdk_set_stream_listener(&StreamReports::callback, &reports), QXSDK_OK);
         QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
         FrameRecorder frames;
         QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
@@ -270,21 +307,90 @@ private slots:
         QCOMPARE(qxsdk_set_stream_listener(nullptr, nullptr), QXSDK_OK);
     }
 
+    // A camera plugged while the SDK starts reading the device tree is listed through the
+    // monitor's event; the event of a camera the scan has found already adds nothing.
+    void cameraPluggedDuringStartIsListedOnce_data()
+    {
+        QTest::addColumn<bool>("inTreeBeforeStart");
+        QTest::addRow("plugged while the tree is read") << false;
+        QTest::addRow("found by the scan, then its event") << true;
+    }
+    void cameraPluggedDuringStartIsListedOnce()
+    {
+        QFETCH(bool, inTreeBeforeStart);
+        Rig rig(inTreeBeforeStart);
+        EventRecorder events;
+        QCOMPARE(qxsdk_register_device_listener(&EventRecorder::callback, &events), QXSDK_OK);
+        // Plugged right after the tree was read (unless it was there already).
+        qxsdk_test_set_v4l2_scan_hook(
+            [](void* user) {
+                auto* r = static_cast<Rig*>(user);
+                if (!r->plugged)
+                    r->plug();
+                qxsdk_test_send_v4l2_event("add", "video0");
+            },
+            &rig);
+        QVERIFY(rig.initialise());
+        QVERIFY(rztest::waitUntil([] { return qxsdk_get_device_count() == 1; }));
+        // Events are handled in order: once the removal is seen, the add before it was too.
+        qxsdk_test_send_v4l2_event("remove", "video0");
+        QVERIFY(rztest::waitUntil([] { return qxsdk_get_device_count() == 0; }));
+        QVERIFY(rztest::waitUntil([&] { return events.count() >= (inTreeBeforeStart ? 1 : 2); }));
+        const QList<int> expected = inTreeBeforeStart
+            ? QList<int>{QXSDK_DEVICE_EVENT_REMOVED}
+            : QList<int>{QXSDK_DEVICE_EVENT_ADDED, QXSDK_DEVICE_EVENT_REMOVED};
+        QTest::qWait(100);
+        QCOMPARE(eventKinds(events), expected);
+    }
+
+    // Unplugged while previewing: the node fails its dequeue with ENODEV, then the device
+    // manager removes it. The preview's end is reported once, the camera leaves the list, and
+    // plugged back it keeps its handle and previews again.
+    void unpluggedWhilePreviewingAndPluggedBack()
+    {
+        Rig rig;
+        rig.device.frames_before_error = 4;
+        rig.device.dqbuf_errno = ENODEV;
+        EventRecorder events;
+        StreamReports reports;
+        QCOMPARE(qxsdk_register_device_listener(&EventRecorder::callback, &events), QXSDK_OK);
+        QCOMPARE(qxsdk_set_stream_listener(&StreamReports::callback, &reports), QXSDK_OK);
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return frames.count() == 4 && reports.count() == 1; }));
+        qxsdk_test_send_v4l2_event("remove", "video0");
+        QVERIFY(rztest::waitUntil([&] { return events.count() == 1; }));
+        QCOMPARE(qxsdk_get_device_count(), 0);
+        QCOMPARE(events.events().first().event, QXSDK_DEVICE_EVENT_REMOVED);
+        QCOMPARE(events.events().first().device, cam);
+
+        qxsdk_test_send_v4l2_event("add", "video0");
+        QVERIFY(rztest::waitUntil([&] { return events.count() == 2; }));
+        QCOMPARE(events.events().last().event, QXSDK_DEVICE_EVENT_ADDED);
+        QCOMPARE(qxsdk_get_device(0), cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder again;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &again), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return again.count() == 4 && reports.count() == 2; }));
+        QCOMPARE(reports.list.first().second, int(QXSDK_ERR_DEVICE_GONE));
+        QCOMPARE(qxsdk_set_stream_listener(nullptr, nullptr), QXSDK_OK);
+    }
+
     void controlsAsProperties()
     {
         Rig rig;
         qxsdk_device_handle cam = rig.start();
         QVERIFY(cam);
         QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
-        int count = 0;
-        QCOMPARE(qxsdk_list_properties(cam, nullptr, &count), QXSDK_OK);
-        QCOMPARE(count, 2);
-        qxsdk_property_info infos[2];
-        QCOMPARE(qxsdk_list_properties(cam, infos, &count), QXSDK_OK);
-        QCOMPARE(infos[0].id, QXSDK_PROP_BRIGHTNESS);
-        QCOMPARE(infos[0].min_value, -64.0);
-        QCOMPARE(infos[1].id, QXSDK_PROP_FOCUS_MODE);
-        QCOMPARE(infos[1].default_value, 0.0); // autofocus on
+        const QMap<int, qxsdk_property_info> infos = properties(cam);
+        QCOMPARE(infos.keys(), (QList<int>{QXSDK_PROP_BRIGHTNESS, QXSDK_PROP_EXPOSURE_MODE,
+                                            QXSDK_PROP_EXPOSURE_TIME, QXSDK_PROP_FOCUS_MODE,
+                                            QXSDK_PROP_POWER_FREQUENCY}));
+        QCOMPARE(infos[QXSDK_PROP_BRIGHTNESS].min_value, -64.0);
+        QCOMPARE(infos[QXSDK_PROP_FOCUS_MODE].default_value, 0.0); // autofocus on
 
         double value = -1;
         QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_BRIGHTNESS, 100), QXSDK_OK);
@@ -302,6 +408,46 @@ private slots:
         QCOMPARE(value, 0.0);
         QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_FOCUS_MODE, &value), QXSDK_OK);
         QCOMPARE(value, 0.0);
+    }
+
+    // The node names only some entries of its menus, and refuses the exposure time while
+    // exposure is automatic (EACCES).
+    void heldAndGappedControls()
+    {
+        Rig rig;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        const qxsdk_property_info power = properties(cam).value(QXSDK_PROP_POWER_FREQUENCY);
+        QCOMPARE(power.type, QXSDK_PROPERTY_TYPE_MENU);
+        // Named: off, 60 Hz (and "auto", which the property leaves out); 50 Hz is not.
+        QCOMPARE(power.min_value, 0.0);
+        QCOMPARE(power.max_value, 2.0);
+        QCOMPARE(power.step, 2.0);
+        QCOMPARE(power.default_value, 2.0);
+        double value = -1;
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_POWER_FREQUENCY, 0), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_POWER_FREQUENCY, &value), QXSDK_OK);
+        QCOMPARE(value, 0.0);
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_POWER_FREQUENCY, 1), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_POWER_FREQUENCY, &value), QXSDK_OK);
+        QVERIFY(value == 0.0 || value == 2.0);
+
+        // Automatic exposure holds the time: read-only for now, not a denied device.
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_EXPOSURE_MODE, &value), QXSDK_OK);
+        QCOMPARE(value, 0.0);
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_EXPOSURE_TIME, 100), QXSDK_ERR_READ_ONLY);
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_EXPOSURE_MODE, 1), QXSDK_OK);
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_EXPOSURE_TIME, 100), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_EXPOSURE_TIME, &value), QXSDK_OK);
+        QCOMPARE(value, 100.0);
+        // Back to automatic through the mode the node names (aperture priority).
+        QCOMPARE(qxsdk_set_property(cam, QXSDK_PROP_EXPOSURE_MODE, 0), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_EXPOSURE_MODE, &value), QXSDK_OK);
+        QCOMPARE(value, 0.0);
+        QCOMPARE(qxsdk_reset_properties(cam), QXSDK_OK);
+        QCOMPARE(qxsdk_get_property(cam, QXSDK_PROP_POWER_FREQUENCY, &value), QXSDK_OK);
+        QCOMPARE(value, 2.0);
     }
 };
 

@@ -149,8 +149,11 @@ QXSDK_API qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, do
 
 /* An emulated V4L2 device node for the V4L2 backend on a fake tree: the camera whose node
  * is `devnode` (for a fake tree below R, the node videoN is R/dev/videoN) talks to this
- * instead of a driver. One format and size, brightness and autofocus controls, frames at
- * 30 fps that all carry `frame`. Takes effect for cameras that appear afterwards. */
+ * instead of a driver. One size in one or two formats, frames at 30 fps that all carry
+ * `frame`. Controls: brightness -64..64; power line frequency, a menu naming off, 60 Hz and
+ * auto (not 50 Hz); exposure, a menu naming manual and aperture priority; exposure time
+ * 3..2047, refused with EACCES unless exposure is manual; autofocus. Values a menu does not
+ * name are refused with EINVAL. Takes effect for cameras that appear afterwards. */
 typedef struct qxsdk_test_v4l2_device {
     const char* devnode;
     uint32_t fourcc;               /* V4L2 pixel format, e.g. 'YUYV' */
@@ -174,6 +177,15 @@ typedef struct qxsdk_test_v4l2_device {
 
 /* Installs the emulated node, or with null removes it. */
 QXSDK_API void qxsdk_test_set_fake_v4l2_device(const qxsdk_test_v4l2_device* device);
+
+/* Hot-plug on a fake tree: a V4L2 backend initialised on a fake tree watches for events sent
+ * here instead of udev's. `action` "add" or "remove", `node` "video1". As with udev, an event
+ * reaches only backends started before it was sent. */
+QXSDK_API void qxsdk_test_send_v4l2_event(const char* action, const char* node);
+
+/* Calls `hook` once, on the initialising thread, right after the next V4L2 backend start has
+ * read the device tree and before it lists the cameras found (null: no hook). */
+QXSDK_API void qxsdk_test_set_v4l2_scan_hook(void (*hook)(void* user), void* user);
 
 /* ---------------------------------------------------------------------------------------
  * Recorder and microphone test controls

@@ -40,12 +40,16 @@ V4l2Backend::~V4l2Backend()
 qxsdk_error_code V4l2Backend::start(BackendHost* host)
 {
     m_host = host;
+    // The monitor is opened first: a camera plugged while the tree is read is then announced
+    // by an event that waits in the monitor, and one already listed is skipped (addNode).
+    m_events = v4l2::openDeviceEvents();
+    if (!m_events)
+        log(QXSDK_LOG_WARNING, "v4l2", "no udev monitor; cameras plugged later are not seen");
     scan(false);
-    // Hot-plug only on the real device tree.
-    if (!testhooks::sysfsOverridden()) {
+    if (m_events) {
         m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (m_wakeFd >= 0)
-            m_monitor.start([this] { monitorLoop(); });
+            m_monitor.start([this, events = m_events.get()] { monitorLoop(*events); });
     }
     return QXSDK_OK;
 }
@@ -61,8 +65,10 @@ void V4l2Backend::stop()
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
     m_wakeFd = -1;
+    m_events.reset();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_host = nullptr;
+    m_keyByNode.clear();
 }
 
 void V4l2Backend::probe(std::vector<qxsdk_probe_device_info>& out)
@@ -81,6 +87,7 @@ void V4l2Backend::scan(bool announce)
 {
     // Ids depend on the other nodes of the same device, so the whole tree is read, once.
     const auto nodes = v4l2::listVideoNodes(testhooks::sysfsRoot(), testhooks::udevDataRoot());
+    v4l2::runScanHook();
     if (testhooks::sysfsOverridden()) {
         for (const v4l2::VideoNode& node : nodes)
             addNode(node, announce);
@@ -125,6 +132,12 @@ void V4l2Backend::addNode(const v4l2::VideoNode& node, bool announce)
 {
     if (!node.capture)
         return;
+    {
+        // Listed already (an event for a camera the scan found, or a repeated event).
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_keyByNode.count(node.node))
+            return;
+    }
     qxsdk_error_code error = QXSDK_OK;
     const auto modes = V4l2Camera::queryModes(node.devnode, &error);
     if (error == QXSDK_ERR_UNSUPPORTED)
@@ -160,41 +173,23 @@ void V4l2Backend::removeNode(const std::string& nodeName)
     host->cameraLeft(key);
 }
 
-void V4l2Backend::monitorLoop()
+void V4l2Backend::monitorLoop(v4l2::DeviceEvents& events)
 {
-    udev* u = udev_new();
-    if (!u)
-        return;
-    udev_monitor* mon = udev_monitor_new_from_netlink(u, "udev");
-    if (!mon) {
-        udev_unref(u);
-        log(QXSDK_LOG_WARNING, "v4l2", "no udev monitor; cameras plugged later are not seen");
-        return;
-    }
-    udev_monitor_filter_add_match_subsystem_devtype(mon, "video4linux", nullptr);
-    udev_monitor_enable_receiving(mon);
-    const int fd = udev_monitor_get_fd(mon);
+    const int fd = events.fd();
     while (!m_monitor.stopRequested()) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
         if (::poll(fds, 2, -1) <= 0)
             continue;
         if (m_monitor.stopRequested() || (fds[1].revents & POLLIN))
             break;
-        udev_device* dev = udev_monitor_receive_device(mon);
-        if (!dev)
+        std::string action, node;
+        if (!events.receive(action, node))
             continue;
-        const char* action = udev_device_get_action(dev);
-        const char* sysname = udev_device_get_sysname(dev);
-        if (action && sysname) {
-            if (std::strcmp(action, "add") == 0)
-                addNode(sysname, true);
-            else if (std::strcmp(action, "remove") == 0)
-                removeNode(sysname);
-        }
-        udev_device_unref(dev);
+        if (action == "add")
+            addNode(node, true);
+        else if (action == "remove")
+            removeNode(node);
     }
-    udev_monitor_unref(mon);
-    udev_unref(u);
 }
 
 } // namespace qxsdk

@@ -2,6 +2,7 @@
 
 #include "core/Backend.h"
 #include "core/Worker.h"
+#include "v4l2/DeviceEvents.h"
 #include "v4l2/DeviceTree.h"
 
 #include <map>
@@ -34,11 +35,12 @@ private:
     void addNode(const std::string& nodeName, bool announce); // reads the tree for one node
     void addNode(const v4l2::VideoNode& node, bool announce);
     void removeNode(const std::string& nodeName);
-    void monitorLoop();
+    void monitorLoop(v4l2::DeviceEvents& events);
 
     BackendHost* m_host = nullptr;
     std::mutex m_mutex;
     std::map<std::string, std::string> m_keyByNode; // "video0" -> camera key
+    std::unique_ptr<v4l2::DeviceEvents> m_events;
     Worker m_monitor;
     int m_wakeFd = -1;
 };

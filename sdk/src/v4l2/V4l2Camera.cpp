@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cmath>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/videodev2.h>
+#include <numeric>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
@@ -238,7 +240,25 @@ void V4l2Camera::loadControls()
         qxsdk_property_info info;
         if (v4l2::describeControl(query, &info)) {
             const v4l2::ControlMapping* mapping = v4l2::mappingForControl(q.id);
-            m_controls.push_back(Control{info, *mapping, q.default_value});
+            std::vector<int32_t> menu;
+            if (mapping->kind == v4l2::ControlKind::Direct
+                && info.type == QXSDK_PROPERTY_TYPE_MENU) {
+                // Drivers may leave values of a menu out: only the named ones are offered.
+                menu = menuEntries(q.id, int32_t(info.min_value), int32_t(info.max_value));
+                if (menu.empty()) {
+                    q.id |= V4L2_CTRL_FLAG_NEXT_CTRL;
+                    continue;
+                }
+                int32_t step = 0;
+                for (size_t i = 1; i < menu.size(); ++i)
+                    step = std::gcd(step, menu[i] - menu[i - 1]);
+                info.min_value = menu.front();
+                info.max_value = menu.back();
+                info.step = step;
+                if (std::find(menu.begin(), menu.end(), int32_t(info.default_value)) == menu.end())
+                    info.default_value = menu.front();
+            }
+            m_controls.push_back(Control{info, *mapping, q.default_value, std::move(menu)});
             if (q.id == V4L2_CID_EXPOSURE_AUTO) {
                 // Prefer full automatic exposure when the menu offers it.
                 v4l2_querymenu menu{};
@@ -253,6 +273,19 @@ void V4l2Camera::loadControls()
     }
     std::sort(m_controls.begin(), m_controls.end(),
               [](const Control& a, const Control& b) { return a.info.id < b.info.id; });
+}
+
+std::vector<int32_t> V4l2Camera::menuEntries(uint32_t cid, int32_t minimum, int32_t maximum)
+{
+    std::vector<int32_t> named;
+    for (int32_t index = std::max(minimum, 0); index <= maximum && index < 256; ++index) {
+        v4l2_querymenu menu{};
+        menu.id = cid;
+        menu.index = uint32_t(index);
+        if (m_io.ioctl(m_fd, VIDIOC_QUERYMENU, &menu) == 0)
+            named.push_back(index);
+    }
+    return named;
 }
 
 std::vector<qxsdk_property_info> V4l2Camera::properties()
@@ -288,10 +321,18 @@ qxsdk_error_code V4l2Camera::setProperty(int id, double value)
         v4l2_control ctrl{};
         ctrl.id = c.mapping.cid;
         ctrl.value = v4l2::toControlValue(c.mapping, snapToStep(c.info, value), m_exposureAuto);
+        if (!c.menu.empty()) {
+            // The nearest named entry (the step of unevenly spaced entries lands between).
+            ctrl.value = *std::min_element(c.menu.begin(), c.menu.end(), [&](int32_t a, int32_t b) {
+                return std::abs(a - ctrl.value) < std::abs(b - ctrl.value);
+            });
+        }
         if (m_io.ioctl(m_fd, VIDIOC_S_CTRL, &ctrl) != 0) {
             const int e = errno;
             logf(QXSDK_LOG_WARNING, "v4l2", "writing property %d failed: %s", id, std::strerror(e));
-            return errnoToResult(e);
+            // A value an automatic mode holds (exposure time under automatic exposure) is
+            // refused with EACCES: the property is read-only for now, the device is usable.
+            return e == EACCES ? QXSDK_ERR_READ_ONLY : errnoToResult(e);
         }
         return QXSDK_OK;
     }

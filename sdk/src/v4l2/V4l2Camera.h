@@ -56,6 +56,7 @@ private:
         qxsdk_property_info info;
         v4l2::ControlMapping mapping;
         int32_t v4l2Default;
+        std::vector<int32_t> menu; // the entries the driver names, for a menu of values
     };
     struct Buffer
     {
@@ -63,6 +64,7 @@ private:
         size_t length = 0;
     };
     void loadControls();
+    std::vector<int32_t> menuEntries(uint32_t cid, int32_t minimum, int32_t maximum);
     void teardownStream();
     void captureLoop(FrameSink* sink);
 

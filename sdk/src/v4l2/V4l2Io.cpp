@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <fcntl.h>
@@ -184,13 +185,9 @@ public:
             return 0;
         case VIDIOC_QUERYCTRL: {
             auto* q = static_cast<v4l2_queryctrl*>(arg);
-            static const v4l2_queryctrl controls[] = {
-                {V4L2_CID_BRIGHTNESS, V4L2_CTRL_TYPE_INTEGER, {}, -64, 64, 1, 0, 0, {}},
-                {V4L2_CID_FOCUS_AUTO, V4L2_CTRL_TYPE_BOOLEAN, {}, 0, 1, 1, 1, 0, {}},
-            };
             const bool next = q->id & V4L2_CTRL_FLAG_NEXT_CTRL;
             const uint32_t id = q->id & ~V4L2_CTRL_FLAG_NEXT_CTRL;
-            for (const auto& c : controls) {
+            for (const auto& c : kControls) {
                 if (next ? c.id > id : c.id == id) {
                     *q = c;
                     return 0;
@@ -198,15 +195,32 @@ public:
             }
             return fail(EINVAL);
         }
-        case VIDIOC_QUERYMENU:
-            return fail(EINVAL);
+        case VIDIOC_QUERYMENU: {
+            auto* m = static_cast<v4l2_querymenu*>(arg);
+            if (!named(m->id, int32_t(m->index)))
+                return fail(EINVAL);
+            std::snprintf(reinterpret_cast<char*>(m->name), sizeof m->name, "%u", m->index);
+            return 0;
+        }
         case VIDIOC_G_CTRL: {
             auto* c = static_cast<v4l2_control*>(arg);
             c->value = m_controls[c->id];
             return 0;
         }
         case VIDIOC_S_CTRL: {
+            // As drivers do: values out of range or left out of a menu are invalid, and the
+            // exposure time cannot be written while exposure is automatic.
             auto* c = static_cast<v4l2_control*>(arg);
+            const v4l2_queryctrl* q = control(c->id);
+            if (!q)
+                return fail(EINVAL);
+            if (c->value < q->minimum || c->value > q->maximum)
+                return fail(ERANGE);
+            if (q->type == V4L2_CTRL_TYPE_MENU && !named(c->id, c->value))
+                return fail(EINVAL);
+            if (c->id == V4L2_CID_EXPOSURE_ABSOLUTE
+                && m_controls[V4L2_CID_EXPOSURE_AUTO] != V4L2_EXPOSURE_MANUAL)
+                return fail(EACCES);
             m_controls[c->id] = c->value;
             return 0;
         }
@@ -279,6 +293,33 @@ private:
         uint32_t format = 0;
     };
 
+    // Brightness, exposure (a menu without "automatic" and "shutter priority", and a time),
+    // autofocus and a power line menu without "50 Hz". In the order of their ids.
+    static constexpr v4l2_queryctrl kControls[] = {
+        {V4L2_CID_BRIGHTNESS, V4L2_CTRL_TYPE_INTEGER, {}, -64, 64, 1, 0, 0, {}},
+        {V4L2_CID_POWER_LINE_FREQUENCY, V4L2_CTRL_TYPE_MENU, {}, 0, 3, 1, 2, 0, {}},
+        {V4L2_CID_EXPOSURE_AUTO, V4L2_CTRL_TYPE_MENU, {}, 0, 3, 1, 3, 0, {}},
+        {V4L2_CID_EXPOSURE_ABSOLUTE, V4L2_CTRL_TYPE_INTEGER, {}, 3, 2047, 1, 250, 0, {}},
+        {V4L2_CID_FOCUS_AUTO, V4L2_CTRL_TYPE_BOOLEAN, {}, 0, 1, 1, 1, 0, {}},
+    };
+    static const v4l2_queryctrl* control(uint32_t id)
+    {
+        for (const auto& c : kControls)
+            if (c.id == id)
+                return &c;
+        return nullptr;
+    }
+    static bool named(uint32_t id, int32_t index)
+    {
+        if (id == V4L2_CID_POWER_LINE_FREQUENCY)
+            return index == V4L2_CID_POWER_LINE_FREQUENCY_DISABLED
+                   || index == V4L2_CID_POWER_LINE_FREQUENCY_60HZ
+                   || index == V4L2_CID_POWER_LINE_FREQUENCY_AUTO;
+        if (id == V4L2_CID_EXPOSURE_AUTO)
+            return index == V4L2_EXPOSURE_MANUAL || index == V4L2_EXPOSURE_APERTURE_PRIORITY;
+        return false;
+    }
+
     bool offers(uint32_t fourcc) const
     {
         return fourcc == m_config.fourcc || (m_config.second_fourcc && fourcc == m_config.second_fourcc);
@@ -294,7 +335,11 @@ private:
     const std::vector<uint8_t> m_secondFrame;
     std::mutex m_mutex;
     std::map<int, std::unique_ptr<Node>> m_fds;
-    std::map<uint32_t, int32_t> m_controls{{V4L2_CID_BRIGHTNESS, 0}, {V4L2_CID_FOCUS_AUTO, 1}};
+    std::map<uint32_t, int32_t> m_controls{{V4L2_CID_BRIGHTNESS, 0},
+                                           {V4L2_CID_POWER_LINE_FREQUENCY, V4L2_CID_POWER_LINE_FREQUENCY_60HZ},
+                                           {V4L2_CID_EXPOSURE_AUTO, V4L2_EXPOSURE_APERTURE_PRIORITY},
+                                           {V4L2_CID_EXPOSURE_ABSOLUTE, 250},
+                                           {V4L2_CID_FOCUS_AUTO, 1}};
 };
 
 std::mutex g_ioMutex;

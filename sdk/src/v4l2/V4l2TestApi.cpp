@@ -2,6 +2,7 @@
 #include "qxsdk/qxsdk_test.h"
 
 #include "v4l2/ControlMap.h"
+#include "v4l2/DeviceEvents.h"
 #include "v4l2/FakeV4l2Device.h"
 #include "v4l2/FrameConverter.h"
 
@@ -65,6 +66,16 @@ qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, double value
 void qxsdk_test_set_fake_v4l2_device(const qxsdk_test_v4l2_device* device)
 {
     qxsdk::v4l2::setFakeDevice(device);
+}
+
+void qxsdk_test_send_v4l2_event(const char* action, const char* node)
+{
+    qxsdk::v4l2::sendFakeDeviceEvent(action, node);
+}
+
+void qxsdk_test_set_v4l2_scan_hook(void (*hook)(void* user), void* user)
+{
+    qxsdk::v4l2::setScanHook(hook, user);
 }
 
 } // extern "C"
