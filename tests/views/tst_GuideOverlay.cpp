@@ -1,3 +1,4 @@
+#include "RzColourCheck.h"
 #include "RzTestEnv.h"
 #include "views/GuideDialog.h"
 #include "views/GuideOverlay.h"
@@ -43,23 +44,6 @@ protected:
     }
 };
 
-QColor over(const QColor& top, const QColor& bottom)
-{
-    const qreal a = top.alphaF();
-    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a), top.greenF() * a + bottom.greenF() * (1 - a),
-                            top.blueF() * a + bottom.blueF() * (1 - a));
-}
-
-bool near(const QColor& a, const QColor& b)
-{
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
-}
-
-#define VERIFY_COLOUR(actual, expected)                                                                   \
-    do {                                                                                                 \
-        const QColor a_ = (actual), e_ = (expected);                                                     \
-        QVERIFY2(near(a_, e_), qPrintable(a_.name(QColor::HexArgb) + " != " + e_.name(QColor::HexArgb))); \
-    } while (false)
 
 QPushButton* cardButton(GuideOverlay& overlay, const char* name)
 {
@@ -152,7 +136,7 @@ private slots:
         overlay.show();
         QVERIFY(overlay.guideDialog()->geometry().left() > 120);
         const QImage image = host.grab().toImage();
-        const QColor dimmed = over(QColor(9, 13, 16, alpha), kBackdrop);
+        const QColor dimmed = rztest::over(QColor(9, 13, 16, alpha), kBackdrop);
         const QColor primary = ThemeManager::instance()->color(QStringLiteral("primary"));
 
         VERIFY_COLOUR(image.pixelColor(10, 10), dimmed);

@@ -1,3 +1,4 @@
+#include "RzColourCheck.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 #include "views/LineStyleButton.h"
@@ -16,25 +17,6 @@ QColor token(const QString& name)
 {
     return name.isEmpty() ? QColor(Qt::transparent) : ThemeManager::instance()->color(name);
 }
-
-// Source-over of a possibly translucent colour on an opaque one.
-QColor over(const QColor& top, const QColor& bottom)
-{
-    const qreal a = top.alphaF();
-    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a), top.greenF() * a + bottom.greenF() * (1 - a),
-                            top.blueF() * a + bottom.blueF() * (1 - a));
-}
-
-bool near(const QColor& a, const QColor& b)
-{
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
-}
-
-#define VERIFY_COLOUR(actual, expected)                                                              \
-    do {                                                                                            \
-        const QColor a_ = (actual), e_ = (expected);                                                \
-        QVERIFY2(near(a_, e_), qPrintable(a_.name(QColor::HexArgb) + " != " + e_.name(QColor::HexArgb))); \
-    } while (false)
 
 // An opaque backdrop of a colour no token uses, with the control under test on it.
 struct Stage
@@ -129,12 +111,12 @@ private slots:
         button->setProperty("deviceOnline", state.contains('o'));
 
         const QImage image = stage.grab(button);
-        const QColor fillColour = over(token(fill), kBackdrop);
-        const QColor borderColour = over(token(border), fillColour);
+        const QColor fillColour = rztest::over(token(fill), kBackdrop);
+        const QColor borderColour = rztest::over(token(border), fillColour);
         const QColor centre = image.pixelColor(32, 20);
         const QColor edge = image.pixelColor(1, 20);
-        QVERIFY2(near(centre, fillColour), qPrintable(centre.name() + " != " + fillColour.name()));
-        QVERIFY2(near(edge, borderColour), qPrintable(edge.name() + " != " + borderColour.name()));
+        QVERIFY2(rztest::nearColour(centre, fillColour), qPrintable(centre.name() + " != " + fillColour.name()));
+        QVERIFY2(rztest::nearColour(edge, borderColour), qPrintable(edge.name() + " != " + borderColour.name()));
     }
 
     void themeChangeNeedsOnlyARepaint()
@@ -142,12 +124,12 @@ private slots:
         Stage stage;
         auto* button = new SmoothRoundedButton(QStringLiteral("卡片"), &stage.host, 3, 10);
         button->setGeometry(10, 10, 80, 40);
-        const QColor lightCard = over(token("bg-card"), kBackdrop);
-        QVERIFY(near(stage.grab(button).pixelColor(40, 6), lightCard));
+        const QColor lightCard = rztest::over(token("bg-card"), kBackdrop);
+        QVERIFY(rztest::nearColour(stage.grab(button).pixelColor(40, 6), lightCard));
         ThemeManager::instance()->setMode(ThemeManager::Dark);
-        const QColor darkCard = over(token("bg-card"), kBackdrop);
+        const QColor darkCard = rztest::over(token("bg-card"), kBackdrop);
         QVERIFY(darkCard != lightCard);
-        QVERIFY(near(stage.grab(button).pixelColor(40, 6), darkCard));
+        QVERIFY(rztest::nearColour(stage.grab(button).pixelColor(40, 6), darkCard));
     }
 
     // The ring shows only with keyboard focus, two pixels wide four pixels inside the edge.
@@ -161,7 +143,7 @@ private slots:
         auto* other = new SmoothRoundedButton(&stage.host, 7, 22);
         other->setGeometry(100, 10, 44, 44);
         QCOMPARE(button->focusPolicy(), Qt::TabFocus);
-        const QColor checkedFill = over(token("primary-light"), kBackdrop);
+        const QColor checkedFill = rztest::over(token("primary-light"), kBackdrop);
         VERIFY_COLOUR(stage.grab(button).pixelColor(3, 22), checkedFill);
 
         stage.host.show();
@@ -205,7 +187,7 @@ private slots:
         QImage image = stage.grab(button);
         VERIFY_COLOUR(image.pixelColor(40, 16), token("icon"));
         // Ten pixels are left free at each end.
-        VERIFY_COLOUR(image.pixelColor(5, 16), over(token("bg-control"), kBackdrop));
+        VERIFY_COLOUR(image.pixelColor(5, 16), rztest::over(token("bg-control"), kBackdrop));
 
         // A dotted sample leaves gaps along the line.
         auto* dotted = new LineStyleButton(&stage.host, 3);
@@ -214,7 +196,7 @@ private slots:
         image = stage.grab(dotted);
         int gaps = 0;
         for (int x = 12; x < 68; ++x)
-            gaps += near(image.pixelColor(x, 16), over(token("bg-control"), kBackdrop)) ? 1 : 0;
+            gaps += rztest::nearColour(image.pixelColor(x, 16), rztest::over(token("bg-control"), kBackdrop)) ? 1 : 0;
         QVERIFY(gaps > 5);
         qApp->setStyleSheet(QString());
     }
@@ -233,7 +215,7 @@ private slots:
             int count = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    count += near(image.pixelColor(x, y), colour) ? 1 : 0;
+                    count += rztest::nearColour(image.pixelColor(x, y), colour) ? 1 : 0;
             return count;
         };
         QVERIFY(captionPixels(token("text")) > 0);
