@@ -32,7 +32,7 @@ bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@set -e; for b in $(BUILD_DIR)/bench/*; do \
 		if [ -x "$$b" ] && [ -f "$$b" ]; then echo "== $$b"; case "$${b##*/}" in \
-			bench_preview) QXSDK_BACKENDS=virtual xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$$b" ;; \
+			bench_preview|bench_window_ext) QXSDK_BACKENDS=virtual xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$$b" ;; \
 			*) QXSDK_BACKENDS=virtual QT_QPA_PLATFORM=offscreen "$$b" ;; \
 		esac; fi; \
 	done

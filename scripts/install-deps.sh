@@ -17,6 +17,8 @@ PACKAGES=(
   libpulse-dev pulseaudio pulseaudio-utils
   # updater
   libsodium-dev libssl-dev openssl xdelta3
+  # the window icon is packed at build time
+  icoutils
   # tests and benchmarks
   libgtest-dev libbenchmark-dev ffmpeg xvfb xauth xdotool x11-utils xcompmgr
   fonts-noto-cjk zip unzip python3 dbus-x11 imagemagick

@@ -4,13 +4,16 @@
 #include "modules/ModuleManager.h"
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
+#include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
+#include "views/DeviceStatusText.h"
 #include "views/LineStyleButton.h"
+#include "views/RecentThumbnail.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
 #include "views/SmoothRoundedButton.h"
@@ -30,6 +33,8 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -44,7 +49,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -889,6 +897,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        // An open device popover closes on this very press when it lands on the camera entry;
+        // the entry's click must then not open it again.
+        if (cameraEntryButton && watched == cameraEntryButton)
+            cameraEntryPressFoundPopoverOpen =
+                cameraPopoverJustHidden || (cameraControlPopover && cameraControlPopover->isVisible());
         if (captureModePicker && captureModePicker->isVisible() && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const bool inPicker = widget == captureModePicker || captureModePicker->isAncestorOf(widget);
@@ -898,6 +911,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 captureModePicker->hide();
                 applyRizadadoreIcons();
             }
+        }
+        break;
+    case QEvent::Hide:
+        if (cameraControlPopover && watched == cameraControlPopover) {
+            cameraPopoverJustHidden = true;
+            QTimer::singleShot(0, this, [this] { cameraPopoverJustHidden = false; });
         }
         break;
     case QEvent::Resize:
@@ -1972,25 +1991,523 @@ void MainWindow::retranslateCaptureModes()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Parts of the window that are filled in later: title-bar buttons and menu, device popover and
-// status texts, recent materials, settings and diagnostics, languages, icons and the guide.
+// Camera entry, device popover and the empty state's texts
 
-void MainWindow::setupTitleBarButtons() {}
-void MainWindow::applyTitleBarIcons() {}
-void MainWindow::setupMacMenuBar() {}
-void MainWindow::setupDevicePopover() {}
-void MainWindow::setupLanguageMenu() {}
-void MainWindow::setupGuide() {}
+namespace {
+
+// The camera entry's device glyph: its own two greys rather than a theme token.
+QColor deviceGlyphColor()
+{
+    return ThemeManager::instance()->mode() == ThemeManager::Dark ? QColor(QStringLiteral("#B8C6CB"))
+                                                                  : QColor(QStringLiteral("#34444C"));
+}
+
+// The available area of the screen at a global point, else of the primary screen.
+std::optional<QRect> availableScreenArea(const QPoint& globalPoint)
+{
+    QScreen* screen = QGuiApplication::screenAt(globalPoint);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+QString iconResource(const QString& name)
+{
+    return QStringLiteral(":/icons/rizadadore-%1.svg").arg(name);
+}
+
+// The glyph of each rail button; the compact twin uses its expanded button's glyph.
+const std::pair<const char*, const char*> kRailIcons[] = {
+    {"tool_select", "select"},   {"tool_pencil", "pen"},         {"tool_highlighter", "highlighter"},
+    {"tool_line", "line"},       {"tool_arrow", "arrow"},        {"tool_rect", "shape"},
+    {"tool_ellipse", "ellipse"}, {"tool_text", "text"},          {"tool_eraser", "eraser"},
+    {"tool_undo", "undo"},       {"tool_redo", "redo"},          {"tool_clear", "trash"},
+    {"tool_zoom_in", "zoom-in"}, {"tool_zoom_out", "zoom-out"},  {"tool_fit", "fit"},
+    {"tool_rotate", "rotate"},
+};
+
+// One glyph in three tints: normal (unchecked, any mode but disabled), disabled (checked or not)
+// and checked; an invalid checked colour keeps the normal tint for the checked state.
+QIcon buildStateIcon(const QString& path, const QColor& normal, const QColor& disabled, const QSize& size,
+                     const QColor& checked, qreal ratio)
+{
+    const QPixmap normalPixmap = ThemeManager::svgPixmap(path, normal, size, QColor(), ratio);
+    const QPixmap disabledPixmap = ThemeManager::svgPixmap(path, disabled, size, QColor(), ratio);
+    const QPixmap checkedPixmap =
+        checked.isValid() ? ThemeManager::svgPixmap(path, checked, size, QColor(), ratio) : normalPixmap;
+    QIcon icon;
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+        icon.addPixmap(normalPixmap, mode, QIcon::Off);
+        icon.addPixmap(checkedPixmap, mode, QIcon::On);
+    }
+    icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::On);
+    return icon;
+}
+
+// Mirrors a checkable button's checked state into its `active` property, for the style sheet.
+void syncActiveProperty(QAbstractButton* button)
+{
+    if (!button || !button->isCheckable())
+        return;
+    const bool checked = button->isChecked();
+    if (button->property("active").toBool() == checked)
+        return;
+    button->setProperty("active", checked);
+    repolish(button);
+}
+
+} // namespace
+
+
+void MainWindow::setupDevicePopover()
+{
+    if (!cameraEntryButton)
+        return;
+
+    cameraControlPopover = new PopupPanel(this);
+    cameraControlPopover->setObjectName(QStringLiteral("cameraControlPopover"));
+    cameraControlPopover->setFixedWidth(292);
+    auto* layout = new QVBoxLayout(cameraControlPopover);
+    layout->setContentsMargins(18, 18, 18, 18);
+    layout->setSpacing(8);
+
+    auto* title = new QLabel(tr("设备"), cameraControlPopover);
+    title->setObjectName(QStringLiteral("cameraPopoverTitle"));
+    layout->addWidget(title);
+    auto* hint = new QLabel(tr("选择设备、分辨率并调整图像参数"), cameraControlPopover);
+    hint->setObjectName(QStringLiteral("cameraPopoverHint"));
+    layout->addWidget(hint);
+    layout->addSpacing(6);
+
+    if (!deviceLabel)
+        deviceLabel = new QLabel(tr("设备选择"));
+    if (!deviceCombo) {
+        deviceCombo = new QComboBox;
+        deviceCombo->setObjectName(QStringLiteral("deviceCombo"));
+    }
+    if (!resolutionLabel)
+        resolutionLabel = new QLabel(tr("分辨率"));
+    if (!resolutionCombo) {
+        resolutionCombo = new QComboBox;
+        resolutionCombo->setObjectName(QStringLiteral("resolutionCombo"));
+    }
+    if (!cameraSettingsBtn) {
+        cameraSettingsBtn = new QPushButton(tr("更多图像参数"));
+        cameraSettingsBtn->setObjectName(QStringLiteral("cameraSettingsBtn"));
+        cameraSettingsBtn->setEnabled(false);
+    }
+    for (QWidget* widget : std::initializer_list<QWidget*>{deviceLabel, deviceCombo, resolutionLabel, resolutionCombo}) {
+        widget->setParent(cameraControlPopover);
+        layout->addWidget(widget);
+        widget->show();
+    }
+    layout->addSpacing(6);
+    cameraSettingsBtn->setParent(cameraControlPopover);
+    layout->addWidget(cameraSettingsBtn);
+    cameraSettingsBtn->show();
+
+    connect(cameraEntryButton, &QPushButton::clicked, this, [this] {
+        if (!cameraControlPopover)
+            return;
+        // The press on the entry already closed an open popover (it closes on any press outside
+        // itself): the click then only keeps it closed.
+        const bool wasOpen = cameraEntryPressFoundPopoverOpen || cameraControlPopover->isVisible();
+        cameraEntryPressFoundPopoverOpen = false;
+        if (wasOpen) {
+            cameraControlPopover->hide();
+            return;
+        }
+        positionCameraPopover();
+        cameraControlPopover->show();
+        cameraControlPopover->raise();
+        cameraControlPopover->activateWindow();
+    });
+}
 
 void MainWindow::refreshDeviceStatusLabel()
 {
+    if (!deviceStatusLabel)
+        return;
+    QList<SystemPermissionInfo> permissions;
+    if (deviceStatus != 0)
+        if (Application* app = Application::instance())
+            if (SystemPermissionService* service = app->systemPermissionService())
+                permissions = service->permissions();
+    const DeviceStatusText texts = deviceStatusText(deviceStatus, permissions);
+    if (texts.status)
+        deviceStatusLabel->setText(*texts.status);
+    if (texts.detail && deviceStatusDetailLabel)
+        deviceStatusDetailLabel->setText(*texts.detail);
+
     // The detail label's height decides where the diagnostics button goes.
     QTimer::singleShot(0, this, &MainWindow::positionRizadadoreOverlays);
 }
 
-void MainWindow::updateCameraEntry() {}
-void MainWindow::positionCameraPopover() {}
-void MainWindow::showRecentMaterials() {}
+void MainWindow::updateCameraEntry()
+{
+    if (!cameraEntryButton)
+        return;
+    const bool online = deviceStatus == 0;
+    if (cameraStatusDot) {
+        cameraStatusDot->setProperty("online", online);
+        repolish(cameraStatusDot);
+    }
+    cameraEntryButton->setProperty("deviceOnline", online);
+    repolish(cameraEntryButton);
+    cameraEntryButton->setFixedSize(72, 64);
+    if (cameraEntryIconLabel)
+        cameraEntryIconLabel->setPixmap(ThemeManager::svgPixmap(QStringLiteral(":/icons/rizadadore-device.svg"),
+                                                                deviceGlyphColor(), QSize(28, 28), QColor(),
+                                                                cameraEntryIconLabel->devicePixelRatioF()));
+    if (cameraControlPopover && cameraControlPopover->isVisible())
+        positionCameraPopover();
+}
+
+void MainWindow::positionCameraPopover()
+{
+    if (!cameraControlPopover || !cameraEntryButton)
+        return;
+    cameraControlPopover->adjustSize();
+    const QPoint entry = cameraEntryButton->mapToGlobal(QPoint(0, 0));
+    cameraControlPopover->move(WorkspaceGeometry::cameraPopoverPosition(
+        entry, cameraEntryButton->height(), cameraControlPopover->size(), availableScreenArea(entry)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recent materials
+
+void MainWindow::showRecentMaterials()
+{
+    if (!rizadadoreRecentMaterials || !moduleManager)
+        return;
+    if (recentMaterialsPopover) {
+        recentMaterialsPopover->close();
+        recentMaterialsPopover->deleteLater();
+        recentMaterialsPopover = nullptr;
+    }
+
+    auto* popover = new PopupPanel(this);
+    recentMaterialsPopover = popover;
+    popover->setObjectName(QStringLiteral("recentMaterialsPopover"));
+    auto* layout = new QVBoxLayout(popover);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(8);
+    auto* title = new QLabel(tr("最近素材"), popover);
+    title->setObjectName(QStringLiteral("cameraPopoverTitle"));
+    layout->addWidget(title);
+
+    const auto folderButton = [popover](const char* name, const QString& text) {
+        auto* button = new QPushButton(text, popover);
+        button->setObjectName(QLatin1String(name));
+        button->setCursor(Qt::PointingHandCursor);
+        button->ensurePolished();
+        return button;
+    };
+    QPushButton* pictures = folderButton("recentMaterialsPicturesFolder", tr("图片目录"));
+    QPushButton* videos = folderButton("recentMaterialsVideosFolder", tr("视频目录"));
+    auto* folderRow = new QHBoxLayout;
+    folderRow->setSpacing(8);
+
+    const QMargins panelMargins = popover->contentsMargins();
+    const QMargins layoutMargins = layout->contentsMargins();
+    const int sideMargins = panelMargins.left() + panelMargins.right() + layoutMargins.left() + layoutMargins.right();
+    const int width = WorkspaceGeometry::recentCardWidth(
+        sideMargins, pictures->sizeHint().width() + videos->sizeHint().width() + folderRow->spacing());
+    popover->setFixedWidth(width);
+
+    pictures->setToolTip(QDir::toNativeSeparators(moduleManager->savePath()));
+    videos->setToolTip(QDir::toNativeSeparators(moduleManager->recordingSavePath()));
+    connect(pictures, &QPushButton::clicked, this, [this] {
+        if (moduleManager)
+            AppPaths::revealInFolder(moduleManager->savePath());
+    });
+    connect(videos, &QPushButton::clicked, this, [this] {
+        if (moduleManager)
+            AppPaths::revealInFolder(moduleManager->recordingSavePath());
+    });
+
+    ImageListViewModel* list = moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
+    const QList<ImageListItem> items = list ? list->recentMaterials(6) : QList<ImageListItem>();
+    const ThemeManager* theme = ThemeManager::instance();
+    const QColor background = theme->color(QStringLiteral("bg-control"));
+    const QColor foreground = theme->color(QStringLiteral("text"));
+    const int textWidth = WorkspaceGeometry::recentItemTextWidth(width, sideMargins);
+    for (const ImageListItem& item : items) {
+        auto* button = new QPushButton(popover);
+        button->setObjectName(QStringLiteral("recentMaterialItem"));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFixedHeight(48);
+        button->ensurePolished();
+        const QString path = item.filePath;
+        const QString name = path.isEmpty() ? tr("正在处理...") : QFileInfo(path).fileName();
+        button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, textWidth));
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+        const QImage thumbnail =
+            paintRecentThumbnail(item.thumbnail.isNull() ? item.image : item.thumbnail,
+                                 ImageListViewModel::isVideoFile(path), background, foreground,
+                                 button->devicePixelRatioF());
+        button->setIcon(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)));
+        button->setIconSize(QSize(40, 36));
+        button->setEnabled(!path.isEmpty() && QFileInfo::exists(path));
+        connect(button, &QPushButton::clicked, this, [path] {
+            if (!path.isEmpty())
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        });
+        layout->addWidget(button);
+    }
+    if (items.isEmpty()) {
+        auto* hint = new QLabel(tr("拍照或录像完成后，素材会显示在这里"), popover);
+        hint->setObjectName(QStringLiteral("cameraPopoverHint"));
+        hint->setWordWrap(true);
+        layout->addWidget(hint);
+    }
+    folderRow->addWidget(pictures);
+    folderRow->addWidget(videos);
+    layout->addLayout(folderRow);
+
+    popover->adjustSize();
+    const QPoint anchor = rizadadoreRecentMaterials->mapToGlobal(QPoint(0, 0));
+    popover->move(WorkspaceGeometry::recentCardPosition(anchor, popover->size(), availableScreenArea(anchor)));
+    popover->show();
+    popover->raise();
+    popover->activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+void MainWindow::retranslateUI()
+{
+    if (titleGuideBtn) {
+        titleGuideBtn->setToolTip(tr("新手引导"));
+        titleGuideBtn->setAccessibleName(tr("新手引导"));
+    }
+    if (titleLanguageBtn)
+        titleLanguageBtn->setToolTip(tr("语言"));
+    if (titleSettingsBtn)
+        titleSettingsBtn->setToolTip(tr("设置"));
+    if (cameraEntryButton) {
+        cameraEntryButton->setToolTip(tr("设备"));
+        cameraEntryButton->setAccessibleName(tr("设备"));
+    }
+    if (rizadadoreToolHeaderTitle)
+        rizadadoreToolHeaderTitle->setText(tr("批注"));
+    if (toolPanelCollapseButton)
+        toolPanelCollapseButton->setToolTip(annotationPanelCollapsed ? tr("展开批注面板") : tr("收起批注面板"));
+    refreshRecentMaterialsCount();
+
+    if (cameraControlPopover) {
+        if (auto* title = cameraControlPopover->findChild<QLabel*>(QStringLiteral("cameraPopoverTitle")))
+            title->setText(tr("设备"));
+        if (auto* hint = cameraControlPopover->findChild<QLabel*>(QStringLiteral("cameraPopoverHint")))
+            hint->setText(tr("选择设备、分辨率并调整图像参数"));
+    }
+    if (deviceLabel)
+        deviceLabel->setText(tr("设备选择"));
+    if (resolutionLabel)
+        resolutionLabel->setText(tr("分辨率"));
+    if (cameraSettingsBtn)
+        cameraSettingsBtn->setText(tr("更多图像参数"));
+
+    const QString unavailable = tr("连接设备后可用");
+    if (rizadadorePhotoButton)
+        rizadadorePhotoButton->setToolTip(rizadadorePhotoButton->isEnabled() ? tr("拍照 (Space)") : unavailable);
+    if (rizadadoreFreezeButton)
+        rizadadoreFreezeButton->setToolTip(!rizadadoreFreezeButton->isEnabled() ? unavailable
+                                               : rizadadoreFreezeButton->isChecked() ? tr("恢复实时预览 (F)")
+                                                                                     : tr("冻结画面 (F)"));
+    if (rizadadoreRecordButton)
+        rizadadoreRecordButton->setToolTip(!rizadadoreRecordButton->isEnabled()              ? unavailable
+                                               : rizadadoreRecordButton->property("recording").toBool() ? tr("停止录像 (R)")
+                                                                                                        : tr("开始录像 (R)"));
+    if (rizadadoreMicrophoneButton)
+        rizadadoreMicrophoneButton->setToolTip(!rizadadoreMicrophoneButton->isEnabled() ? unavailable
+                                                   : rizadadoreMicrophoneButton->isChecked() ? tr("录像将包含麦克风声音")
+                                                                                             : tr("录像不包含麦克风声音"));
+
+    if (rizadadoreToolRail) {
+        for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
+            for (const RailEntry& entry : kRailEntries) {
+                const QString name = prefix + QLatin1String(entry.name);
+                auto* button = rizadadoreToolRail->findChild<QPushButton*>(name);
+                if (!button)
+                    continue;
+                const QString label = mainText(entry.label);
+                button->setToolTip(label);
+                button->setAccessibleName(label);
+                if (prefix.isEmpty()) {
+                    button->setProperty("caption", qstrcmp(entry.name, "tool_rotate") == 0 ? tr("旋转90°") : label);
+                    button->update();
+                }
+            }
+        }
+        const std::pair<const char*, const char*> propertyIcons[] = {
+            {"annotationColorIcon", QT_TR_NOOP("颜色")},
+            {"annotationWidthIcon", QT_TR_NOOP("粗细")},
+            {"annotationLineStyleIcon", QT_TR_NOOP("线型")},
+        };
+        for (const auto& [name, label] : propertyIcons) {
+            if (auto* icon = rizadadoreToolRail->findChild<QLabel*>(QLatin1String(name))) {
+                icon->setToolTip(tr(label));
+                icon->setAccessibleName(tr(label));
+            }
+        }
+        if (auto* more = rizadadoreToolRail->findChild<QToolButton*>(QStringLiteral("annotationMoreColorButton")))
+            more->setToolTip(tr("更多颜色"));
+        for (QPushButton* button :
+             rizadadoreToolRail->findChildren<QPushButton*>(QStringLiteral("annotationLineStyleButton"))) {
+            const int style = button->property("penStyle").toInt();
+            button->setToolTip(style == 2 ? tr("虚线") : style == 3 ? tr("点线") : tr("实线"));
+        }
+    }
+
+    updateRizadadoreChromeState();
+    retranslateCaptureModes();
+    if (emptyStateDiagnosticsButton)
+        emptyStateDiagnosticsButton->setText(tr("打开设备诊断"));
+    setupMacMenuBar();
+    refreshDeviceStatusLabel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Icons
+
+void MainWindow::applyTitleBarIcons()
+{
+    const QColor color = ThemeManager::instance()->color(QStringLiteral("icon"));
+    if (titleGuideBtn) {
+        titleGuideBtn->setIcon(ThemeManager::svgIcon(QStringLiteral(":/icons/guide.svg"), color, QSize(20, 20), QColor(),
+                                                     titleGuideBtn->devicePixelRatioF()));
+        titleGuideBtn->setIconSize(QSize(20, 20));
+    }
+    if (titleLanguageBtn) {
+        titleLanguageBtn->setIcon(ThemeManager::svgIcon(QStringLiteral(":/icons/language.svg"), color, QSize(16, 16),
+                                                        QColor(), titleLanguageBtn->devicePixelRatioF()));
+        titleLanguageBtn->setIconSize(QSize(16, 16));
+    }
+    if (titleSettingsBtn) {
+        // The gear's round middle is cleared, so the title band shows through it.
+        titleSettingsBtn->setIcon(ThemeManager::svgIconHollow(QStringLiteral(":/icons/settings.svg"), color,
+                                                              QSize(20, 20), 100, 100, 824, 824, 503.04, 512, 157.517,
+                                                              titleSettingsBtn->devicePixelRatioF()));
+        titleSettingsBtn->setIconSize(QSize(20, 20));
+    }
+}
+
+void MainWindow::applyRizadadoreIcons()
+{
+    const ThemeManager* theme = ThemeManager::instance();
+    const QColor text = theme->color(QStringLiteral("text"));
+    const QColor disabled = theme->color(QStringLiteral("text-disabled"));
+    const QColor primary = theme->color(QStringLiteral("primary"));
+    const QColor icon = theme->color(QStringLiteral("icon"));
+    const QColor white(Qt::white);
+    const QColor none;
+    const auto stateIcon = [](QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
+                              const QColor& disabledColor, const QColor& checked, bool setSize = true) {
+        button->setIcon(buildStateIcon(iconResource(name), normal, disabledColor, size, checked,
+                                       button->devicePixelRatioF()));
+        if (setSize)
+            button->setIconSize(size);
+    };
+    const auto pixmap = [](QLabel* label, const QString& name, const QSize& size, const QColor& color) {
+        label->setPixmap(
+            ThemeManager::svgPixmap(iconResource(name), color, size, QColor(), label->devicePixelRatioF()));
+    };
+
+    if (rizadadoreEmptyIcon) {
+        rizadadoreEmptyIcon->setFixedSize(370, 56);
+        rizadadoreEmptyIcon->setAlignment(Qt::AlignCenter);
+        pixmap(rizadadoreEmptyIcon, QStringLiteral("empty-device"), QSize(56, 56), primary);
+    }
+    if (cameraEntryIconLabel)
+        pixmap(cameraEntryIconLabel, QStringLiteral("device"), QSize(44, 44), deviceGlyphColor());
+
+    if (rizadadoreToolRail) {
+        for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
+            for (const auto& [name, svg] : kRailIcons) {
+                if (auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + QLatin1String(name)))
+                    stateIcon(button, QLatin1String(svg), QSize(24, 24), text, disabled, primary);
+            }
+        }
+    }
+    if (toolPanelCollapseButton) {
+        const QString svg = annotationPanelCollapsed ? QStringLiteral("expand") : QStringLiteral("collapse");
+        toolPanelCollapseButton->setIcon(ThemeManager::svgIcon(iconResource(svg), icon, QSize(16, 16), QColor(),
+                                                               toolPanelCollapseButton->devicePixelRatioF()));
+        toolPanelCollapseButton->setIconSize(QSize(16, 16));
+    }
+    if (documentNavigation) {
+        const char* const navigation[] = {"zoom-in", "zoom-out", "fit", "rotate"};
+        for (int i = 0; i < 4; ++i)
+            if (auto* button = documentNavigation->findChild<QPushButton*>(QStringLiteral("document_nav_%1").arg(i)))
+                stateIcon(button, QLatin1String(navigation[i]), QSize(28, 28), text, disabled, none);
+    }
+    if (rizadadoreScanButton)
+        stateIcon(rizadadoreScanButton, QStringLiteral("scan"), QSize(32, 32), white, disabled, primary);
+    if (documentAutoCrop)
+        stateIcon(documentAutoCrop, QStringLiteral("auto-crop"), QSize(26, 26), text, disabled, primary);
+    if (documentManualCrop)
+        stateIcon(documentManualCrop, QStringLiteral("manual-crop"), QSize(26, 26), text, disabled, primary);
+    if (captureModeToggle) {
+        const bool open = captureModePicker && captureModePicker->isVisible();
+        stateIcon(captureModeToggle, open ? QStringLiteral("down") : QStringLiteral("up"), QSize(16, 16), text,
+                  disabled, none);
+    }
+    const char* const modeIcons[] = {"photo", "record", "document"};
+    for (int i = 0; i < captureModeButtons.size() && i < 3; ++i)
+        stateIcon(captureModeButtons.at(i), QLatin1String(modeIcons[i]), QSize(22, 22), icon, disabled, primary, false);
+
+    if (rizadadoreToolRail) {
+        const std::pair<const char*, const char*> propertyIcons[] = {
+            {"annotationColorIcon", "color"}, {"annotationWidthIcon", "width"}, {"annotationLineStyleIcon", "line-style"}};
+        for (const auto& [name, svg] : propertyIcons)
+            if (auto* label = rizadadoreToolRail->findChild<QLabel*>(QLatin1String(name)))
+                pixmap(label, QLatin1String(svg), QSize(17, 17), icon);
+        for (QToolButton* swatch : rizadadoreToolRail->findChildren<QToolButton*>(QStringLiteral("annotationColorSwatch")))
+            swatchStyleSheet(swatch, swatchColor(swatch));
+    }
+    if (rizadadoreRecentMaterials) {
+        rizadadoreRecentMaterials->setIcon(ThemeManager::svgIcon(iconResource(QStringLiteral("folder")), icon,
+                                                                 QSize(18, 18), QColor(),
+                                                                 rizadadoreRecentMaterials->devicePixelRatioF()));
+        rizadadoreRecentMaterials->setIconSize(QSize(18, 18));
+    }
+
+    if (QPushButton* button = rizadadorePhotoButton)
+        stateIcon(button, QStringLiteral("photo"), QSize(32, 32), button->isEnabled() ? white : disabled, disabled, none);
+    if (QPushButton* button = rizadadoreFreezeButton)
+        stateIcon(button, QStringLiteral("freeze"), QSize(26, 26),
+                  !button->isEnabled() ? disabled : (button->isChecked() ? primary : text), disabled, none);
+    if (QPushButton* button = rizadadoreRecordButton) {
+        const bool recording = button->property("recording").toBool();
+        stateIcon(button, recording ? QStringLiteral("stop") : QStringLiteral("record"), QSize(32, 32),
+                  button->isEnabled() ? white : disabled, disabled, none);
+    }
+    if (QPushButton* button = rizadadoreMicrophoneButton) {
+        const bool audioActive = button->property("recordingAudioActive").toBool();
+        const bool checked = button->isChecked();
+        const QColor normal = button->isEnabled() ? (checked ? primary : text) : (audioActive ? primary : disabled);
+        stateIcon(button, checked ? QStringLiteral("mic") : QStringLiteral("mic-off"), QSize(26, 26), normal,
+                  audioActive ? primary : disabled, none);
+    }
+    syncActiveProperty(rizadadoreFreezeButton);
+    syncActiveProperty(rizadadoreMicrophoneButton);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts of the window that are filled in later: title-bar buttons and menu, device popover and
+// status texts, recent materials, settings and diagnostics, languages, icons and the guide.
+
+void MainWindow::setupTitleBarButtons() {}
+void MainWindow::setupMacMenuBar() {}
+void MainWindow::setupLanguageMenu() {}
+void MainWindow::setupGuide() {}
+
 void MainWindow::onCameraSettingsClicked() {}
 void MainWindow::onSettingsClicked() {}
 void MainWindow::onExportLogsClicked(QWidget* anchor)
@@ -2011,8 +2528,6 @@ void MainWindow::applyLanguage(int languageId)
 {
     Q_UNUSED(languageId);
 }
-void MainWindow::retranslateUI() {}
-void MainWindow::applyRizadadoreIcons() {}
 void MainWindow::startGuide() {}
 void MainWindow::hideGuide() {}
 void MainWindow::positionGuide() {}

@@ -190,6 +190,8 @@ private:
     GuideOverlay* guideOverlay = nullptr;
     GuideDialog* guideInvitation = nullptr;
     QTimer* guideTimer = nullptr;
+    bool cameraPopoverJustHidden = false;          // the device popover hid in this turn of the event loop
+    bool cameraEntryPressFoundPopoverOpen = false; // the last press on the camera entry found it open
     bool guideHandled = false;
     int guideStep = -1;
     int guideInvitationShown = 0;

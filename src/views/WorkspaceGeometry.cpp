@@ -67,3 +67,47 @@ int WorkspaceGeometry::captureModeItemWidth(const QList<int>& captionAdvances)
         width = std::max(width, advance + 24);
     return width;
 }
+
+QPoint WorkspaceGeometry::cameraPopoverPosition(const QPoint& entry, int entryHeight, const QSize& popover,
+                                                const std::optional<QRect>& available)
+{
+    int x = entry.x();
+    int y = entry.y() + entryHeight + 8;
+    if (!available)
+        return {x, y};
+    const QRect& area = *available;
+    const int minX = area.left() + 8;
+    const int maxX = std::max(minX, area.left() + area.width() - popover.width() - 8);
+    x = std::clamp(x, minX, maxX);
+    const int minY = area.top() + 8;
+    const int maxY = area.top() + area.height() - popover.height() - 8;
+    if (y > maxY) {
+        y = entry.y() - popover.height() - 8;
+        if (y < minY)
+            y = maxY;
+    }
+    return {x, std::max(y, minY)};
+}
+
+QPoint WorkspaceGeometry::recentCardPosition(const QPoint& button, const QSize& card,
+                                             const std::optional<QRect>& available)
+{
+    const QPoint proposed(button.x(), button.y() - card.height() - 8);
+    if (!available)
+        return proposed;
+    const QRect& area = *available;
+    const int minX = area.left() + 8;
+    const int minY = area.top() + 8;
+    return {std::clamp(proposed.x(), minX, std::max(minX, area.left() + area.width() - card.width() - 8)),
+            std::clamp(proposed.y(), minY, std::max(minY, area.top() + area.height() - card.height() - 8))};
+}
+
+int WorkspaceGeometry::recentCardWidth(int sideMargins, int folderRowWidth)
+{
+    return std::max(330, sideMargins + folderRowWidth);
+}
+
+int WorkspaceGeometry::recentItemTextWidth(int cardWidth, int sideMargins)
+{
+    return cardWidth - 64 - sideMargins;
+}

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 // Pure placement rules of the floating workspace controls over the picture container. Sizes
 // are in device-independent pixels; halves truncate toward zero.
 class WorkspaceGeometry
@@ -50,4 +52,18 @@ public:
     static QRect captionLabelGeometry(int textAdvance);
     // The common width of the capture-mode items: at least 104, else the widest caption plus 24.
     static int captureModeItemWidth(const QList<int>& captionAdvances);
+
+    // Floating cards in global coordinates; `available` is the available area of the screen
+    // under the anchor, none without any screen (the proposed position then stands).
+    // The device popover opens 8 px under the camera entry (its global top-left and height),
+    // shifted left to end 8 px inside the area; where it does not fit below it opens 8 px above
+    // the entry, and on a screen too short for either its top sits 8 px under the area's top.
+    static QPoint cameraPopoverPosition(const QPoint& entry, int entryHeight, const QSize& popover,
+                                        const std::optional<QRect>& available);
+    // The recent-materials card opens 8 px above its button and is kept 8 px inside the area.
+    static QPoint recentCardPosition(const QPoint& button, const QSize& card, const std::optional<QRect>& available);
+    // The card is at least 330 wide, else as wide as its folder row with the side margins.
+    static int recentCardWidth(int sideMargins, int folderRowWidth);
+    // A material's name is elided to the card's width less 64 and the side margins.
+    static int recentItemTextWidth(int cardWidth, int sideMargins);
 };

@@ -116,9 +116,10 @@ private:
         QVERIFY(rztest::waitUntil([&] { return vm()->captureMode() == mode; }));
     }
     QPushButton* button(const char* name) const { return w->findChild<QPushButton*>(QLatin1String(name)); }
-    QColor centrePixel(QWidget* widget) const
+    // The button's face between its glyph and its edge.
+    QColor facePixel(QWidget* widget) const
     {
-        return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() / 2);
+        return widget->grab().toImage().pixelColor(widget->width() / 2, widget->height() / 8);
     }
 
 private slots:
@@ -286,15 +287,15 @@ private slots:
     {
         QVERIFY(waitForPreview());
         setMode(CaptureMode::Record);
-        const QColor idle = centrePixel(w->rizadadoreRecordButton);
+        const QColor idle = facePixel(w->rizadadoreRecordButton);
         QVERIFY(sendKey(Qt::Key_R));
         QVERIFY(rztest::waitUntil([&] { return vm()->isRecording(); }));
         QVERIFY(sendKey(Qt::Key_R, Qt::NoModifier, true));
         QVERIFY(vm()->isRecording());
         QVERIFY(w->rizadadoreRecordButton->property("recording").toBool());
         QCOMPARE(w->rizadadoreRecordButton->toolTip(), QStringLiteral("停止录像 (R)"));
-        QCOMPARE(centrePixel(w->rizadadoreRecordButton).rgb(), ThemeManager::instance()->color("danger").rgb());
-        QVERIFY(idle.rgb() != centrePixel(w->rizadadoreRecordButton).rgb());
+        QCOMPARE(facePixel(w->rizadadoreRecordButton).rgb(), ThemeManager::instance()->color("danger").rgb());
+        QVERIFY(idle.rgb() != facePixel(w->rizadadoreRecordButton).rgb());
         QVERIFY(w->rizadadoreRecordDuration->isVisible());
         QVERIFY(w->rizadadoreRecordStatusDot->isVisible());
         QVERIFY(!w->captureModeToggle->isEnabled());

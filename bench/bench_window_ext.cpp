@@ -1,0 +1,119 @@
+// The workspace window's icon pass and its recent-materials card, in process on the virtual
+// camera (run under an X server: the live picture is OpenGL):
+//  1. one full icon pass of the workspace (every glyph rendered for the current theme and state),
+//     in the light and the dark theme;
+//  2. opening the recent-materials card while the materials list holds 5,000 files: from the
+//     click's slot to the card built, placed and shown.
+// Figures are the median and the 95th percentile over the runs, in milliseconds.
+#include "RzTestEnv.h"
+
+#include "app/Application.h"
+#include "modules/ModuleManager.h"
+#include "viewmodels/modules/WhiteboardViewModel.h"
+#include "viewmodels/shared/ImageListViewModel.h"
+#include "views/MainWindow.h"
+#include "views/ui/PopupPanel.h"
+#include "views/ui/ThemeManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+void waitFor(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void report(const char* name, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    const double p95 = ms[std::min(ms.size() - 1, size_t(0.95 * double(ms.size() - 1) + 0.5))];
+    std::printf("%-44s median %7.2f ms   p95 %7.2f ms   (%zu runs)\n", name, median, p95, ms.size());
+}
+
+} // namespace
+
+// Reaches the window's private passes, as its tests do.
+class TestMainWindow
+{
+public:
+    static void iconPass(MainWindow* window) { window->applyRizadadoreIcons(); }
+    static void openRecentCard(MainWindow* window) { window->showRecentMaterials(); }
+    static PopupPanel* recentCard(MainWindow* window) { return window->recentMaterialsPopover; }
+};
+
+int main(int argc, char** argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qputenv("QXSDK_BACKENDS", "virtual");
+    qputenv("QXSDK_VIRTUAL_CAMERA", "1");
+    qputenv("QT_LOGGING_RULES", "*.info=false");
+    rztest::TestEnv env;
+    Application app(argc, argv);
+    if (!app.initialize()) {
+        std::fprintf(stderr, "bench_window_ext: the application did not start\n");
+        return 1;
+    }
+    MainWindow* window = app.mainWindow();
+    window->showMaximized();
+    WhiteboardViewModel* viewModel = window->whiteboardViewModel();
+    waitFor([&] { return viewModel && viewModel->previewAvailable(); }, 30000);
+
+    ThemeManager* theme = ThemeManager::instance();
+    for (ThemeManager::Mode mode : {ThemeManager::Light, ThemeManager::Dark}) {
+        theme->setMode(mode);
+        QCoreApplication::processEvents();
+        std::vector<double> ms;
+        for (int run = 0; run < 60; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            TestMainWindow::iconPass(window);
+            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        report(mode == ThemeManager::Light ? "icon pass, light" : "icon pass, dark", ms);
+    }
+
+    // 5,000 small photo files, listed as a folder scan lists them.
+    const QString folder = env.root() + "/materials";
+    QDir().mkpath(folder);
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QString first = folder + "/photo-00000.jpg";
+    photo.save(first, "JPEG");
+    QList<ImageListViewModel::FileEntry> entries;
+    for (int i = 0; i < 5000; ++i) {
+        const QString path = folder + QStringLiteral("/photo-%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
+        if (i > 0)
+            QFile::copy(first, path);
+        entries.append({path, QString()});
+    }
+    ImageListViewModel* list = ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
+    list->replaceFromFileEntries(entries);
+    QCoreApplication::processEvents();
+    std::printf("materials listed: %d\n", list->count());
+
+    std::vector<double> ms;
+    for (int run = 0; run < 40; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        TestMainWindow::openRecentCard(window);
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    report("recent card with 5,000 materials, open", ms);
+    if (PopupPanel* card = TestMainWindow::recentCard(window))
+        card->hide();
+    return 0;
+}

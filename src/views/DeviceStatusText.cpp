@@ -1,0 +1,55 @@
+#include "views/DeviceStatusText.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("MainWindow", source);
+}
+
+} // namespace
+
+DeviceStatusText deviceStatusText(int deviceStatus, const QList<SystemPermissionInfo>& permissions)
+{
+    DeviceStatusText result;
+    switch (deviceStatus) {
+    case 0:
+        result.status = QString();
+        result.detail = QString();
+        return result;
+    case 1:
+        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "正在检测设备"));
+        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "请稍候，正在查找可用的视频展台"));
+        break;
+    case 2:
+        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "未检测到设备"));
+        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "请连接 Zorvi 视频展台，或检查 USB 连接"));
+        break;
+    case 3:
+        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "设备连接已中断"));
+        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "重新连接设备后将自动恢复实时预览"));
+        break;
+    case 4:
+        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "无法启动预览"));
+        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "请重新选择设备或分辨率；若仍失败，请重新连接 USB"));
+        break;
+    default:
+        break;
+    }
+
+    for (const SystemPermissionInfo& permission : permissions) {
+        if (permission.kind != SystemPermissionKind::Camera)
+            continue;
+        if (permission.state == SystemPermissionState::Denied)
+            result.status = text(QT_TRANSLATE_NOOP("MainWindow", "需要摄像头访问权限"));
+        else if (permission.state == SystemPermissionState::Restricted)
+            result.status = text(QT_TRANSLATE_NOOP("MainWindow", "摄像头访问受到系统限制"));
+        else
+            continue;
+        result.detail = text(QT_TRANSLATE_NOOP(
+            "MainWindow", "请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。"));
+    }
+    return result;
+}
