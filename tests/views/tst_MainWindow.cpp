@@ -103,7 +103,10 @@ private:
     }
     bool waitForPreview()
     {
-        const bool ok = rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); });
+        // A photo needs a frame: the preview counts as running before its first frame is in.
+        const bool ok = rztest::waitUntil([&] {
+            return w->deviceStatus == 0 && vm() && vm()->previewAvailable() && !camera()->currentFrame().isNull();
+        });
         if (!ok)
             qWarning() << "no preview: status" << w->deviceStatus << "view model" << vm()
                        << (vm() ? vm()->previewAvailable() : false) << "camera running"
