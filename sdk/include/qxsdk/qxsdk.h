@@ -365,7 +365,7 @@ typedef struct qxsdk_rect_detect_config {
     float min_area_ratio;     /* 4: smallest area as a share of the image (default 0.05) */
     float max_area_ratio;     /* 8: largest area as a share of the image (default 0.99) */
     float approx_epsilon;     /* 12: four-sidedness tolerance: a shape counts when its best four-corner
-                                 outline keeps 1 - 4 x this of its convex area (0.02) */
+                                 outline keeps 1 - 4 x this of its convex area (0.04) */
     int32_t refine_corners;   /* 16: 1 refines corners on the image's edges (default 0) */
     int32_t order_clockwise;  /* 20: 1 orders corners clockwise from the top-left (default 0:
                                  in the order found) */

@@ -48,7 +48,7 @@ QXSDK_API qxsdk_error_code qxsdk_create_default_rect_detect_config(qxsdk_rect_de
     config->max_results = 1;
     config->min_area_ratio = 0.05f;
     config->max_area_ratio = 0.99f;
-    config->approx_epsilon = 0.02f;
+    config->approx_epsilon = 0.04f;
     config->refine_corners = 0;
     config->order_clockwise = 0;
     config->canny_low = 20;
@@ -73,7 +73,7 @@ QXSDK_API qxsdk_detection_result* qxsdk_detect_rects(const qxsdk_image* image, c
     options.maxResults = std::min(c.max_results, 64);
     options.minAreaRatio = c.min_area_ratio;
     options.maxAreaRatio = c.max_area_ratio > 0 ? c.max_area_ratio : 0.99;
-    options.quadTolerance = c.approx_epsilon > 0 ? c.approx_epsilon : 0.02;
+    options.quadTolerance = c.approx_epsilon > 0 ? c.approx_epsilon : 0.04;
     options.refineEdges = c.refine_corners != 0;
     options.cannyLow = c.canny_low > 0 ? c.canny_low : 20;
     options.cannyHigh = c.canny_high > options.cannyLow ? c.canny_high : options.cannyLow * 3;

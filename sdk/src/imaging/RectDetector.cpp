@@ -4,12 +4,19 @@
 #include <cmath>
 #include <limits>
 
+
 #include <opencv2/imgproc.hpp>
 
 namespace qxsdk::imaging {
 namespace {
 
 using Poly = std::vector<cv::Point2f>;
+
+// Weights of lightness and the two colour axes in every colour distance here: lightness
+// changes with shading across a desk, colour much less.
+constexpr float kLightWeight = 0.6f;
+constexpr float kColourWeight = 1.5f;
+
 
 double cross(const cv::Point2f& a, const cv::Point2f& b, const cv::Point2f& c)
 {
@@ -95,25 +102,76 @@ bool anglesPlausible(const std::array<cv::Point2f, 4>& q)
     return true;
 }
 
-// Fraction of points along the perimeter that lie on an edge pixel.
-double edgeSupport(const cv::Mat& edges, const std::array<cv::Point2f, 4>& q)
+// What the candidate stage looks at, all on the reduced analysis image.
+struct Cues
 {
-    int hits = 0;
+    cv::Mat lab;      // CV_32FC3 Lab of the smoothed picture (empty for grey input)
+    cv::Mat gray;     // 8-bit lightness
+    cv::Mat support;  // 8-bit: 255 where a strong edge lies within a pixel
+};
+
+// Fraction of the samples along the four sides that lie on a strong edge. Samples on the
+// picture's own border count half: a sheet cut by the frame has no edge there.
+double edgeSupport(const cv::Mat& support, const std::array<cv::Point2f, 4>& q)
+{
+    double hits = 0;
     int total = 0;
     for (int i = 0; i < 4; ++i) {
         const cv::Point2f a = q[i];
         const cv::Point2f b = q[(i + 1) % 4];
-        const int steps = 24;
+        constexpr int steps = 32;
         for (int s = 1; s < steps; ++s) {
             const float t = float(s) / steps;
             const int x = cvRound(a.x + (b.x - a.x) * t);
             const int y = cvRound(a.y + (b.y - a.y) * t);
             ++total;
-            if (x >= 0 && y >= 0 && x < edges.cols && y < edges.rows && edges.at<uchar>(y, x))
-                ++hits;
+            if (x <= 1 || y <= 1 || x >= support.cols - 2 || y >= support.rows - 2)
+                hits += 0.5;
+            else if (support.at<uchar>(y, x))
+                hits += 1;
         }
     }
-    return total ? double(hits) / total : 0.0;
+    return total ? hits / total : 0.0;
+}
+
+// Mean colour difference across the sides: inside and outside samples a few pixels from each
+// side, in weighted Lab (or grey). A sheet differs from the desk along its whole outline.
+double sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
+{
+    const cv::Point2f centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+    const float gap = std::max(3.f, 0.008f * float(std::max(cues.gray.cols, cues.gray.rows)));
+    double sum = 0;
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[i];
+        const cv::Point2f b = q[(i + 1) % 4];
+        const cv::Point2f ab = b - a;
+        const float len = std::hypot(ab.x, ab.y);
+        if (len < 1)
+            return 0;
+        cv::Point2f nrm(-ab.y / len, ab.x / len);
+        if ((centre - a).dot(nrm) < 0)
+            nrm = -nrm; // towards the inside
+        for (int s = 1; s < 16; ++s) {
+            const cv::Point2f p = a + ab * (float(s) / 16);
+            const cv::Point in = p + nrm * gap;
+            const cv::Point out = p - nrm * gap;
+            const cv::Rect inside(0, 0, cues.gray.cols, cues.gray.rows);
+            if (!inside.contains(in) || !inside.contains(out))
+                continue;
+            if (!cues.lab.empty()) {
+                const cv::Vec3f u = cues.lab.at<cv::Vec3f>(in);
+                const cv::Vec3f v = cues.lab.at<cv::Vec3f>(out);
+                const double dl = kLightWeight * (u[0] - v[0]), da = kColourWeight * (u[1] - v[1]),
+                             db = kColourWeight * (u[2] - v[2]);
+                sum += std::sqrt(dl * dl + da * da + db * db);
+            } else {
+                sum += std::abs(int(cues.gray.at<uchar>(in)) - int(cues.gray.at<uchar>(out)));
+            }
+            ++n;
+        }
+    }
+    return n >= 8 ? sum / n : 0;
 }
 
 struct Candidate
@@ -123,38 +181,69 @@ struct Candidate
     double score = 0;
 };
 
-void collectCandidates(const cv::Mat& binary, const cv::Mat& edges, double minArea, double maxArea,
-                       double minFill, std::vector<Candidate>& out)
+struct CandidateLimits
 {
-    std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(binary, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    double minArea = 0;
+    double maxArea = 0;
+    double minFill = 0; // of the convex hull that the quad keeps
+};
+
+// Turns each outline into a quad candidate and scores it by edge support along all four
+// sides, contrast across them, how four-sided the shape is and how well it fills the quad.
+void collectCandidates(const std::vector<std::vector<cv::Point>>& contours, const Cues& cues,
+                       const CandidateLimits& limits, std::vector<Candidate>& out)
+{
     for (const auto& contour : contours) {
         if (contour.size() < 4)
             continue;
         const cv::Rect box = cv::boundingRect(contour);
-        if (double(box.width) * box.height < minArea)
+        if (double(box.width) * box.height < limits.minArea)
             continue;
         std::vector<cv::Point2f> pts(contour.begin(), contour.end());
         Poly hull;
         cv::convexHull(pts, hull, /*clockwise*/ false);
         const double hullArea = polygonArea(hull);
-        if (hullArea < minArea || hullArea > maxArea || hull.size() < 4)
+        if (hullArea < limits.minArea || hullArea > limits.maxArea || hull.size() < 4)
             continue;
         const Poly quad = reduceToQuad(hull);
         const double quadArea = polygonArea(quad);
-        if (quadArea < minFill * hullArea || quadArea < minArea)
+        if (quadArea < limits.minFill * hullArea || quadArea < limits.minArea)
             continue;
         Candidate c;
         c.q = orderCorners({quad[0], quad[1], quad[2], quad[3]});
         if (!anglesPlausible(c.q))
             continue;
         c.area = quadArea;
-        const double support = edgeSupport(edges, c.q);
-        if (support < 0.45)
+        const double support = edgeSupport(cues.support, c.q);
+        if (support < 0.5)
             continue;
-        c.score = support * support * std::sqrt(quadArea / maxArea) * (quadArea / hullArea);
+        const double contrast = sideContrast(cues, c.q);
+        if (contrast < 10)
+            continue;
+        const double filled = std::min(1.0, std::abs(cv::contourArea(contour)) / quadArea);
+        c.score = support * support * std::min(1.0, contrast / 40) * filled * (quadArea / hullArea)
+                  * std::pow(quadArea / limits.maxArea, 0.25);
         out.push_back(c);
     }
+}
+
+std::vector<std::vector<cv::Point>> outlines(const cv::Mat& binary, int mode)
+{
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(binary, contours, mode, cv::CHAIN_APPROX_SIMPLE);
+    return contours;
+}
+
+// Bright-region masks: a threshold between the two main levels of the map, then small specks
+// removed and text and creases inside the sheet closed.
+cv::Mat regionMask(const cv::Mat& map, int closeSize)
+{
+    cv::Mat blurred, bin;
+    cv::GaussianBlur(map, blurred, cv::Size(5, 5), 0);
+    cv::threshold(blurred, bin, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    cv::morphologyEx(bin, bin, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    cv::morphologyEx(bin, bin, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(closeSize, closeSize)));
+    return bin;
 }
 
 double overlapRatio(const Candidate& a, const Candidate& b)
@@ -370,6 +459,89 @@ std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::
     return result;
 }
 
+// Three-channel BGR copy of a colour view (empty for grey).
+cv::Mat toBgr(const ImageView& view)
+{
+    cv::Mat bgr;
+    switch (view.format) {
+    case PixelFormat::Bgrx: cv::cvtColor(view.mat, bgr, cv::COLOR_BGRA2BGR); break;
+    case PixelFormat::Bgr: bgr = view.mat; break;
+    case PixelFormat::Rgb: cv::cvtColor(view.mat, bgr, cv::COLOR_RGB2BGR); break;
+    case PixelFormat::Gray:
+    case PixelFormat::Unspecified: break;
+    }
+    return bgr;
+}
+
+// Gradient magnitude of the strongest Lab channel at each pixel, weighted as above.
+cv::Mat colourGradient(const cv::Mat& lab)
+{
+    std::vector<cv::Mat> ch;
+    cv::split(lab, ch);
+    cv::Mat best;
+    for (int k = 0; k < 3; ++k) {
+        cv::Mat gx, gy, m;
+        cv::Sobel(ch[size_t(k)], gx, CV_32F, 1, 0);
+        cv::Sobel(ch[size_t(k)], gy, CV_32F, 0, 1);
+        cv::magnitude(gx, gy, m);
+        m *= k == 0 ? 1.0 : 2.0; // colour edges count double
+        best = best.empty() ? m : cv::max(best, m);
+    }
+    return best;
+}
+
+// How far each pixel's colour lies from the colours along the picture's border, which is
+// mostly desk: a sheet stands out in colour or lightness even where its edge is soft. Text,
+// grain and speckle are smoothed away first; being darker than the desk (a shadow) does not
+// count. 8-bit, 0 = a desk colour.
+cv::Mat distanceFromBorder(const cv::Mat& bgr)
+{
+    cv::Mat smooth, lab;
+    cv::medianBlur(bgr, smooth, 5);
+    cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+    lab.convertTo(lab, CV_32FC3);
+    const int h = lab.rows, w = lab.cols;
+    const int band = std::max(2, int(0.05 * std::min(w, h)));
+    std::vector<cv::Vec3f> samples;
+    for (int y = 0; y < h; y += 2) {
+        const bool edgeRow = y < band || y >= h - band;
+        for (int x = 0; x < w; x += 2) {
+            if (!edgeRow && x >= band && x < w - band)
+                x = w - band;
+            samples.push_back(lab.at<cv::Vec3f>(y, x));
+        }
+    }
+    constexpr int clusters = 5;
+    if (int(samples.size()) < clusters * 4)
+        return cv::Mat::zeros(h, w, CV_8U);
+    cv::Mat samplesMat(int(samples.size()), 3, CV_32F, samples.data());
+    cv::Mat labels, centres;
+    // k-means seeds from the thread's generator: a fixed seed keeps the result repeatable.
+    cv::RNG& rng = cv::theRNG();
+    const uint64 savedState = rng.state;
+    rng.state = 0x5eed5eedull;
+    cv::kmeans(samplesMat, clusters, labels, cv::TermCriteria(cv::TermCriteria::EPS | cv::TermCriteria::COUNT, 20, 1.0), 2,
+               cv::KMEANS_PP_CENTERS, centres);
+    rng.state = savedState;
+    cv::Mat out(h, w, CV_8U);
+    for (int y = 0; y < h; ++y) {
+        const cv::Vec3f* row = lab.ptr<cv::Vec3f>(y);
+        uchar* o = out.ptr<uchar>(y);
+        for (int x = 0; x < w; ++x) {
+            float best = std::numeric_limits<float>::max();
+            for (int c = 0; c < clusters; ++c) {
+                const float* cc = centres.ptr<float>(c);
+                const float d0 = std::max(0.f, row[x][0] - cc[0]) * kLightWeight;
+                const float d1 = (row[x][1] - cc[1]) * kColourWeight;
+                const float d2 = (row[x][2] - cc[2]) * kColourWeight;
+                best = std::min(best, d0 * d0 + d1 * d1 + d2 * d2);
+            }
+            o[x] = cv::saturate_cast<uchar>(4.f * std::sqrt(best));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::array<cv::Point2f, 4> orderCorners(const std::array<cv::Point2f, 4>& points)
@@ -421,48 +593,58 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     const double sy = double(src.rows) / small.rows;
 
     ImageView smallView{small, image.format};
-    const cv::Mat gray = toGray(smallView);
-    std::vector<cv::Mat> maps{gray};
-    if (small.channels() >= 3) {
-        // Paper is bright in every channel: the darkest channel separates it from coloured desks.
-        std::vector<cv::Mat> ch;
-        cv::split(small, ch);
-        cv::Mat minC;
-        cv::min(ch[0], ch[1], minC);
-        cv::min(minC, ch[2], minC);
-        maps.push_back(minC);
-    }
-
     const double imageArea = double(small.cols) * small.rows;
-    const double minArea = std::max(64.0, imageArea * std::clamp(options.minAreaRatio, 0.0, 1.0));
-    const double maxArea = imageArea * std::clamp(options.maxAreaRatio, 0.0, 1.0);
-    const double minFill = std::clamp(1.0 - 4.0 * options.quadTolerance, 0.5, 0.99);
+    CandidateLimits limits;
+    limits.minArea = std::max(64.0, imageArea * std::clamp(options.minAreaRatio, 0.0, 1.0));
+    limits.maxArea = imageArea * std::clamp(options.maxAreaRatio, 0.0, 1.0);
+    limits.minFill = std::clamp(1.0 - 4.0 * options.quadTolerance, 0.5, 0.99);
     const int blurKernel = std::clamp(options.blurKernel, 1, 31) | 1;
     const cv::Mat kernel3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
 
-    std::vector<cv::Mat> blurred, edgeMaps;
-    cv::Mat edgesAll;
+    Cues cues;
+    cues.gray = toGray(smallView);
+    const cv::Mat bgr = toBgr(smallView);
+    std::vector<cv::Mat> maps{cues.gray};
+    cv::Mat gradient;
+    if (!bgr.empty()) {
+        // Paper is bright in every channel: the darkest channel separates it from coloured desks.
+        cv::Mat minC;
+        std::vector<cv::Mat> ch;
+        cv::split(bgr, ch);
+        cv::min(ch[0], ch[1], minC);
+        cv::min(minC, ch[2], minC);
+        maps.push_back(minC);
+        cv::Mat smooth;
+        cv::GaussianBlur(bgr, smooth, cv::Size(3, 3), 0);
+        cv::cvtColor(smooth, cues.lab, cv::COLOR_BGR2Lab);
+        cues.lab.convertTo(cues.lab, CV_32FC3);
+        gradient = colourGradient(cues.lab);
+    } else {
+        cv::Mat smooth, gx, gy;
+        cv::GaussianBlur(cues.gray, smooth, cv::Size(3, 3), 0);
+        cv::Sobel(smooth, gx, CV_32F, 1, 0);
+        cv::Sobel(smooth, gy, CV_32F, 0, 1);
+        cv::magnitude(gx, gy, gradient);
+    }
+    cv::threshold(gradient, cues.support, 40, 255, cv::THRESH_BINARY);
+    cues.support.convertTo(cues.support, CV_8U);
+    cv::dilate(cues.support, cues.support, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)));
+
+    std::vector<Candidate> candidates;
+    // Outlines of edges: sharp sheets on any desk.
     for (const cv::Mat& m : maps) {
         cv::Mat b, e;
         cv::GaussianBlur(m, b, cv::Size(blurKernel, blurKernel), 0);
         cv::Canny(b, e, options.cannyLow, options.cannyHigh);
         cv::dilate(e, e, kernel3);
-        edgesAll = edgesAll.empty() ? e : (edgesAll | e);
-        blurred.push_back(b);
-        edgeMaps.push_back(e);
+        collectCandidates(outlines(e, cv::RETR_LIST), cues, limits, candidates);
     }
-
-    std::vector<Candidate> candidates;
-    for (size_t i = 0; i < maps.size(); ++i)
-        collectCandidates(edgeMaps[i], edgesAll, minArea, maxArea, minFill, candidates);
-    {
-        // Bright regions of the last map (the darkest channel for colour pictures) catch a
-        // page whose edges are too soft for the edge maps.
-        cv::Mat bin;
-        cv::threshold(blurred.back(), bin, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-        cv::morphologyEx(bin, bin, cv::MORPH_OPEN, kernel3);
-        collectCandidates(bin, edgesAll, minArea, maxArea, minFill, candidates);
-    }
+    // Regions: a sheet brighter than the desk, or of another colour, even where its edge is soft.
+    if (!bgr.empty())
+        maps.push_back(distanceFromBorder(bgr));
+    const int closeSize = std::max(5, (std::max(small.cols, small.rows) / 80) | 1);
+    for (const cv::Mat& m : maps)
+        collectCandidates(outlines(regionMask(m, closeSize), cv::RETR_EXTERNAL), cues, limits, candidates);
     if (candidates.empty())
         return result;
 
@@ -483,7 +665,7 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     }
     // Paper is brighter than most desks: weigh in the mean brightness inside each candidate.
     for (Candidate& c : candidates)
-        c.score *= 0.5 + meanInside(gray, c.q) / 255.0;
+        c.score *= 0.5 + meanInside(cues.gray, c.q) / 255.0;
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
 
     std::vector<Candidate> kept;

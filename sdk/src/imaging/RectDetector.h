@@ -16,7 +16,7 @@ struct RectDetectOptions
     int maxResults = 1;          // at most this many quads are returned (best first)
     double minAreaRatio = 0.05;  // of the image area
     double maxAreaRatio = 0.99;
-    double quadTolerance = 0.02; // a shape is four-sided when its 4-corner outline keeps
+    double quadTolerance = 0.04; // a shape is four-sided when its 4-corner outline keeps
                                  // at least 1 - 4 x this of its convex area
     bool refineEdges = true;     // fit each side to the full-resolution edge
     int cannyLow = 20;           // edge thresholds on the smoothed analysis image
