@@ -164,8 +164,10 @@ int main(int argc, char** argv)
     std::printf("within 10 px: %d of %d; within 25 px: %d of %d\n", within10, measured, within25, measured);
     if (!timingPhoto.isNull()) {
         const QImage wide = timingPhoto.scaled(1600, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        std::printf("median CPU time of 20 detections on one core: %.1f ms at %dx%d, %.1f ms at 1600x900\n",
-                    medianMs(timingPhoto, 20), timingPhoto.width(), timingPhoto.height(), medianMs(wide, 20));
+        const double photoMs = medianMs(timingPhoto, 20);
+        const double wideMs = medianMs(wide, 20);
+        std::printf("median CPU time of 20 detections on one core: %.1f ms at %dx%d, %.1f ms at 1600x900\n", photoMs,
+                    timingPhoto.width(), timingPhoto.height(), wideMs);
     }
     qxsdk_uninitialize();
     return 0;

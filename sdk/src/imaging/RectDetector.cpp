@@ -102,46 +102,187 @@ bool anglesPlausible(const std::array<cv::Point2f, 4>& q)
     return true;
 }
 
+// Lightness and two opponent colour axes, red against green and yellow against blue, 8-bit;
+// the colour axes are halved and centred on 128, which makes their steps about as large as
+// those of Lab's colour axes, at a fraction of the cost.
+cv::Mat opponentColours(const cv::Mat& bgr)
+{
+    const cv::Matx34f m(0.114f, 0.587f, 0.299f, 0.f,   // lightness
+                        0.f, -0.5f, 0.5f, 128.f,       // red - green
+                        -0.5f, 0.25f, 0.25f, 128.f);   // yellow - blue
+    cv::Mat out;
+    cv::transform(bgr, out, m);
+    return out;
+}
+
+// Edge strength across a direction, measured the same way at both resolutions: the rise of
+// lightness towards the sheet, or a step in colour either way. A sheet's edge is a rise in
+// lightness towards the paper on a dark desk and a step in colour on a pale one; the dark rim
+// of a shadow beside the sheet falls towards the paper and counts less by as much.
+float strengthAcross(float lightX, float lightY, float colourX, float colourY, const cv::Point2f& n)
+{
+    const float light = lightX * n.x + lightY * n.y;
+    const float colour = std::abs(colourX * n.x + colourY * n.y) + std::min(0.f, light);
+    return std::max({0.f, light, colour});
+}
+
+// Derivatives of the work image: of lightness, and of the colour axis (weighted as above)
+// whose gradient is strongest at each pixel.
+struct EdgeField
+{
+    cv::Mat lx, ly, cx, cy; // CV_16S Sobel; the colour maps are empty for grey pictures
+
+    // Whether a strong edge at pixel (x, y) runs along the direction with unit normal n, in
+    // lightness or colour (either way across).
+    bool edgeAlong(int x, int y, const cv::Point2f& n, float minStrength) const
+    {
+        if (x < 0 || y < 0 || x >= lx.cols || y >= lx.rows)
+            return false;
+        const auto along = [&](const cv::Mat& mx, const cv::Mat& my) {
+            const float gx = mx.at<short>(y, x), gy = my.at<short>(y, x);
+            const float m2 = gx * gx + gy * gy;
+            const float p = gx * n.x + gy * n.y;
+            // Within about 25 degrees of the normal.
+            return m2 >= minStrength * minStrength && p * p >= 0.82f * m2;
+        };
+        return along(lx, ly) || (!cx.empty() && along(cx, cy));
+    }
+
+    // Edge strength across the direction with unit normal n (pointing into the sheet) at
+    // (x, y), bilinear; -1 outside the maps.
+    float across(float x, float y, const cv::Point2f& n) const
+    {
+        if (!(x >= 0 && y >= 0 && x < float(lx.cols - 1) && y < float(lx.rows - 1)))
+            return -1.f;
+        const int xi = int(x), yi = int(y);
+        const float fx = x - float(xi), fy = y - float(yi);
+        const auto at = [&](const cv::Mat& m) {
+            const short* r0 = m.ptr<short>(yi) + xi;
+            const short* r1 = m.ptr<short>(yi + 1) + xi;
+            return (r0[0] * (1 - fx) + r0[1] * fx) * (1 - fy) + (r1[0] * (1 - fx) + r1[1] * fx) * fy;
+        };
+        if (cx.empty())
+            return strengthAcross(at(lx), at(ly), 0.f, 0.f, n);
+        return strengthAcross(at(lx), at(ly), at(cx), at(cy), n);
+    }
+};
+
+// `colours`: opponentColours of the smoothed work image, or empty; `gray`: its lightness.
+EdgeField edgeField(const cv::Mat& colours, const cv::Mat& gray)
+{
+    EdgeField f;
+    if (colours.empty()) {
+        cv::Mat smooth;
+        cv::GaussianBlur(gray, smooth, cv::Size(3, 3), 0);
+        cv::Sobel(smooth, f.lx, CV_16S, 1, 0);
+        cv::Sobel(smooth, f.ly, CV_16S, 0, 1);
+        return f;
+    }
+    std::vector<cv::Mat> ch;
+    cv::split(colours, ch);
+    cv::Sobel(ch[0], f.lx, CV_16S, 1, 0);
+    cv::Sobel(ch[0], f.ly, CV_16S, 0, 1);
+    cv::Mat ax, ay;
+    // Colour steps count double (the colour weight over the lightness weight, rounded).
+    cv::Sobel(ch[1], ax, CV_16S, 1, 0, 3, 2);
+    cv::Sobel(ch[1], ay, CV_16S, 0, 1, 3, 2);
+    cv::Sobel(ch[2], f.cx, CV_16S, 1, 0, 3, 2);
+    cv::Sobel(ch[2], f.cy, CV_16S, 0, 1, 3, 2);
+    for (int y = 0; y < colours.rows; ++y) {
+        const short* px = ax.ptr<short>(y);
+        const short* py = ay.ptr<short>(y);
+        short* ox = f.cx.ptr<short>(y);
+        short* oy = f.cy.ptr<short>(y);
+        for (int x = 0; x < colours.cols; ++x) {
+            if (int(px[x]) * px[x] + int(py[x]) * py[x] > int(ox[x]) * ox[x] + int(oy[x]) * oy[x]) {
+                ox[x] = px[x];
+                oy[x] = py[x];
+            }
+        }
+    }
+    return f;
+}
+
+// The same measure read straight from the full-resolution picture, for the few thousand points
+// that the last fitting pass looks at (maps of the whole picture would cost more than the
+// search). Colour is taken on two opponent axes of the pixel values, red against green and
+// yellow against blue, as in opponentColours but at full scale.
+struct PixelEdges
+{
+    const cv::Mat& mat;
+    PixelFormat format;
+
+    // Lightness and the two colour axes of pixel (x, y), which must lie inside.
+    void values(int x, int y, float v[3]) const
+    {
+        if (format == PixelFormat::Gray || format == PixelFormat::Unspecified || mat.channels() == 1) {
+            v[0] = mat.at<uchar>(y, x);
+            v[1] = v[2] = 0;
+            return;
+        }
+        const uchar* p = mat.ptr<uchar>(y) + x * mat.channels();
+        const float r = format == PixelFormat::Rgb ? p[0] : p[2];
+        const float g = p[1];
+        const float b = format == PixelFormat::Rgb ? p[2] : p[0];
+        v[0] = 0.299f * r + 0.587f * g + 0.114f * b;
+        v[1] = r - g;
+        v[2] = 0.5f * (r + g) - b;
+    }
+
+    float across(float x, float y, const cv::Point2f& n) const
+    {
+        if (!(x >= 1 && y >= 1 && x < float(mat.cols - 2) && y < float(mat.rows - 2)))
+            return -1.f;
+        const int xi = int(x), yi = int(y);
+        const float fx = x - float(xi), fy = y - float(yi);
+        // Values of the 4 x 4 pixels around, then Sobel derivatives of the middle 2 x 2.
+        float v[4][4][3];
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i)
+                values(xi - 1 + i, yi - 1 + j, v[j][i]);
+        float d[6] = {0, 0, 0, 0, 0, 0}; // light x, y; colour x, y (bilinear)
+        for (int j = 1; j <= 2; ++j) {
+            for (int i = 1; i <= 2; ++i) {
+                const float w = (i == 1 ? 1 - fx : fx) * (j == 1 ? 1 - fy : fy);
+                float best = -1, bx = 0, by = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const float gx = (v[j - 1][i + 1][c] + 2 * v[j][i + 1][c] + v[j + 1][i + 1][c])
+                                     - (v[j - 1][i - 1][c] + 2 * v[j][i - 1][c] + v[j + 1][i - 1][c]);
+                    const float gy = (v[j + 1][i - 1][c] + 2 * v[j + 1][i][c] + v[j + 1][i + 1][c])
+                                     - (v[j - 1][i - 1][c] + 2 * v[j - 1][i][c] + v[j - 1][i + 1][c]);
+                    if (c == 0) {
+                        d[0] += w * gx;
+                        d[1] += w * gy;
+                    } else if (gx * gx + gy * gy > best) {
+                        best = gx * gx + gy * gy;
+                        bx = gx;
+                        by = gy;
+                    }
+                }
+                d[2] += w * bx;
+                d[3] += w * by;
+            }
+        }
+        return strengthAcross(d[0], d[1], d[2], d[3], n);
+    }
+};
+
 // What the candidate stage looks at, all on the reduced analysis image.
 struct Cues
 {
-    cv::Mat lab;      // CV_32FC3 Lab of the smoothed picture (empty for grey input)
+    cv::Mat colours;  // opponentColours of the smoothed picture (empty for grey input)
     cv::Mat gray;     // 8-bit lightness
-    cv::Mat support;  // 8-bit: 255 where a strong edge lies within a pixel
+    EdgeField edges;
 };
 
-// Fraction of the samples along the four sides that lie on a strong edge. Samples on the
+// Fraction of the samples along the four sides that lie within two pixels of a strong edge
+// running along the side (text and grain near a side cross it at other angles). Samples on the
 // picture's own border count half: a sheet cut by the frame has no edge there.
-double edgeSupport(const cv::Mat& support, const std::array<cv::Point2f, 4>& q)
+double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
 {
+    const int cols = edges.lx.cols, rows = edges.lx.rows;
     double hits = 0;
     int total = 0;
-    for (int i = 0; i < 4; ++i) {
-        const cv::Point2f a = q[i];
-        const cv::Point2f b = q[(i + 1) % 4];
-        constexpr int steps = 32;
-        for (int s = 1; s < steps; ++s) {
-            const float t = float(s) / steps;
-            const int x = cvRound(a.x + (b.x - a.x) * t);
-            const int y = cvRound(a.y + (b.y - a.y) * t);
-            ++total;
-            if (x <= 1 || y <= 1 || x >= support.cols - 2 || y >= support.rows - 2)
-                hits += 0.5;
-            else if (support.at<uchar>(y, x))
-                hits += 1;
-        }
-    }
-    return total ? hits / total : 0.0;
-}
-
-// Mean colour difference across the sides: inside and outside samples a few pixels from each
-// side, in weighted Lab (or grey). A sheet differs from the desk along its whole outline.
-double sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
-{
-    const cv::Point2f centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
-    const float gap = std::max(3.f, 0.008f * float(std::max(cues.gray.cols, cues.gray.rows)));
-    double sum = 0;
-    int n = 0;
     for (int i = 0; i < 4; ++i) {
         const cv::Point2f a = q[i];
         const cv::Point2f b = q[(i + 1) % 4];
@@ -149,35 +290,93 @@ double sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
         const float len = std::hypot(ab.x, ab.y);
         if (len < 1)
             return 0;
+        const cv::Point2f n(-ab.y / len, ab.x / len);
+        constexpr int steps = 32;
+        for (int s = 1; s < steps; ++s) {
+            const float t = float(s) / steps;
+            const int x = cvRound(a.x + ab.x * t);
+            const int y = cvRound(a.y + ab.y * t);
+            ++total;
+            if (x <= 1 || y <= 1 || x >= cols - 2 || y >= rows - 2) {
+                hits += 0.5;
+                continue;
+            }
+            bool hit = false;
+            for (int dy = -2; dy <= 2 && !hit; ++dy)
+                for (int dx = -2; dx <= 2 && !hit; ++dx)
+                    hit = edges.edgeAlong(x + dx, y + dy, n, 40.f);
+            hits += hit ? 1 : 0;
+        }
+    }
+    return total ? hits / total : 0.0;
+}
+
+struct Contrast
+{
+    double mean = 0;    // over the sides' medians
+    double weakest = 0; // the lowest side's median
+};
+
+// Colour difference across each side: inside and outside samples a few pixels from it, in
+// weighted colours (or grey), the median along the side. A sheet differs from the desk along its
+// whole outline; a side through the middle of a sheet (along a fold or a column of text)
+// has paper on both sides of it for most of its length. Sides along the picture's border are
+// left out.
+Contrast sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
+{
+    const cv::Point2f centre = (q[0] + q[1] + q[2] + q[3]) * 0.25f;
+    const float gap = std::max(3.f, 0.008f * float(std::max(cues.gray.cols, cues.gray.rows)));
+    const cv::Rect picture(0, 0, cues.gray.cols, cues.gray.rows);
+    Contrast result;
+    result.weakest = std::numeric_limits<double>::max();
+    int sides = 0;
+    std::vector<float> diffs;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[i];
+        const cv::Point2f b = q[(i + 1) % 4];
+        const cv::Point2f ab = b - a;
+        const float len = std::hypot(ab.x, ab.y);
+        if (len < 1)
+            return {};
         cv::Point2f nrm(-ab.y / len, ab.x / len);
         if ((centre - a).dot(nrm) < 0)
             nrm = -nrm; // towards the inside
+        diffs.clear();
         for (int s = 1; s < 16; ++s) {
             const cv::Point2f p = a + ab * (float(s) / 16);
             const cv::Point in = p + nrm * gap;
             const cv::Point out = p - nrm * gap;
-            const cv::Rect inside(0, 0, cues.gray.cols, cues.gray.rows);
-            if (!inside.contains(in) || !inside.contains(out))
+            if (!picture.contains(in) || !picture.contains(out))
                 continue;
-            if (!cues.lab.empty()) {
-                const cv::Vec3f u = cues.lab.at<cv::Vec3f>(in);
-                const cv::Vec3f v = cues.lab.at<cv::Vec3f>(out);
-                const double dl = kLightWeight * (u[0] - v[0]), da = kColourWeight * (u[1] - v[1]),
-                             db = kColourWeight * (u[2] - v[2]);
-                sum += std::sqrt(dl * dl + da * da + db * db);
+            if (!cues.colours.empty()) {
+                const cv::Vec3b u = cues.colours.at<cv::Vec3b>(in);
+                const cv::Vec3b v = cues.colours.at<cv::Vec3b>(out);
+                const float dl = kLightWeight * float(u[0] - v[0]), da = kColourWeight * float(u[1] - v[1]),
+                            db = kColourWeight * float(u[2] - v[2]);
+                diffs.push_back(std::sqrt(dl * dl + da * da + db * db));
             } else {
-                sum += std::abs(int(cues.gray.at<uchar>(in)) - int(cues.gray.at<uchar>(out)));
+                diffs.push_back(float(std::abs(int(cues.gray.at<uchar>(in)) - int(cues.gray.at<uchar>(out)))));
             }
-            ++n;
         }
+        if (diffs.size() < 4)
+            continue;
+        std::nth_element(diffs.begin(), diffs.begin() + long(diffs.size() / 2), diffs.end());
+        const double median = diffs[diffs.size() / 2];
+        result.mean += median;
+        result.weakest = std::min(result.weakest, median);
+        ++sides;
     }
-    return n >= 8 ? sum / n : 0;
+    if (sides < 2)
+        return {};
+    result.mean /= sides;
+    return result;
 }
 
 struct Candidate
 {
     std::array<cv::Point2f, 4> q;
     double area = 0;
+    double shape = 1; // how four-sided the outline is and how well it fills its quad
     double score = 0;
 };
 
@@ -188,9 +387,24 @@ struct CandidateLimits
     double minFill = 0; // of the convex hull that the quad keeps
 };
 
+// How much a quad looks like a sheet on the desk: edge support along all four sides, contrast
+// across them, and size. 0 when it does not.
+double quadScore(const Cues& cues, const std::array<cv::Point2f, 4>& q, const CandidateLimits& limits)
+{
+    const double support = edgeSupport(cues.edges, q);
+    if (support < 0.5)
+        return 0;
+    const Contrast contrast = sideContrast(cues, q);
+    if (contrast.mean < 10)
+        return 0;
+    const double area = polygonArea(Poly(q.begin(), q.end()));
+    return support * support * std::min(1.0, contrast.mean / 20) * std::min(1.0, 0.5 + contrast.weakest / 20)
+           * std::pow(std::min(1.0, area / limits.maxArea), 0.25);
+}
+
 // Turns each outline into a quad candidate and scores it by edge support along all four
 // sides, contrast across them, how four-sided the shape is and how well it fills the quad.
-void collectCandidates(const std::vector<std::vector<cv::Point>>& contours, const Cues& cues,
+void collectCandidates(const std::vector<std::vector<cv::Point>>& contours, bool regions, const Cues& cues,
                        const CandidateLimits& limits, std::vector<Candidate>& out)
 {
     for (const auto& contour : contours) {
@@ -214,15 +428,12 @@ void collectCandidates(const std::vector<std::vector<cv::Point>>& contours, cons
         if (!anglesPlausible(c.q))
             continue;
         c.area = quadArea;
-        const double support = edgeSupport(cues.support, c.q);
-        if (support < 0.5)
+        // A region should fill its quad; an edge outline need not be closed.
+        const double filled = regions ? std::min(1.0, std::abs(cv::contourArea(contour)) / quadArea) : 1.0;
+        c.shape = filled * (quadArea / hullArea);
+        c.score = quadScore(cues, c.q, limits) * c.shape;
+        if (c.score <= 0)
             continue;
-        const double contrast = sideContrast(cues, c.q);
-        if (contrast < 10)
-            continue;
-        const double filled = std::min(1.0, std::abs(cv::contourArea(contour)) / quadArea);
-        c.score = support * support * std::min(1.0, contrast / 40) * filled * (quadArea / hullArea)
-                  * std::pow(quadArea / limits.maxArea, 0.25);
         out.push_back(c);
     }
 }
@@ -254,6 +465,23 @@ double overlapRatio(const Candidate& a, const Candidate& b)
     return u > 0 ? i / u : 0;
 }
 
+// Keeps the first of each group of candidates that overlap by more than `maxOverlap`, at most
+// `limit` of them (the list is sorted best first).
+void keepDistinct(std::vector<Candidate>& candidates, double maxOverlap, size_t limit)
+{
+    std::vector<Candidate> distinct;
+    for (const Candidate& c : candidates) {
+        bool duplicate = false;
+        for (const Candidate& k : distinct)
+            duplicate = duplicate || overlapRatio(c, k) > maxOverlap;
+        if (!duplicate)
+            distinct.push_back(c);
+        if (distinct.size() >= limit)
+            break;
+    }
+    candidates.swap(distinct);
+}
+
 double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
 {
     cv::Point pts[4];
@@ -269,194 +497,179 @@ double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
     return cv::mean(gray(box), mask)[0];
 }
 
-// The line through the largest set of nearly collinear points (the edge seen along most of a
-// side), refitted on that set; points on text, a hand or a shadow near a corner are left out.
-bool consensusLine(const std::vector<cv::Point2f>& points, cv::Vec4f& line)
+struct Line
 {
-    const size_t n = points.size();
-    if (n < 2)
-        return false;
-    constexpr float tolerance = 1.5f;
-    size_t bestCount = 0;
-    size_t bi = 0, bj = 1;
-    const size_t step = std::max<size_t>(1, n / 14); // at most about 100 candidate pairs
-    for (size_t i = 0; i < n; i += step) {
-        for (size_t j = i + 1; j < n; j += step) {
-            const cv::Point2f dir = points[j] - points[i];
-            const float len = std::hypot(dir.x, dir.y);
-            if (len < 1e-3f)
-                continue;
-            size_t count = 0;
-            for (const cv::Point2f& p : points) {
-                const cv::Point2f v = p - points[i];
-                if (std::abs(v.x * dir.y - v.y * dir.x) / len <= tolerance)
-                    ++count;
-            }
-            if (count > bestCount) {
-                bestCount = count;
-                bi = i;
-                bj = j;
-            }
-        }
-    }
-    if (bestCount < std::max<size_t>(4, n * 3 / 10))
-        return false;
-    const cv::Point2f dir = points[bj] - points[bi];
-    const float len = std::hypot(dir.x, dir.y);
-    std::vector<cv::Point2f> inliers;
-    for (const cv::Point2f& p : points) {
-        const cv::Point2f v = p - points[bi];
-        if (std::abs(v.x * dir.y - v.y * dir.x) / len <= tolerance)
-            inliers.push_back(p);
-    }
-    cv::fitLine(inliers, line, cv::DIST_L2, 0, 0.01, 0.01);
-    return true;
-}
-
-struct SideSearch
-{
-    float radius = 2;      // how far across the side to look, in pixels
-    float from = 0.08f;    // the stretch of the side that is sampled
-    float to = 0.92f;
-    bool outermost = false; // take the outermost strong rise towards the inside, not the strongest
+    cv::Point2f p, d; // a point and the unit direction
 };
 
-// Fits each side of the quad to the edge across it on the full-resolution grey image and
-// returns the corners as the intersections of neighbouring fitted sides. A side whose fit is
-// poor keeps its line. Nothing is returned when the result moves too far.
-bool fitSides(const cv::Mat& gray, std::array<cv::Point2f, 4>& q, const SideSearch& search)
+// Finds the edge along one side: of all lines whose ends lie within `reach` pixels of the
+// side's, the one along which the edge is strongest over most of the side's length; then fits
+// a line to the strongest edge point near it at each step along the side, to a fraction of a
+// pixel. Text, grain or a hand cross such a line only in places. False when no edge runs along
+// the side.
+template <typename Field>
+bool fitSide(const Field& field, const cv::Point2f& a, const cv::Point2f& b, float reach, Line& out)
 {
-    cv::Vec4f lines[4];
-    const auto sample = [&](float x, float y) -> int {
-        const int xi = cvRound(x);
-        const int yi = cvRound(y);
-        if (xi < 0 || yi < 0 || xi >= gray.cols || yi >= gray.rows)
-            return -1;
-        return gray.at<uchar>(yi, xi);
-    };
-    double shortest = std::numeric_limits<double>::max();
-    for (int i = 0; i < 4; ++i) {
-        const cv::Point2f e = q[(i + 1) % 4] - q[i];
-        shortest = std::min(shortest, double(std::hypot(e.x, e.y)));
-    }
-    if (shortest < 4)
+    const cv::Point2f ab = b - a;
+    const float len = std::hypot(ab.x, ab.y);
+    if (len < 8)
         return false;
-    const int r = std::max(2, int(std::ceil(search.radius)));
-    std::vector<int> profile(size_t(2 * r + 1));
-    for (int side = 0; side < 4; ++side) {
-        const cv::Point2f a = q[side];
-        const cv::Point2f b = q[(side + 1) % 4];
-        const cv::Point2f ab = b - a;
-        const float len = std::hypot(ab.x, ab.y);
-        const cv::Point2f d = ab / len;
-        const cv::Point2f n(-d.y, d.x); // points into the quad (clockwise on screen)
-        const int samples = std::clamp(int(len / (search.outermost ? 10 : 5)), 12, search.outermost ? 40 : 64);
-        std::vector<cv::Point2f> found;
-        found.reserve(size_t(samples));
-        for (int k = 0; k <= samples; ++k) {
-            const float t = search.from + (search.to - search.from) * float(k) / samples;
-            const cv::Point2f p = a + ab * t;
-            // Gradient across the side (inside minus outside), averaged over three points along it.
-            int best = 0;
-            bool ok = true;
-            for (int s = -r; s <= r && ok; ++s) {
-                int g = 0;
-                for (int m = -1; m <= 1 && ok; ++m) {
-                    const cv::Point2f c = p + d * float(2 * m) + n * float(s);
-                    const int in = sample(c.x + n.x, c.y + n.y);
-                    const int out = sample(c.x - n.x, c.y - n.y);
-                    if (in < 0 || out < 0)
-                        ok = false;
-                    else
-                        g += in - out;
-                }
-                profile[size_t(s + r)] = g;
-                if (std::abs(g) > std::abs(best))
-                    best = g;
+    const cv::Point2f d = ab / len;
+    const cv::Point2f n(-d.y, d.x); // into the quad: its corners run clockwise on screen
+    const cv::Point2f mid = (a + b) * 0.5f;
+    const int r = std::max(2, int(std::ceil(reach)));
+    const int width = 2 * r + 1;
+    // Steps along the middle 84 % of the side: corners may be torn, curled or covered.
+    const float half = 0.42f * len;
+    const int steps = std::clamp(int(half), 8, 200);
+    std::vector<float> ts(static_cast<size_t>(steps));
+    std::vector<float> profiles(size_t(steps) * size_t(width));
+    int seen = 0;
+    for (int k = 0; k < steps; ++k) {
+        const float t = -half + 2 * half * (float(k) + 0.5f) / float(steps);
+        ts[size_t(k)] = t;
+        const cv::Point2f p = mid + d * t;
+        bool ok = true;
+        for (int s = -r; s <= r; ++s) {
+            const cv::Point2f c = p + n * float(s);
+            const float g = field.across(c.x, c.y, n);
+            ok = ok && g >= 0;
+            profiles[size_t(k * width + s + r)] = std::max(0.f, g);
+        }
+        seen += ok ? 1 : 0;
+    }
+    if (seen < steps / 3)
+        return false;
+    // A few strong strokes must not outweigh a faint edge seen all along the side.
+    constexpr float kCap = 60.f;
+    // Lines through a grid of offsets at the two ends of the sampled stretch. Between grid lines
+    // each profile takes its strongest value nearby, so that a sharp edge is not missed.
+    const int grid = std::min(r, 12);
+    const float spacing = float(r) / float(grid);
+    const int spread = int(std::ceil(spacing / 2));
+    std::vector<float> wide(profiles.size());
+    for (int k = 0; k < steps; ++k) {
+        for (int s = 0; s < width; ++s) {
+            float m = 0;
+            for (int j = std::max(0, s - spread); j <= std::min(width - 1, s + spread); ++j)
+                m = std::max(m, profiles[size_t(k * width + j)]);
+            wide[size_t(k * width + s)] = std::min(kCap, m);
+        }
+    }
+    double bestScore = -1;
+    float bestA = 0, bestB = 0;
+    for (int i = -grid; i <= grid; ++i) {
+        for (int j = -grid; j <= grid; ++j) {
+            const float oa = float(i) * spacing, ob = float(j) * spacing;
+            double sum = 0;
+            for (int k = 0; k < steps; ++k) {
+                const float u = (ts[size_t(k)] + half) / (2 * half);
+                const int si = cvRound(oa + (ob - oa) * u);
+                sum += wide[size_t(k * width + si + r)];
             }
-            if (!ok || std::abs(best) < 3 * 12)
+            if (sum > bestScore) {
+                bestScore = sum;
+                bestA = oa;
+                bestB = ob;
+            }
+        }
+    }
+    if (bestScore / steps < 0.25 * kCap)
+        return false;
+    // Sub-pixel: the strongest point within a grid spacing of the chosen line at each step.
+    const int near = spread + 1;
+    std::vector<cv::Point2f> points;
+    points.reserve(size_t(steps));
+    for (int k = 0; k < steps; ++k) {
+        const float u = (ts[size_t(k)] + half) / (2 * half);
+        const int s0 = cvRound(bestA + (bestB - bestA) * u);
+        int bi = 0;
+        float bv = 0;
+        for (int s = s0 - near; s <= s0 + near; ++s) {
+            if (s <= -r || s >= r)
                 continue;
-            int chosen = -1;
-            if (search.outermost && best > 0) {
-                // Paper is brighter than the desk: the page edge is the first strong rise seen
-                // from outside (text inside the page rises as strongly).
-                for (int s = -r; s <= r; ++s) {
-                    if (profile[size_t(s + r)] * 2 >= best) {
-                        chosen = s;
-                        break;
-                    }
-                }
-            } else {
-                for (int s = -r; s <= r; ++s) {
-                    if (profile[size_t(s + r)] == best) {
-                        chosen = s;
-                        break;
-                    }
-                }
+            const float v = profiles[size_t(k * width + s + r)];
+            if (v > bv) {
+                bv = v;
+                bi = s;
             }
-            found.push_back(p + n * float(chosen));
         }
-        if (found.size() < size_t(samples) * 3 / 10) {
-            lines[side] = cv::Vec4f(d.x, d.y, a.x, a.y);
+        if (bv < 0.5f * kCap)
             continue;
-        }
-        cv::Vec4f line;
-        if (!consensusLine(found, line))
-            line = cv::Vec4f(d.x, d.y, a.x, a.y);
-        // Keep the fitted line only when it runs along the side it replaces.
-        const cv::Point2f mid = a + ab * ((search.from + search.to) / 2);
-        const float offset = std::abs((mid.x - line[2]) * line[1] - (mid.y - line[3]) * line[0]);
-        const float alignment = std::abs(line[0] * d.x + line[1] * d.y);
-        const float minAlignment = search.outermost ? 0.98f : 0.995f;
-        const float maxOffset = search.outermost ? 2 * search.radius : search.radius + 2;
-        lines[side] = (offset <= maxOffset && alignment >= minAlignment) ? line : cv::Vec4f(d.x, d.y, a.x, a.y);
+        const float lo = profiles[size_t(k * width + bi - 1 + r)];
+        const float hi = profiles[size_t(k * width + bi + 1 + r)];
+        const float den = lo - 2 * bv + hi;
+        const float frac = den < 0 ? std::clamp(0.5f * (lo - hi) / den, -0.5f, 0.5f) : 0.f;
+        points.push_back(mid + d * ts[size_t(k)] + n * (float(bi) + frac));
     }
-    std::array<cv::Point2f, 4> refined;
-    for (int i = 0; i < 4; ++i) {
-        // Corner i joins side i-1 (ending at it) and side i (starting at it).
-        const cv::Vec4f& l1 = lines[(i + 3) % 4];
-        const cv::Vec4f& l2 = lines[i];
-        const double det = double(l1[0]) * l2[1] - double(l1[1]) * l2[0];
-        if (std::abs(det) < 1e-6)
-            return false;
-        const double dx = l2[2] - l1[2];
-        const double dy = l2[3] - l1[3];
-        const double t = (dx * l2[1] - dy * l2[0]) / det;
-        refined[i] = cv::Point2f(float(l1[2] + l1[0] * t), float(l1[3] + l1[1] * t));
-        // The sides only shift a little; a corner may slide further along them (a cut or
-        // hidden corner).
-        const cv::Point2f moved = refined[i] - q[i];
-        if (std::hypot(moved.x, moved.y) > std::max(4.0 * search.radius + 4, 0.15 * shortest))
-            return false;
+    if (int(points.size()) < std::max(6, steps / 4)) {
+        const cv::Point2f pa = mid - d * half + n * bestA, pb = mid + d * half + n * bestB;
+        out.p = pa;
+        out.d = (pb - pa) / std::hypot(pb.x - pa.x, pb.y - pa.y);
+        return true;
     }
-    q = refined;
+    cv::Vec4f line;
+    cv::fitLine(points, line, cv::DIST_HUBER, 0, 0.01, 0.01);
+    out.d = cv::Point2f(line[0], line[1]);
+    out.p = cv::Point2f(line[2], line[3]);
     return true;
 }
 
-// Sub-pixel refinement of a quad found on the work image. A coarse pass over the middle of
-// each side, searching wide, straightens sides that were bent towards a corner hidden by a
-// hand or cut on the reduced image; a fine pass then fits the whole sides closely.
-std::array<cv::Point2f, 4> refineQuad(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q, float radius)
+bool intersect(const Line& l1, const Line& l2, cv::Point2f& at)
 {
-    std::array<cv::Point2f, 4> coarse = q;
+    const double det = double(l1.d.x) * l2.d.y - double(l1.d.y) * l2.d.x;
+    if (std::abs(det) < 1e-6)
+        return false;
+    const double dx = double(l2.p.x) - l1.p.x;
+    const double dy = double(l2.p.y) - l1.p.y;
+    const double t = (dx * l2.d.y - dy * l2.d.x) / det;
+    at = cv::Point2f(float(l1.p.x + l1.d.x * t), float(l1.p.y + l1.d.y * t));
+    return true;
+}
+
+// Sub-pixel corners of a quad found on the work image: each side is moved onto the edge found
+// along it, first searching widely (a side found on the work image may be bent towards a
+// corner hidden under a hand or cut off), then closely; the corners are where neighbouring
+// sides meet. A side without a clear edge keeps its place.
+double shortestSide(const std::array<cv::Point2f, 4>& q)
+{
     double shortest = std::numeric_limits<double>::max();
     for (int i = 0; i < 4; ++i) {
         const cv::Point2f e = q[(i + 1) % 4] - q[i];
         shortest = std::min(shortest, double(std::hypot(e.x, e.y)));
     }
-    SideSearch wide;
-    wide.radius = std::max(radius, float(0.04 * shortest));
-    wide.from = 0.2f;
-    wide.to = 0.8f;
-    wide.outermost = true;
-    if (!fitSides(gray, coarse, wide))
-        coarse = q;
-    SideSearch fine;
-    fine.radius = radius;
-    std::array<cv::Point2f, 4> result = coarse;
-    if (!fitSides(gray, result, fine))
-        return coarse;
-    return result;
+    return shortest;
+}
+
+template <typename Field>
+std::array<cv::Point2f, 4> refineQuad(const Field& field, const std::array<cv::Point2f, 4>& q,
+                                      std::initializer_list<float> reaches)
+{
+    if (shortestSide(q) < 16)
+        return q;
+    std::array<cv::Point2f, 4> current = q;
+    for (const float reach : reaches) {
+        std::array<Line, 4> sides;
+        for (int i = 0; i < 4; ++i) {
+            const cv::Point2f a = current[i], b = current[(i + 1) % 4];
+            if (!fitSide(field, a, b, reach, sides[i])) {
+                sides[i].p = a;
+                sides[i].d = (b - a) / std::hypot(b.x - a.x, b.y - a.y);
+            }
+        }
+        std::array<cv::Point2f, 4> next;
+        for (int i = 0; i < 4; ++i) {
+            // The ends of a side move by the reach at most; a corner slides further along a
+            // side only where the two sides meet at a sharp angle.
+            if (!intersect(sides[(i + 3) % 4], sides[i], next[i]))
+                return current;
+            const cv::Point2f moved = next[i] - current[i];
+            if (std::hypot(moved.x, moved.y) > 2.0 * reach + 2)
+                return current;
+        }
+        current = next;
+    }
+    return current;
 }
 
 // Three-channel BGR copy of a colour view (empty for grey).
@@ -473,34 +686,15 @@ cv::Mat toBgr(const ImageView& view)
     return bgr;
 }
 
-// Gradient magnitude of the strongest Lab channel at each pixel, weighted as above.
-cv::Mat colourGradient(const cv::Mat& lab)
-{
-    std::vector<cv::Mat> ch;
-    cv::split(lab, ch);
-    cv::Mat best;
-    for (int k = 0; k < 3; ++k) {
-        cv::Mat gx, gy, m;
-        cv::Sobel(ch[size_t(k)], gx, CV_32F, 1, 0);
-        cv::Sobel(ch[size_t(k)], gy, CV_32F, 0, 1);
-        cv::magnitude(gx, gy, m);
-        m *= k == 0 ? 1.0 : 2.0; // colour edges count double
-        best = best.empty() ? m : cv::max(best, m);
-    }
-    return best;
-}
-
 // How far each pixel's colour lies from the colours along the picture's border, which is
 // mostly desk: a sheet stands out in colour or lightness even where its edge is soft. Text,
 // grain and speckle are smoothed away first; being darker than the desk (a shadow) does not
 // count. 8-bit, 0 = a desk colour.
-cv::Mat distanceFromBorder(const cv::Mat& bgr)
+cv::Mat distanceFromBorder(const cv::Mat& colours)
 {
-    cv::Mat smooth, lab;
-    cv::medianBlur(bgr, smooth, 5);
-    cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
-    lab.convertTo(lab, CV_32FC3);
-    const int h = lab.rows, w = lab.cols;
+    cv::Mat smooth;
+    cv::medianBlur(colours, smooth, 5);
+    const int h = smooth.rows, w = smooth.cols;
     const int band = std::max(2, int(0.05 * std::min(w, h)));
     std::vector<cv::Vec3f> samples;
     for (int y = 0; y < h; y += 2) {
@@ -508,7 +702,7 @@ cv::Mat distanceFromBorder(const cv::Mat& bgr)
         for (int x = 0; x < w; x += 2) {
             if (!edgeRow && x >= band && x < w - band)
                 x = w - band;
-            samples.push_back(lab.at<cv::Vec3f>(y, x));
+            samples.push_back(cv::Vec3f(smooth.at<cv::Vec3b>(y, x)));
         }
     }
     constexpr int clusters = 5;
@@ -525,15 +719,15 @@ cv::Mat distanceFromBorder(const cv::Mat& bgr)
     rng.state = savedState;
     cv::Mat out(h, w, CV_8U);
     for (int y = 0; y < h; ++y) {
-        const cv::Vec3f* row = lab.ptr<cv::Vec3f>(y);
+        const cv::Vec3b* row = smooth.ptr<cv::Vec3b>(y);
         uchar* o = out.ptr<uchar>(y);
         for (int x = 0; x < w; ++x) {
             float best = std::numeric_limits<float>::max();
             for (int c = 0; c < clusters; ++c) {
                 const float* cc = centres.ptr<float>(c);
-                const float d0 = std::max(0.f, row[x][0] - cc[0]) * kLightWeight;
-                const float d1 = (row[x][1] - cc[1]) * kColourWeight;
-                const float d2 = (row[x][2] - cc[2]) * kColourWeight;
+                const float d0 = std::max(0.f, float(row[x][0]) - cc[0]) * kLightWeight;
+                const float d1 = (float(row[x][1]) - cc[1]) * kColourWeight;
+                const float d2 = (float(row[x][2]) - cc[2]) * kColourWeight;
                 best = std::min(best, d0 * d0 + d1 * d1 + d2 * d2);
             }
             o[x] = cv::saturate_cast<uchar>(4.f * std::sqrt(best));
@@ -605,7 +799,6 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     cues.gray = toGray(smallView);
     const cv::Mat bgr = toBgr(smallView);
     std::vector<cv::Mat> maps{cues.gray};
-    cv::Mat gradient;
     if (!bgr.empty()) {
         // Paper is bright in every channel: the darkest channel separates it from coloured desks.
         cv::Mat minC;
@@ -616,19 +809,9 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         maps.push_back(minC);
         cv::Mat smooth;
         cv::GaussianBlur(bgr, smooth, cv::Size(3, 3), 0);
-        cv::cvtColor(smooth, cues.lab, cv::COLOR_BGR2Lab);
-        cues.lab.convertTo(cues.lab, CV_32FC3);
-        gradient = colourGradient(cues.lab);
-    } else {
-        cv::Mat smooth, gx, gy;
-        cv::GaussianBlur(cues.gray, smooth, cv::Size(3, 3), 0);
-        cv::Sobel(smooth, gx, CV_32F, 1, 0);
-        cv::Sobel(smooth, gy, CV_32F, 0, 1);
-        cv::magnitude(gx, gy, gradient);
+        cues.colours = opponentColours(smooth);
     }
-    cv::threshold(gradient, cues.support, 40, 255, cv::THRESH_BINARY);
-    cues.support.convertTo(cues.support, CV_8U);
-    cv::dilate(cues.support, cues.support, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)));
+    cues.edges = edgeField(cues.colours, cues.gray);
 
     std::vector<Candidate> candidates;
     // Outlines of edges: sharp sheets on any desk.
@@ -637,32 +820,39 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         cv::GaussianBlur(m, b, cv::Size(blurKernel, blurKernel), 0);
         cv::Canny(b, e, options.cannyLow, options.cannyHigh);
         cv::dilate(e, e, kernel3);
-        collectCandidates(outlines(e, cv::RETR_LIST), cues, limits, candidates);
+        collectCandidates(outlines(e, cv::RETR_LIST), false, cues, limits, candidates);
     }
     // Regions: a sheet brighter than the desk, or of another colour, even where its edge is soft.
     if (!bgr.empty())
-        maps.push_back(distanceFromBorder(bgr));
+        maps.push_back(distanceFromBorder(cues.colours));
     const int closeSize = std::max(5, (std::max(small.cols, small.rows) / 80) | 1);
     for (const cv::Mat& m : maps)
-        collectCandidates(outlines(regionMask(m, closeSize), cv::RETR_EXTERNAL), cues, limits, candidates);
+        collectCandidates(outlines(regionMask(m, closeSize), cv::RETR_EXTERNAL), true, cues, limits, candidates);
     if (candidates.empty())
         return result;
 
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
-    {
-        // The same sheet is found in several maps: keep the best of each.
-        std::vector<Candidate> distinct;
-        for (const Candidate& c : candidates) {
-            bool duplicate = false;
-            for (const Candidate& k : distinct)
-                duplicate = duplicate || overlapRatio(c, k) > 0.9;
-            if (!duplicate)
-                distinct.push_back(c);
-            if (distinct.size() >= 12)
-                break;
-        }
-        candidates.swap(distinct);
+    keepDistinct(candidates, 0.97, 24);
+    // The best few are fitted to the edges along their sides and scored again: an outline's
+    // corners may be cut, or lie on a hand or a shadow beside the sheet.
+    for (size_t i = 0; i < std::min<size_t>(candidates.size(), 8); ++i) {
+        Candidate& c = candidates[i];
+        const std::array<cv::Point2f, 4> fitted = orderCorners(refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}));
+        if (!anglesPlausible(fitted))
+            continue;
+        const double area = polygonArea(Poly(fitted.begin(), fitted.end()));
+        if (area < limits.minArea || area > limits.maxArea)
+            continue;
+        const double score = quadScore(cues, fitted, limits) * c.shape;
+        if (score <= 0)
+            continue;
+        c.q = fitted;
+        c.area = area;
+        c.score = score;
     }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    // The same sheet is found in several maps: keep the best of each.
+    keepDistinct(candidates, 0.9, 12);
     // Paper is brighter than most desks: weigh in the mean brightness inside each candidate.
     for (Candidate& c : candidates)
         c.score *= 0.5 + meanInside(cues.gray, c.q) / 255.0;
@@ -683,9 +873,6 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
             break;
     }
 
-    cv::Mat fullGray;
-    if (options.refineEdges)
-        fullGray = toGray(image);
     for (const Candidate& c : kept) {
         DetectedQuad dq;
         std::array<cv::Point2f, 4> full;
@@ -693,8 +880,11 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
             // Pixel centres of the work image back onto the source image.
             full[i] = cv::Point2f(float((c.q[i].x + 0.5) * sx - 0.5), float((c.q[i].y + 0.5) * sy - 0.5));
         }
-        if (options.refineEdges)
-            full = refineQuad(fullGray, full, float(std::max(sx, sy)) * 1.5f + 1.f);
+        if (options.refineEdges) {
+            // The sides were fitted on the work image already: look a couple of its pixels
+            // either way for the edge.
+            full = refineQuad(PixelEdges{src, image.format}, full, {float(2 * std::max(sx, sy) + 2)});
+        }
         for (auto& p : full) {
             p.x = std::clamp(p.x, 0.f, float(src.cols - 1));
             p.y = std::clamp(p.y, 0.f, float(src.rows - 1));
