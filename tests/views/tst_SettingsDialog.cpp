@@ -756,6 +756,7 @@ private slots:
         QCOMPARE(recorder.urls.size(), 1);
         QCOMPARE(recorder.urls.first().toLocalFile(), QDir::cleanPath(AppPaths::dataPath()));
         QVERIFY(QFileInfo(AppPaths::dataPath()).isDir());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
         auto answerFileDialog = [](const QString& folder) {
             QTimer* poll = new QTimer;
@@ -767,8 +768,8 @@ private slots:
                 if (folder.isEmpty()) {
                     fd->reject();
                 } else {
-                    fd->setDirectory(folder);
-                    fd->selectFile(folder);
+                    // Typed as an absolute path: no wait for the folder listing.
+                    fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folder);
                     static_cast<QDialog*>(fd)->accept();
                 }
             });
@@ -786,7 +787,6 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("Class"));
         QCOMPARE(edit->toolTip(), picked);
         QCOMPARE(storedWhiteboard().value("save_path").toString(), picked);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
     // A language change re-translates the texts that follow the language and leaves the rest.
