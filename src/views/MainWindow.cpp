@@ -862,7 +862,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F:
     case Qt::Key_R:
         // A held key repeats: one photo, one freeze toggle, one recording start per press.
-        if (viewModel && !event->isAutoRepeat()) {
+        if (viewModel && !isKeyRepeat(event)) {
             if (key == Qt::Key_Space)
                 viewModel->captureScreen();
             else if (key == Qt::Key_F)
@@ -891,6 +891,24 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    lastKeyRelease = {event->key(), event->timestamp()};
+    QWidget::keyReleaseEvent(event);
+}
+
+// X delivers a held key as release and press pairs that share one time stamp. Qt marks the
+// press of such a pair as a repeat only when both are already read from the connection; a pair
+// split between two reads comes as a new press. A press stamped with the time of the same key's
+// release is the key still held.
+bool MainWindow::isKeyRepeat(const QKeyEvent* event) const
+{
+    if (event->isAutoRepeat())
+        return true;
+    return event->timestamp() != 0 && event->key() == lastKeyRelease.key
+        && event->timestamp() == lastKeyRelease.timestamp;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

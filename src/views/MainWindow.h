@@ -63,10 +63,18 @@ private slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    bool isKeyRepeat(const QKeyEvent* event) const;
+    struct KeyRelease {
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+    KeyRelease lastKeyRelease;
+
     // Construction.
     void setupContent();
     void updateModuleOverlay();

@@ -274,7 +274,8 @@ private slots:
         xdotool({"keydown", "space"});
         QTest::qWait(1500);
         xdotool({"keyup", "space"});
-        QVERIFY(rztest::waitUntil([&] { return files(captureFolder(), "*.jpg").size() == before + 1; }, 30000));
+        const bool one = rztest::waitUntil([&] { return files(captureFolder(), "*.jpg").size() == before + 1; }, 30000);
+        QVERIFY2(one, qPrintable(QString("photos before %1, now %2").arg(before).arg(files(captureFolder(), "*.jpg").size())));
         QTest::qWait(1500);
         QCOMPARE(int(files(captureFolder(), "*.jpg").size()), before + 1);
     }
@@ -340,7 +341,11 @@ private slots:
         QVERIFY2(streams.contains(",audio"), streams.constData());
         const double seconds =
             run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", movie}).toDouble();
-        QVERIFY2(seconds >= 4.0 && seconds <= 6.0, QByteArray::number(seconds).constData());
+        QVERIFY2(seconds >= 4.0 && seconds <= 6.0,
+                 (QByteArray::number(seconds) + " "
+                  + run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,duration,nb_frames,sample_rate",
+                                    "-of", "csv=p=0", movie}))
+                     .constData());
         QProcess check;
         check.start("ffmpeg", {"-v", "error", "-i", movie, "-f", "null", "-"});
         QVERIFY(check.waitForFinished(60000));

@@ -244,10 +244,15 @@ private slots:
         QSignalSpy completed(flow->model.get(), &WhiteboardViewModel::captureCompleted);
         QSignalSpy errors(flow->model.get(), &WhiteboardViewModel::errorOccurred);
         flow->model->captureScreen();
+        // A stroke drawn while the photo is being saved is not in it.
+        flow->view->scene()->addRect(QRectF(20, 20, 40, 40), QPen(Qt::NoPen), QBrush(QColor(0, 0, 255)));
+        QCoreApplication::processEvents();
+        QCOMPARE(QColor(flow->view->exportAnnotationsOnly().pixel(40, 40)), QColor(0, 0, 255));
         const QStringList paths = waitForPhotos(completed, errors, 1);
         QCOMPARE(paths.size(), 1);
         const QImage saved = QImage(paths[0]).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(saved.size(), size);
+        QVERIFY(saved.pixel(40, 40) != qRgb(0, 0, 255));
         const QRgb centre = saved.pixel(320, 240);
         const QRgb paper = saved.pixel(wbtest::paperPoint(size));
         if (include) {

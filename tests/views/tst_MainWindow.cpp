@@ -94,9 +94,11 @@ private:
         // Through the window system, so the key goes where the focus is.
         QTest::keyClick(w->windowHandle(), Qt::Key(keyCode), modifiers);
     }
-    bool sendKey(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false)
+    bool sendKey(int keyCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false,
+                 QEvent::Type type = QEvent::KeyPress, quint64 timestamp = 0)
     {
-        QKeyEvent event(QEvent::KeyPress, keyCode, modifiers, QString(), autoRepeat);
+        QKeyEvent event(type, keyCode, modifiers, QString(), autoRepeat);
+        event.setTimestamp(timestamp);
         event.setAccepted(false);
         QApplication::sendEvent(w, &event);
         return event.isAccepted();
@@ -183,6 +185,13 @@ private slots:
         QVERIFY(sendKey(Qt::Key_Space));
         for (int i = 0; i < 5; ++i)
             QVERIFY(sendKey(Qt::Key_Space, Qt::NoModifier, true));
+        // A held key on X: release and press pairs sharing one time stamp, one of them not
+        // marked as a repeat.
+        sendKey(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease, 1040);
+        sendKey(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyPress, 1040);
+        sendKey(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyRelease, 1080);
+        sendKey(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyPress, 1080);
+        sendKey(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease, 1100);
         QVERIFY(rztest::waitUntil([&] { return fileCount(folder) == before + 1; }));
         QVERIFY(toasts.waitFor(QStringLiteral("照片已保存")));
         const ToastRecord* saved = toasts.find(QStringLiteral("照片已保存"));

@@ -632,6 +632,16 @@ int WhiteboardViewModel::placeholderRow(const QString& id) const
 
 // ---- photos -----------------------------------------------------------------------------
 
+// The picture a loading item starts with: at most 600 px wide and high, enough for a sharp
+// list thumbnail, taken without filtering (the thumbnail's own scaling smooths it).
+QImage WhiteboardViewModel::placeholderPicture(const QImage& frame)
+{
+    constexpr int kSide = 600;
+    if (frame.width() <= kSide && frame.height() <= kSide)
+        return frame;
+    return frame.scaled(kSide, kSide, Qt::KeepAspectRatio, Qt::FastTransformation);
+}
+
 void WhiteboardViewModel::captureScreen()
 {
     if (m_captureMode == CaptureMode::Record)
@@ -659,14 +669,17 @@ void WhiteboardViewModel::captureScreen()
         setError(tr("无法获取当前帧"));
         return;
     }
-    // A deep copy: the canvas reuses its cached layer for the next export.
-    const QImage annotations = m_includeAnnotations ? m_whiteboardView->exportAnnotationsOnly().copy() : QImage();
+    // Shared, not copied: the canvas fills its cached layer anew before it paints again, which
+    // detaches it from this picture.
+    const QImage annotations = m_includeAnnotations ? m_whiteboardView->exportAnnotationsOnly() : QImage();
     saveCapture(frame, annotations, false);
 }
 
 bool WhiteboardViewModel::saveCapture(const QImage& frame, const QImage& annotations, bool document)
 {
-    const QImage preview = MediaComposition::composite(frame, annotations);
+    // The loading item shows only its thumbnail until the task hands over the full picture, so
+    // the GUI thread composes a reduced copy; the task composes the saved picture at full size.
+    const QImage preview = MediaComposition::composite(placeholderPicture(frame), annotations);
     if (preview.isNull()) {
         setError(tr("截图合成失败"));
         return false;

@@ -215,6 +215,7 @@ private:
     static void runSave(const SaveRequest& request);
     // False when nothing was started (the composed picture was null).
     bool saveCapture(const QImage& frame, const QImage& annotations, bool document);
+    static QImage placeholderPicture(const QImage& frame);
     void finishSave(const SaveResult& result);
 
     void onCurrentDeviceDisconnected();
