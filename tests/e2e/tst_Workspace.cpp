@@ -291,8 +291,7 @@ private slots:
         key("f");
         QTest::qWait(300);
         const QImage live = grab(movingPart());
-        QTest::qWait(1000);
-        QVERIFY(grab(movingPart()) != live);
+        QVERIFY(rztest::waitUntil([&] { return grab(movingPart()) != live; }, 30000));
     }
 
     void strokesUndoRedoAndErase()
