@@ -182,6 +182,7 @@ private slots:
         QVERIFY(waitForPreview());
         const QString folder = AppPaths::dataPath();
         const int before = fileCount(folder);
+        QSignalSpy errors(vm(), &WhiteboardViewModel::errorOccurred);
         QVERIFY(sendKey(Qt::Key_Space));
         for (int i = 0; i < 5; ++i)
             QVERIFY(sendKey(Qt::Key_Space, Qt::NoModifier, true));
@@ -192,7 +193,9 @@ private slots:
         sendKey(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyRelease, 1080);
         sendKey(Qt::Key_Space, Qt::NoModifier, true, QEvent::KeyPress, 1080);
         sendKey(Qt::Key_Space, Qt::NoModifier, false, QEvent::KeyRelease, 1100);
-        QVERIFY(rztest::waitUntil([&] { return fileCount(folder) == before + 1; }));
+        QVERIFY2(rztest::waitUntil([&] { return fileCount(folder) == before + 1; }),
+                 qPrintable(QDir(folder).entryList(QDir::Files).join(' ') + " errors "
+                            + (errors.isEmpty() ? QString() : errors.first().first().toString())));
         QVERIFY(toasts.waitFor(QStringLiteral("照片已保存")));
         const ToastRecord* saved = toasts.find(QStringLiteral("照片已保存"));
         QCOMPARE(saved->level, QStringLiteral("success"));
