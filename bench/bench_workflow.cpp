@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -70,6 +71,15 @@ double median(std::vector<double> values)
 double msSince(const QElapsedTimer& timer)
 {
     return timer.nsecsElapsed() / 1e6;
+}
+
+// CPU time of the calling thread: on a loaded machine the GUI thread's own work, without the
+// time it waited for a core.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 } // namespace
@@ -136,6 +146,7 @@ int main(int argc, char** argv)
                 }
                 QCoreApplication::processEvents();
                 std::vector<double> gui;
+                std::vector<double> guiCpu;
                 std::vector<double> written;
                 for (int run = 0; run < 5; ++run) {
                     bool completed = false;
@@ -147,7 +158,9 @@ int main(int argc, char** argv)
                     const qsizetype before = photos();
                     QElapsedTimer timer;
                     timer.start();
+                    const double cpuStart = threadCpuMs();
                     model.captureScreen();
+                    guiCpu.push_back(threadCpuMs() - cpuStart);
                     gui.push_back(msSince(timer));
                     // The save renames the finished file into place: it exists from then on.
                     waitFor([&] { return photos() > before; });
@@ -156,6 +169,7 @@ int main(int argc, char** argv)
                 }
                 const QString label = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
                 std::printf("%-44s %10.1f\n", qPrintable("captureScreen on the GUI thread, " + label), median(gui));
+                std::printf("%-44s %10.1f\n", qPrintable("  of it GUI-thread CPU time, " + label), median(guiCpu));
                 std::printf("%-44s %10.1f\n", qPrintable("captureScreen to file written, " + label), median(written));
                 view.scene()->clear();
             }
