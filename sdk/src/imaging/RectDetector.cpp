@@ -315,6 +315,7 @@ struct Contrast
 {
     double mean = 0;    // over the sides' medians
     double weakest = 0; // the lowest side's median
+    double rise = 0;    // median lightness inside minus outside, over all sides
 };
 
 // Colour difference across each side: inside and outside samples a few pixels from it, in
@@ -330,7 +331,7 @@ Contrast sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
     Contrast result;
     result.weakest = std::numeric_limits<double>::max();
     int sides = 0;
-    std::vector<float> diffs;
+    std::vector<float> diffs, rises;
     for (int i = 0; i < 4; ++i) {
         const cv::Point2f a = q[i];
         const cv::Point2f b = q[(i + 1) % 4];
@@ -354,8 +355,11 @@ Contrast sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
                 const float dl = kLightWeight * float(u[0] - v[0]), da = kColourWeight * float(u[1] - v[1]),
                             db = kColourWeight * float(u[2] - v[2]);
                 diffs.push_back(std::sqrt(dl * dl + da * da + db * db));
+                rises.push_back(float(u[0] - v[0]));
             } else {
-                diffs.push_back(float(std::abs(int(cues.gray.at<uchar>(in)) - int(cues.gray.at<uchar>(out)))));
+                const int rise = int(cues.gray.at<uchar>(in)) - int(cues.gray.at<uchar>(out));
+                diffs.push_back(float(std::abs(rise)));
+                rises.push_back(float(rise));
             }
         }
         if (diffs.size() < 4)
@@ -369,6 +373,8 @@ Contrast sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
     if (sides < 2)
         return {};
     result.mean /= sides;
+    std::nth_element(rises.begin(), rises.begin() + long(rises.size() / 2), rises.end());
+    result.rise = rises[rises.size() / 2];
     return result;
 }
 
@@ -395,7 +401,8 @@ double quadScore(const Cues& cues, const std::array<cv::Point2f, 4>& q, const Ca
     if (support < 0.5)
         return 0;
     const Contrast contrast = sideContrast(cues, q);
-    if (contrast.mean < 10)
+    // Paper is not much darker than what it lies on (a keyboard, a folder or a hole is).
+    if (contrast.mean < 10 || contrast.rise < -20)
         return 0;
     const double area = polygonArea(Poly(q.begin(), q.end()));
     return support * support * std::min(1.0, contrast.mean / 20) * std::min(1.0, 0.5 + contrast.weakest / 20)
@@ -500,6 +507,9 @@ double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
 struct Line
 {
     cv::Point2f p, d; // a point and the unit direction
+    // Share of the side along which its edge follows the line to within a pixel and a half;
+    // below 0 when the side runs outside the picture.
+    float straight = -1;
 };
 
 // Finds the edge along one side: of all lines whose ends lie within `reach` pixels of the
@@ -538,6 +548,7 @@ bool fitSide(const Field& field, const cv::Point2f& a, const cv::Point2f& b, flo
         }
         seen += ok ? 1 : 0;
     }
+    out.straight = -1;
     if (seen < steps / 3)
         return false;
     // A few strong strokes must not outweigh a faint edge seen all along the side.
@@ -574,6 +585,7 @@ bool fitSide(const Field& field, const cv::Point2f& a, const cv::Point2f& b, flo
             }
         }
     }
+    out.straight = 0;
     if (bestScore / steps < 0.25 * kCap)
         return false;
     // Sub-pixel: the strongest point within a grid spacing of the chosen line at each step.
@@ -612,6 +624,10 @@ bool fitSide(const Field& field, const cv::Point2f& a, const cv::Point2f& b, flo
     cv::fitLine(points, line, cv::DIST_HUBER, 0, 0.01, 0.01);
     out.d = cv::Point2f(line[0], line[1]);
     out.p = cv::Point2f(line[2], line[3]);
+    int close = 0;
+    for (const cv::Point2f& q : points)
+        close += std::abs((q.x - out.p.x) * out.d.y - (q.y - out.p.y) * out.d.x) <= 1.5f ? 1 : 0;
+    out.straight = float(close) / float(steps);
     return true;
 }
 
@@ -643,8 +659,10 @@ double shortestSide(const std::array<cv::Point2f, 4>& q)
 
 template <typename Field>
 std::array<cv::Point2f, 4> refineQuad(const Field& field, const std::array<cv::Point2f, 4>& q,
-                                      std::initializer_list<float> reaches)
+                                      std::initializer_list<float> reaches, float* straightness = nullptr)
 {
+    if (straightness)
+        *straightness = 0;
     if (shortestSide(q) < 16)
         return q;
     std::array<cv::Point2f, 4> current = q;
@@ -656,6 +674,18 @@ std::array<cv::Point2f, 4> refineQuad(const Field& field, const std::array<cv::P
                 sides[i].p = a;
                 sides[i].d = (b - a) / std::hypot(b.x - a.x, b.y - a.y);
             }
+        }
+        if (straightness) {
+            // Sides outside the picture (a sheet cut by the frame) are left out.
+            float sum = 0;
+            int known = 0;
+            for (const Line& l : sides) {
+                if (l.straight >= 0) {
+                    sum += l.straight;
+                    ++known;
+                }
+            }
+            *straightness = known ? sum / float(known) : 0.f;
         }
         std::array<cv::Point2f, 4> next;
         for (int i = 0; i < 4; ++i) {
@@ -834,10 +864,18 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     keepDistinct(candidates, 0.97, 24);
     // The best few are fitted to the edges along their sides and scored again: an outline's
-    // corners may be cut, or lie on a hand or a shadow beside the sheet.
-    for (size_t i = 0; i < std::min<size_t>(candidates.size(), 8); ++i) {
-        Candidate& c = candidates[i];
-        const std::array<cv::Point2f, 4> fitted = orderCorners(refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}));
+    // corners may be cut, or lie on a hand or a shadow beside the sheet. A sheet's edges follow
+    // the fitted sides along most of their length, even where the paper is creased or torn; a
+    // hand's, a shadow's or a pattern's do not.
+    candidates.resize(std::min<size_t>(candidates.size(), 8));
+    for (Candidate& c : candidates) {
+        float straightness = 0;
+        const std::array<cv::Point2f, 4> fitted = orderCorners(
+            refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}, &straightness));
+        if (straightness < 0.5f) {
+            c.score = 0;
+            continue;
+        }
         if (!anglesPlausible(fitted))
             continue;
         const double area = polygonArea(Poly(fitted.begin(), fitted.end()));
@@ -850,6 +888,8 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         c.area = area;
         c.score = score;
     }
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.score <= 0; }),
+                     candidates.end());
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
     // The same sheet is found in several maps: keep the best of each.
     keepDistinct(candidates, 0.9, 12);

@@ -1,0 +1,360 @@
+// Page detection through the SDK's C API on photographs of receipts with known corners, on
+// drawn desks without a sheet, and on awkward placements and inputs.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include <qxsdk/qxsdk.h>
+
+#include "RzTestEnv.h"
+#include "SdkImageFixtures.h"
+
+using namespace sdktest;
+
+namespace {
+
+struct DetectionDeleter
+{
+    void operator()(qxsdk_detection_result* r) const { qxsdk_free_detection_result(r); }
+};
+using Detection = std::unique_ptr<qxsdk_detection_result, DetectionDeleter>;
+
+// The options the application uses: refined corners, clockwise from the top-left.
+Detection detect(const qxsdk_image& view)
+{
+    qxsdk_rect_detect_config c;
+    qxsdk_create_default_rect_detect_config(&c);
+    c.refine_corners = 1;
+    c.order_clockwise = 1;
+    return Detection(qxsdk_detect_rects(&view, &c));
+}
+
+QPolygonF quadOf(const qxsdk_detected_rect& r)
+{
+    QPolygonF q;
+    for (int i = 0; i < 4; ++i)
+        q << QPointF(r.points[2 * i], r.points[2 * i + 1]);
+    return q;
+}
+
+double worstCornerError(const QPolygonF& found, const QPolygonF& truth)
+{
+    double worst = 0;
+    for (int i = 0; i < 4; ++i)
+        worst = std::max(worst, QLineF(found[i], truth[i]).length());
+    return worst;
+}
+
+// The same corners starting from the one nearest the picture's top-left, keeping their
+// (clockwise) order.
+QPolygonF fromTopLeft(const QPolygonF& q)
+{
+    int first = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (q[i].x() + q[i].y() < q[first].x() + q[first].y())
+            first = i;
+    }
+    QPolygonF out;
+    for (int i = 0; i < 4; ++i)
+        out << q[(first + i) % 4];
+    return out;
+}
+
+void addNoise(QImage& img, QRandomGenerator& rng, int amplitude)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int n = int(rng.bounded(2 * amplitude + 1)) - amplitude;
+            const QRgb c = row[x];
+            row[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+        }
+    }
+}
+
+// Frames without a sheet: the desks pages lie on, and things that are not pages.
+QImage emptyFrame(const QString& kind, const QSize& size)
+{
+    QRandomGenerator rng(17);
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = size.width(), h = size.height();
+    const auto woodDesk = [&](const QColor& light, const QColor& dark) {
+        QLinearGradient desk(0, 0, w, h);
+        desk.setColorAt(0, light);
+        desk.setColorAt(1, dark);
+        p.fillRect(img.rect(), desk);
+        for (int i = 0; i < h / 5; ++i) {
+            const double y = rng.bounded(h);
+            QPainterPath grain;
+            grain.moveTo(0, y);
+            for (int x = 0; x <= w; x += w / 10)
+                grain.lineTo(x, y + std::sin(x * 0.008 + i) * 8);
+            p.setPen(QPen(QColor(light.red() - 30 + int(rng.bounded(50)), light.green() - 30 + int(rng.bounded(40)),
+                                 light.blue() - 20 + int(rng.bounded(30)), 110),
+                          1 + rng.bounded(3)));
+            p.drawPath(grain);
+        }
+    };
+    if (kind == "dark wood" || kind == "hand") {
+        woodDesk(QColor(92, 70, 52), QColor(58, 44, 34));
+    } else if (kind == "white marble") {
+        p.fillRect(img.rect(), QColor(226, 226, 222));
+        // Grey veins wandering across, some branching.
+        for (int v = 0; v < 9; ++v) {
+            QPointF at(rng.bounded(w), rng.bounded(h));
+            QPainterPath vein;
+            vein.moveTo(at);
+            double heading = rng.bounded(360) * M_PI / 180;
+            for (int s = 0; s < 120; ++s) {
+                heading += (rng.bounded(60) - 30) * M_PI / 180 * 0.3;
+                at += QPointF(std::cos(heading), std::sin(heading)) * 9;
+                vein.lineTo(at);
+            }
+            const int grey = 120 + int(rng.bounded(60));
+            p.setPen(QPen(QColor(grey, grey, grey + 4), 1 + rng.bounded(3)));
+            p.drawPath(vein);
+        }
+    } else if (kind == "pale tiles") {
+        p.fillRect(img.rect(), QColor(170, 164, 150)); // grout
+        const int tile = w / 9;
+        for (int ty = 0; ty * tile < h; ++ty)
+            for (int tx = 0; tx * tile < w; ++tx) {
+                const int shade = int(rng.bounded(10));
+                p.fillRect(QRect(tx * tile + 3, ty * tile + 3, tile - 6, tile - 6),
+                           QColor(226 - shade, 220 - shade, 204 - shade));
+            }
+    } else if (kind == "coloured table") {
+        QRadialGradient table(w / 2.0, h / 2.0, w * 0.7);
+        table.setColorAt(0, QColor(40, 120, 130));
+        table.setColorAt(1, QColor(25, 85, 95));
+        p.fillRect(img.rect(), table);
+    } else if (kind == "keyboard") {
+        woodDesk(QColor(170, 140, 105), QColor(140, 112, 84));
+        const QRectF body(w * 0.15, h * 0.3, w * 0.7, h * 0.4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(38, 38, 42));
+        p.drawRoundedRect(body, 12, 12);
+        const double key = body.width() / 15.5;
+        for (int r = 0; r < 5; ++r)
+            for (int k = 0; k < 14; ++k) {
+                const QRectF cap(body.left() + key * 0.4 + k * key * 1.07, body.top() + key * 0.4 + r * key * 1.07, key,
+                                 key);
+                p.setBrush(QColor(62, 62, 68));
+                p.drawRoundedRect(cap, 3, 3);
+                p.setBrush(QColor(220, 220, 220));
+                p.drawRect(QRectF(cap.center() - QPointF(3, 4), QSizeF(6, 8))); // the key's letter
+            }
+    } else if (kind == "patterned cloth") {
+        // A plaid: wide and narrow bands of colour crossing both ways.
+        const QColor bands[] = {QColor(180, 40, 45), QColor(30, 50, 110), QColor(230, 220, 190), QColor(40, 100, 60)};
+        const int period = w / 6;
+        for (int x = 0; x < w; x += 4)
+            for (int y = 0; y < h; y += 4) {
+                const QColor a = bands[(x / (period / 4)) % 4];
+                const QColor b = bands[(y / (period / 4) + 1) % 4];
+                p.fillRect(QRect(x, y, 4, 4), QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
+                                                     (a.blue() + b.blue()) / 2));
+            }
+    }
+    if (kind == "hand") {
+        // An open hand reaching in from the bottom edge.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(214, 168, 140));
+        const QPointF palm(w * 0.5, h * 0.75);
+        p.drawEllipse(palm, w * 0.09, h * 0.14);
+        p.drawRect(QRectF(palm.x() - w * 0.07, palm.y(), w * 0.14, h * 0.3));
+        for (int f = 0; f < 4; ++f) {
+            p.save();
+            p.translate(palm + QPointF((f - 1.5) * w * 0.04, -h * 0.1));
+            p.rotate((f - 1.5) * 8);
+            p.drawRoundedRect(QRectF(-w * 0.017, -h * 0.28, w * 0.034, h * 0.28), 12, 12);
+            p.restore();
+        }
+        p.save();
+        p.translate(palm + QPointF(w * 0.08, h * 0.02));
+        p.rotate(-50);
+        p.drawRoundedRect(QRectF(-w * 0.02, -h * 0.2, w * 0.04, h * 0.2), 12, 12);
+        p.restore();
+    }
+    p.end();
+    addNoise(img, rng, 6);
+    return img;
+}
+
+} // namespace
+
+class TestSdkPageDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsReceiptsInPhotographs_data();
+    void findsReceiptsInPhotographs();
+    void findsNothingWithoutASheet_data();
+    void findsNothingWithoutASheet();
+    void ordersCornersOfTurnedSheet_data();
+    void ordersCornersOfTurnedSheet();
+    void findsSheetsAtTheFrameAndOfExtremeSizes_data();
+    void findsSheetsAtTheFrameAndOfExtremeSizes();
+    void degenerateInputGivesAnEmptyResult_data();
+    void degenerateInputGivesAnEmptyResult();
+};
+
+void TestSdkPageDetection::findsReceiptsInPhotographs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("white receipt on dark wood") << "receipt-dark-wood";
+    QTest::newRow("white receipt on pebbles") << "receipt-pebbles";
+    QTest::newRow("blue receipt on pale tiles") << "receipt-pale-tiles";
+}
+
+void TestSdkPageDetection::findsReceiptsInPhotographs()
+{
+    QFETCH(QString, name);
+    const QString base = QStringLiteral(RZ_TEST_DATA_DIR "/documents/") + name;
+    const QImage photo = QImage(base + ".jpeg").convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!photo.isNull(), qPrintable(base));
+    QFile file(base + ".json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject corners = QJsonDocument::fromJson(file.readAll()).object().value("corners").toObject();
+    QPolygonF truth;
+    for (const char* key : {"top_left", "top_right", "bottom_right", "bottom_left"}) {
+        const QJsonArray p = corners.value(key).toArray();
+        truth << QPointF(p[0].toDouble(), p[1].toDouble());
+    }
+    const Detection result = detect(viewOf(photo));
+    QVERIFY(result);
+    QCOMPARE(result->count, 1);
+    const double err = worstCornerError(quadOf(result->rects[0]), truth);
+    QVERIFY2(err <= 25, qPrintable(QString("worst corner off by %1 px").arg(err)));
+}
+
+void TestSdkPageDetection::findsNothingWithoutASheet_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind :
+         {"dark wood", "white marble", "pale tiles", "coloured table", "hand", "keyboard", "patterned cloth"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+void TestSdkPageDetection::findsNothingWithoutASheet()
+{
+    QFETCH(QString, kind);
+    const QImage frame = emptyFrame(kind, QSize(1280, 720));
+    const Detection result = detect(viewOf(frame));
+    QVERIFY(result);
+    if (result->count > 0)
+        qWarning() << "found" << quadOf(result->rects[0]) << "score" << result->rects[0].score;
+    QCOMPARE(result->count, 0);
+}
+
+void TestSdkPageDetection::ordersCornersOfTurnedSheet_data()
+{
+    QTest::addColumn<double>("angle");
+    for (const double angle : {0.0, 30.0, 60.0, 90.0})
+        QTest::newRow(qPrintable(QString("%1 degrees").arg(angle))) << angle;
+}
+
+void TestSdkPageDetection::ordersCornersOfTurnedSheet()
+{
+    QFETCH(double, angle);
+    const QSize size(1280, 720);
+    const Scene scene = pageOnDesk(size, rotatedSheet(size, angle, 0.7), true, 3);
+    const Detection result = detect(viewOf(scene.image));
+    QVERIFY(result);
+    QCOMPARE(result->count, 1);
+    // Clockwise on screen from the corner nearest the picture's top-left, whichever corner of
+    // the sheet that is.
+    const double err = worstCornerError(quadOf(result->rects[0]), fromTopLeft(scene.page));
+    QVERIFY2(err <= 6, qPrintable(QString("corner off by %1 px").arg(err)));
+}
+
+void TestSdkPageDetection::findsSheetsAtTheFrameAndOfExtremeSizes_data()
+{
+    QTest::addColumn<QPolygonF>("sheet");   // drawn
+    QTest::addColumn<QPolygonF>("visible"); // expected corners; empty: nothing is found
+    const auto quad = [](double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+        return QPolygonF({QPointF(x0, y0), QPointF(x1, y1), QPointF(x2, y2), QPointF(x3, y3)});
+    };
+    QTest::newRow("touches the left edge") << quad(0, 120, 420, 110, 430, 650, 0, 660) << quad(0, 120, 420, 110, 430, 650, 0, 660);
+    // Beyond the top edge: the visible part ends on the frame's first row.
+    QTest::newRow("crosses the top edge") << quad(450, -150, 850, -150, 850, 560, 450, 560)
+                                          << quad(450, 0, 850, 0, 850, 560, 450, 560);
+    QTest::newRow("crosses a corner") << quad(-100, -60, 600, -40, 640, 480, -80, 500)
+                                      << quad(0, 0, 603.1, 0, 640, 480, 0, 497.8);
+    QTest::newRow("small, 6 % of the frame") << quad(600, 250, 840, 250, 840, 480, 600, 480)
+                                             << quad(600, 250, 840, 250, 840, 480, 600, 480);
+    QTest::newRow("too small, 2 % of the frame") << quad(600, 250, 740, 250, 740, 380, 600, 380) << QPolygonF();
+    QTest::newRow("nearly the whole frame") << quad(14, 12, 1266, 18, 1262, 706, 18, 702) << quad(14, 12, 1266, 18, 1262, 706, 18, 702);
+}
+
+void TestSdkPageDetection::findsSheetsAtTheFrameAndOfExtremeSizes()
+{
+    QFETCH(QPolygonF, sheet);
+    QFETCH(QPolygonF, visible);
+    const Scene scene = pageOnDesk(QSize(1280, 720), sheet, true, 5);
+    const Detection result = detect(viewOf(scene.image));
+    QVERIFY(result);
+    if (visible.isEmpty()) {
+        QCOMPARE(result->count, 0);
+        return;
+    }
+    QCOMPARE(result->count, 1);
+    const QPolygonF found = quadOf(result->rects[0]);
+    const double err = worstCornerError(found, visible);
+    QVERIFY2(err <= 6, qPrintable(QString("corner off by %1 px").arg(err)));
+}
+
+void TestSdkPageDetection::degenerateInputGivesAnEmptyResult_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("padding"); // extra bytes per row, filled with white
+    QImage grey(640, 480, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QImage colour(640, 480, QImage::Format_RGB32);
+    colour.fill(QColor(90, 120, 150));
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::white);
+    QImage greyPixel(1, 1, QImage::Format_Grayscale8);
+    greyPixel.fill(200);
+    QTest::newRow("uniform grey") << grey << 0;
+    QTest::newRow("uniform BGRX") << colour << 0;
+    QTest::newRow("uniform grey, padded rows") << grey << 37;
+    QTest::newRow("uniform BGRX, padded rows") << colour << 64;
+    QTest::newRow("one BGRX pixel") << pixel << 0;
+    QTest::newRow("one grey pixel") << greyPixel << 0;
+}
+
+void TestSdkPageDetection::degenerateInputGivesAnEmptyResult()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, padding);
+    // Rows longer than the picture, their tails bright: a detector reading past a row's end
+    // would see edges there.
+    const int bpp = image.depth() / 8;
+    const int stride = image.width() * bpp + padding;
+    QByteArray pixels(stride * image.height(), char(255));
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(pixels.data() + y * stride, image.constScanLine(y), size_t(image.width() * bpp));
+    qxsdk_image view = viewOf(image);
+    view.data = reinterpret_cast<uint8_t*>(pixels.data());
+    view.stride = stride;
+    view.size = int32_t(pixels.size());
+    const Detection result = detect(view);
+    QVERIFY(result);
+    QCOMPARE(result->count, 0);
+}
+
+RZ_TEST_GUI_MAIN(TestSdkPageDetection)
+#include "tst_SdkPageDetection.moc"
