@@ -77,6 +77,19 @@ QXSDK_API long long qxsdk_test_get_frame_count(qxsdk_device_handle device);
 /* Sets the battery level a virtual camera reports. */
 QXSDK_API qxsdk_error_code qxsdk_test_set_battery(qxsdk_device_handle device, int percent);
 
+/* Replaces the properties a virtual camera lists by these `count` records, listed exactly so:
+ * their order, duplicate ids, any type, flags and bounds (NaN and infinities included). Each
+ * value starts at its record's default; reads and writes find the first record of an id.
+ * A count of 0 leaves the camera without properties. */
+QXSDK_API qxsdk_error_code qxsdk_test_set_camera_properties(qxsdk_device_handle device,
+                                                            const qxsdk_property_info* infos,
+                                                            int count);
+
+/* Sets the value a virtual camera reports for a property, unchecked (any double).
+ * QXSDK_ERR_OUT_OF_RANGE for an id it does not list. */
+QXSDK_API qxsdk_error_code qxsdk_test_set_property_value(qxsdk_device_handle device, int id,
+                                                         double value);
+
 /* ---------------------------------------------------------------------------------------
  * Faults
  * ------------------------------------------------------------------------------------- */
@@ -94,7 +107,10 @@ typedef enum qxsdk_test_fault {
     QXSDK_TEST_FAULT_GET_PROPERTY = 10,   /* qxsdk_get_property returns `value` */
     QXSDK_TEST_FAULT_LIST_PROPERTIES = 11,/* qxsdk_list_properties returns `value` */
     QXSDK_TEST_FAULT_RESET_PROPERTIES = 12,/* qxsdk_reset_properties returns `value` */
-    QXSDK_TEST_FAULT_INITIALIZE = 13      /* qxsdk_initialize returns `value` */
+    QXSDK_TEST_FAULT_INITIALIZE = 13,     /* qxsdk_initialize returns `value` */
+    QXSDK_TEST_FAULT_PROPERTY_COUNT = 14  /* qxsdk_list_properties answers QXSDK_OK with
+                                             *count = `value` (any number), writing at most
+                                             the capacity it was given */
 } qxsdk_test_fault;
 
 /* Makes the next `times` calls (at least 1) of the function take the fault, on any device. */

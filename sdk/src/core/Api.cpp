@@ -357,15 +357,17 @@ qxsdk_error_code qxsdk_list_properties(qxsdk_device_handle handle, qxsdk_propert
     int fault = 0;
     if (th::takeFault(QXSDK_TEST_FAULT_LIST_PROPERTIES, &fault))
         return fault;
+    int claimed = 0;
+    const bool lie = th::takeFault(QXSDK_TEST_FAULT_PROPERTY_COUNT, &claimed);
     return withOpenDevice(handle, [&](qxsdk_device&, qxsdk::BackendDevice& backend) {
         const auto props = backend.properties();
         if (!infos) {
-            *count = int(props.size());
+            *count = lie ? claimed : int(props.size());
             return QXSDK_OK;
         }
         const int n = std::min(*count, int(props.size()));
         std::copy(props.begin(), props.begin() + n, infos);
-        *count = n;
+        *count = lie ? claimed : n;
         return QXSDK_OK;
     });
 }

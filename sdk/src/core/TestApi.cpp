@@ -118,6 +118,24 @@ qxsdk_error_code qxsdk_test_set_battery(qxsdk_device_handle handle, int percent)
     return QXSDK_OK;
 }
 
+qxsdk_error_code qxsdk_test_set_camera_properties(qxsdk_device_handle handle,
+                                                  const qxsdk_property_info* infos, int count)
+{
+    auto camera = virtualCamera(handle);
+    if (!camera || count < 0 || (count > 0 && !infos))
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    camera->setPropertyTable(infos, count);
+    return QXSDK_OK;
+}
+
+qxsdk_error_code qxsdk_test_set_property_value(qxsdk_device_handle handle, int id, double value)
+{
+    auto camera = virtualCamera(handle);
+    if (!camera)
+        return QXSDK_ERR_INVALID_ARGUMENT;
+    return camera->setRawPropertyValue(id, value);
+}
+
 void qxsdk_test_inject_fault(qxsdk_test_fault fault, int value, int times)
 {
     th::injectFault(fault, value, times);

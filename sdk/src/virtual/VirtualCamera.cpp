@@ -17,12 +17,13 @@ struct OfferedProperty
     double min, max, step, def;
 };
 
-// What a virtual camera offers; the battery is added when it has one.
+// What a virtual camera offers, in ascending id; the battery is added when it has one.
 constexpr OfferedProperty kProperties[] = {
     {QXSDK_PROP_BRIGHTNESS, QXSDK_PROPERTY_TYPE_RANGE, -64, 64, 1, 0},
     {QXSDK_PROP_CONTRAST, QXSDK_PROPERTY_TYPE_RANGE, 0, 100, 1, 50},
     {QXSDK_PROP_SATURATION, QXSDK_PROPERTY_TYPE_RANGE, 0, 100, 1, 50},
     {QXSDK_PROP_SHARPNESS, QXSDK_PROPERTY_TYPE_RANGE, 0, 7, 1, 3},
+    {QXSDK_PROP_HUE, QXSDK_PROPERTY_TYPE_RANGE, -180, 180, 1, 0},
     {QXSDK_PROP_GAMMA, QXSDK_PROPERTY_TYPE_RANGE, 100, 300, 1, 100},
     {QXSDK_PROP_GAIN, QXSDK_PROPERTY_TYPE_RANGE, 0, 100, 1, 0},
     {QXSDK_PROP_EXPOSURE_MODE, QXSDK_PROPERTY_TYPE_MENU, 0, 1, 1, 0},
@@ -31,6 +32,7 @@ constexpr OfferedProperty kProperties[] = {
     {QXSDK_PROP_FOCUS_DISTANCE, QXSDK_PROPERTY_TYPE_RANGE, 0, 1023, 1, 0},
     {QXSDK_PROP_WHITE_BALANCE_MODE, QXSDK_PROPERTY_TYPE_MENU, 0, 1, 1, 0},
     {QXSDK_PROP_COLOR_TEMPERATURE, QXSDK_PROPERTY_TYPE_RANGE, 2800, 6500, 1, 4600},
+    {QXSDK_PROP_BACKLIGHT, QXSDK_PROPERTY_TYPE_SWITCH, 0, 1, 1, 0},
     {QXSDK_PROP_POWER_FREQUENCY, QXSDK_PROPERTY_TYPE_MENU, 0, 2, 1, 1},
     {QXSDK_PROP_ZOOM, QXSDK_PROPERTY_TYPE_RANGE, 100, 500, 1, 100},
     {QXSDK_PROP_LED_BRIGHTNESS, QXSDK_PROPERTY_TYPE_RANGE, 0, 100, 1, 50},
@@ -59,7 +61,7 @@ VirtualCamera::VirtualCamera(const qxsdk_test_camera_config& config, std::string
         info.max_value = entry.max;
         info.step = entry.step;
         info.default_value = entry.def;
-        m_props[entry.id] = Property{info, entry.def};
+        m_props.push_back(Property{info, entry.def});
     }
     if (m_hasBattery) {
         qxsdk_property_info info{};
@@ -70,7 +72,7 @@ VirtualCamera::VirtualCamera(const qxsdk_test_camera_config& config, std::string
         info.max_value = 100;
         info.step = 1;
         info.default_value = 100;
-        m_props[QXSDK_PROP_BATTERY] = Property{info, double(std::min(config.battery_percent, 100))};
+        m_props.push_back(Property{info, double(std::min(config.battery_percent, 100))});
     }
     std::memset(m_lut, 0, sizeof m_lut);
 }
@@ -146,15 +148,17 @@ void VirtualCamera::rebuildLut()
         if (m_lutVersion == m_propVersion)
             return;
         m_lutVersion = m_propVersion;
-        brightness = m_props[QXSDK_PROP_BRIGHTNESS].value;
-        contrast = m_props[QXSDK_PROP_CONTRAST].value;
-        gamma = m_props[QXSDK_PROP_GAMMA].value;
+        brightness = valueOr(QXSDK_PROP_BRIGHTNESS, 0);
+        contrast = valueOr(QXSDK_PROP_CONTRAST, 50);
+        gamma = valueOr(QXSDK_PROP_GAMMA, 100);
     }
     m_lutIdentity = true;
     for (int i = 0; i < 256; ++i) {
         double x = i / 255.0;
         x = std::pow(x, 100.0 / gamma);
         x = (x - 0.5) * (contrast / 50.0) + 0.5 + brightness / 128.0;
+        if (!std::isfinite(x))
+            x = i / 255.0;
         const int v = int(std::lround(std::clamp(x, 0.0, 1.0) * 255.0));
         m_lut[i] = uint8_t(v);
         m_lutIdentity = m_lutIdentity && v == i;
@@ -244,9 +248,8 @@ void VirtualCamera::setFrameGeneration(bool enabled)
 void VirtualCamera::setBattery(int percent)
 {
     std::lock_guard<std::mutex> lock(m_propMutex);
-    auto it = m_props.find(QXSDK_PROP_BATTERY);
-    if (it != m_props.end())
-        it->second.value = std::clamp(percent, 0, 100);
+    if (Property* battery = find(QXSDK_PROP_BATTERY))
+        battery->value = std::clamp(percent, 0, 100);
 }
 
 std::vector<qxsdk_property_info> VirtualCamera::properties()
@@ -254,31 +257,32 @@ std::vector<qxsdk_property_info> VirtualCamera::properties()
     std::lock_guard<std::mutex> lock(m_propMutex);
     std::vector<qxsdk_property_info> out;
     out.reserve(m_props.size());
-    for (const auto& entry : m_props)
-        out.push_back(entry.second.info);
+    for (const Property& p : m_props)
+        out.push_back(p.info);
     return out;
 }
 
 qxsdk_error_code VirtualCamera::getProperty(int id, double* value)
 {
     std::lock_guard<std::mutex> lock(m_propMutex);
-    auto it = m_props.find(id);
-    if (it == m_props.end())
+    const Property* p = find(id);
+    if (!p)
         return QXSDK_ERR_OUT_OF_RANGE;
-    *value = it->second.value;
+    *value = p->value;
     return QXSDK_OK;
 }
 
 qxsdk_error_code VirtualCamera::setProperty(int id, double value)
 {
     std::lock_guard<std::mutex> lock(m_propMutex);
-    auto it = m_props.find(id);
-    if (it == m_props.end())
+    Property* p = find(id);
+    if (!p)
         return QXSDK_ERR_OUT_OF_RANGE;
-    const qxsdk_property_info& info = it->second.info;
+    const qxsdk_property_info& info = p->info;
     if (!(info.flags & QXSDK_PROPERTY_FLAG_WRITABLE))
         return QXSDK_ERR_READ_ONLY;
-    it->second.value = snapToStep(info, value);
+    // A test table may carry bounds that are no range at all; such a value is kept as written.
+    p->value = info.min_value <= info.max_value ? snapToStep(info, value) : value;
     ++m_propVersion;
     return QXSDK_OK;
 }
@@ -288,13 +292,46 @@ qxsdk_error_code VirtualCamera::resetProperties()
     std::lock_guard<std::mutex> lock(m_propMutex);
     // Modes first, as a real camera needs them before the values they gate.
     for (int pass = 0; pass < 2; ++pass) {
-        for (auto& entry : m_props) {
-            Property& p = entry.second;
-            if (isModeProperty(entry.first) == (pass == 0)
+        for (Property& p : m_props) {
+            if (isModeProperty(p.info.id) == (pass == 0)
                 && (p.info.flags & QXSDK_PROPERTY_FLAG_WRITABLE))
                 p.value = p.info.default_value;
         }
     }
+    ++m_propVersion;
+    return QXSDK_OK;
+}
+
+VirtualCamera::Property* VirtualCamera::find(int id)
+{
+    for (Property& p : m_props)
+        if (p.info.id == id)
+            return &p;
+    return nullptr;
+}
+
+double VirtualCamera::valueOr(int id, double fallback)
+{
+    const Property* p = find(id);
+    return p && std::isfinite(p->value) ? p->value : fallback;
+}
+
+void VirtualCamera::setPropertyTable(const qxsdk_property_info* infos, int count)
+{
+    std::lock_guard<std::mutex> lock(m_propMutex);
+    m_props.clear();
+    for (int i = 0; i < count; ++i)
+        m_props.push_back(Property{infos[i], infos[i].default_value});
+    ++m_propVersion;
+}
+
+qxsdk_error_code VirtualCamera::setRawPropertyValue(int id, double value)
+{
+    std::lock_guard<std::mutex> lock(m_propMutex);
+    Property* p = find(id);
+    if (!p)
+        return QXSDK_ERR_OUT_OF_RANGE;
+    p->value = value;
     ++m_propVersion;
     return QXSDK_OK;
 }

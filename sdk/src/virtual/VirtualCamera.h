@@ -6,8 +6,8 @@
 #include "virtual/VirtualScene.h"
 
 #include <condition_variable>
-#include <map>
 #include <mutex>
+#include <vector>
 
 namespace qxsdk {
 
@@ -32,6 +32,11 @@ public:
     qxsdk_error_code injectFrame(const qxsdk_image& image);
     void setFrameGeneration(bool enabled);
     void setBattery(int percent);
+    // Replaces the property table by these records as they are (order, duplicate ids, any
+    // bounds); each value starts at its record's default.
+    void setPropertyTable(const qxsdk_property_info* infos, int count);
+    // Sets the value of the first record with that id, unchecked.
+    qxsdk_error_code setRawPropertyValue(int id, double value);
 
 private:
     struct Property
@@ -43,13 +48,16 @@ private:
     void prepareBase(int width, int height);
     void produceFrame(long long index);
     void rebuildLut();
+    // Under m_propMutex: the first record with that id, null when there is none.
+    Property* find(int id);
+    double valueOr(int id, double fallback);
 
     const bool m_manualFrames;
     const bool m_hasBattery;
     const std::string m_picturePath;
 
     std::mutex m_propMutex;
-    std::map<int, Property> m_props;
+    std::vector<Property> m_props; // listed in this order
     unsigned m_propVersion = 1;
 
     Worker m_worker;
