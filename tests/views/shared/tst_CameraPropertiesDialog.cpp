@@ -714,8 +714,9 @@ void TestCameraPropertiesDialog::v4l2Node()
     {
         CameraPropertiesDialog dialog(m_service.get(), nullptr);
         QCOMPARE(describe(dialog),
-                 (QStringList{"[色彩]", "亮度=0", "[高级]",
-                              "对焦模式=自动对焦 (AF)|手动对焦 (MF)@自动对焦 (AF)"}));
+                 (QStringList{"[色彩]", "亮度=0", "[高级]", "曝光模式=自动|手动@自动", "曝光时间=250",
+                              "对焦模式=自动对焦 (AF)|手动对焦 (MF)@自动对焦 (AF)",
+                              "电源频率=关闭|50 Hz|60 Hz@60 Hz"}));
         QLabel* focusHint = hintLabel(dialog, "此设备不支持对焦距离调节");
         QVERIFY(focusHint && focusHint->isHidden());
 
