@@ -1,5 +1,6 @@
 #include "SdkImageFixtures.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -114,6 +115,22 @@ qxsdk_image viewOf(const QImage& image)
     v.stride = int(image.bytesPerLine());
     v.size = int(image.sizeInBytes());
     return v;
+}
+
+QPolygonF quadOf(const qxsdk_detected_rect& r)
+{
+    QPolygonF q;
+    for (int i = 0; i < 4; ++i)
+        q << QPointF(r.points[2 * i], r.points[2 * i + 1]);
+    return q;
+}
+
+double worstCornerError(const QPolygonF& found, const QPolygonF& truth)
+{
+    double worst = 0;
+    for (int i = 0; i < 4; ++i)
+        worst = std::max(worst, QLineF(found[i], truth[i]).length());
+    return worst;
 }
 
 } // namespace sdktest

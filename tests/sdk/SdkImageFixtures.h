@@ -6,6 +6,8 @@
 #include <QPolygonF>
 #include <QRandomGenerator>
 
+#include <memory>
+
 #include <qxsdk/qxsdk.h>
 
 namespace sdktest {
@@ -25,5 +27,17 @@ QPolygonF rotatedSheet(const QSize& size, double degrees, double fill = 0.6);
 
 // A record viewing the image's pixels (no copy).
 qxsdk_image viewOf(const QImage& image);
+
+struct DetectionDeleter
+{
+    void operator()(qxsdk_detection_result* r) const { qxsdk_free_detection_result(r); }
+};
+using Detection = std::unique_ptr<qxsdk_detection_result, DetectionDeleter>;
+
+// The four corners of a detected rectangle.
+QPolygonF quadOf(const qxsdk_detected_rect& r);
+
+// The largest distance between corresponding corners of two quads.
+double worstCornerError(const QPolygonF& found, const QPolygonF& truth);
 
 } // namespace sdktest

@@ -19,10 +19,6 @@ using namespace sdktest;
 
 namespace {
 
-struct DetectionDeleter
-{
-    void operator()(qxsdk_detection_result* r) const { qxsdk_free_detection_result(r); }
-};
 struct ImageDeleter
 {
     void operator()(qxsdk_image* i) const { qxsdk_free_image(i); }
@@ -31,7 +27,6 @@ struct BleachDeleter
 {
     void operator()(qxsdk_bleach_result* r) const { qxsdk_free_bleach_result(r); }
 };
-using Detection = std::unique_ptr<qxsdk_detection_result, DetectionDeleter>;
 using Image = std::unique_ptr<qxsdk_image, ImageDeleter>;
 using Bleach = std::unique_ptr<qxsdk_bleach_result, BleachDeleter>;
 
@@ -43,22 +38,6 @@ qxsdk_rect_detect_config appConfig(int maxResults = 1)
     c.order_clockwise = 1;
     c.max_results = maxResults;
     return c;
-}
-
-QPolygonF quadOf(const qxsdk_detected_rect& r)
-{
-    QPolygonF q;
-    for (int i = 0; i < 4; ++i)
-        q << QPointF(r.points[2 * i], r.points[2 * i + 1]);
-    return q;
-}
-
-double worstCornerError(const QPolygonF& found, const QPolygonF& truth)
-{
-    double worst = 0;
-    for (int i = 0; i < 4; ++i)
-        worst = std::max(worst, QLineF(found[i], truth[i]).length());
-    return worst;
 }
 
 // Clockwise on screen, no flat corner (the application's own acceptance rule).

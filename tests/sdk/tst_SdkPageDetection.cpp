@@ -22,12 +22,6 @@ using namespace sdktest;
 
 namespace {
 
-struct DetectionDeleter
-{
-    void operator()(qxsdk_detection_result* r) const { qxsdk_free_detection_result(r); }
-};
-using Detection = std::unique_ptr<qxsdk_detection_result, DetectionDeleter>;
-
 // The options the application uses: refined corners, clockwise from the top-left.
 Detection detect(const qxsdk_image& view)
 {
@@ -36,22 +30,6 @@ Detection detect(const qxsdk_image& view)
     c.refine_corners = 1;
     c.order_clockwise = 1;
     return Detection(qxsdk_detect_rects(&view, &c));
-}
-
-QPolygonF quadOf(const qxsdk_detected_rect& r)
-{
-    QPolygonF q;
-    for (int i = 0; i < 4; ++i)
-        q << QPointF(r.points[2 * i], r.points[2 * i + 1]);
-    return q;
-}
-
-double worstCornerError(const QPolygonF& found, const QPolygonF& truth)
-{
-    double worst = 0;
-    for (int i = 0; i < 4; ++i)
-        worst = std::max(worst, QLineF(found[i], truth[i]).length());
-    return worst;
 }
 
 // The same corners starting from the one nearest the picture's top-left, keeping their
