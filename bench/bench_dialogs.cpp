@@ -4,9 +4,13 @@
 // The settings dialog: construction to first paint with its first device probe, diagnostics
 // ticks over 8 devices of a fake device tree (unchanged and redrawn), a redraw at 4096
 // candidates, and resident memory over 100 open/close cycles.
+// The camera properties dialog on a virtual camera: construction to first paint, one slider
+// step of a drag (GUI time), the first frame at the GUI thread showing a drag's last value,
+// and resident memory over 100 open/close cycles.
 #include "BenchRun.h"
 #include "FakeSysfs.h"
 #include "RzTestEnv.h"
+#include "services/CameraService.h"
 #include "services/ConfigService.h"
 #include "services/DiagnosticsService.h"
 #include "services/SystemPermissionService.h"
@@ -14,10 +18,13 @@
 #include "views/GuideDialog.h"
 #include "views/GuideOverlay.h"
 #include "views/OnboardingContent.h"
+#include "views/shared/CameraPropertiesDialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QSlider>
 #include <QTimer>
 
 #include <qxsdk/qxsdk.h>
@@ -25,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -280,6 +288,149 @@ void BM_SettingsOpenCloseMemory(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SettingsOpenCloseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A virtual camera opened by a camera service, optionally previewing, for the camera
+// properties dialog.
+struct OpenVirtualCamera
+{
+    std::unique_ptr<CameraService> service;
+    qxsdk_device_handle handle = nullptr;
+
+    explicit OpenVirtualCamera(bool preview)
+    {
+        service = std::make_unique<CameraService>();
+        qxsdk_test_camera_config config;
+        qxsdk_test_default_camera_config(&config);
+        config.id = "bench:props";
+        config.name = "Bench Camera";
+        config.manual_frames = preview ? 0 : 1;
+        handle = qxsdk_test_plug_camera(&config);
+        service->getDeviceList();
+        service->openDevice(0, true);
+        if (preview)
+            service->startPreview(1280, 720);
+    }
+    ~OpenVirtualCamera()
+    {
+        service->stopPreview();
+        service->closeDevice();
+        qxsdk_test_unplug_camera(handle);
+        service.reset();
+    }
+};
+
+QSlider* brightnessSlider(CameraPropertiesDialog& dialog)
+{
+    // The virtual camera's brightness is the one range from -64 to 64.
+    for (QSlider* slider : dialog.findChildren<QSlider*>())
+        if (slider->minimum() == -64 && slider->maximum() == 64)
+            return slider;
+    return nullptr;
+}
+
+double meanLevel(const QImage& frame)
+{
+    const QImage small = frame.scaled(64, 36).convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            sum += small.constScanLine(y)[x];
+    return sum / (small.width() * small.height());
+}
+
+void BM_CameraPropertiesConstructionToFirstPaint(benchmark::State& state)
+{
+    OpenVirtualCamera camera(false);
+    for (auto _ : state) {
+        auto dialog = std::make_unique<CameraPropertiesDialog>(camera.service.get(), nullptr);
+        showAndWaitForPaint(dialog.get());
+        state.PauseTiming();
+        dialog.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CameraPropertiesConstructionToFirstPaint)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// One slider step as a drag makes it: the value text and the write to the camera.
+void BM_CameraPropertiesSliderDragStep(benchmark::State& state)
+{
+    OpenVirtualCamera camera(true);
+    CameraPropertiesDialog dialog(camera.service.get(), nullptr);
+    dialog.show();
+    QSlider* slider = brightnessSlider(dialog);
+    slider->setSliderDown(true);
+    int step = 0;
+    for (auto _ : state) {
+        slider->triggerAction((step++ / 64) % 2 ? QAbstractSlider::SliderSingleStepSub
+                                                : QAbstractSlider::SliderSingleStepAdd);
+    }
+    slider->setSliderDown(false);
+    state.counters["writes"] = double(qxsdk_test_get_call_count("qxsdk_set_property"));
+}
+BENCHMARK(BM_CameraPropertiesSliderDragStep)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// From the last write of a drag to the first frame at the GUI thread that shows it.
+void BM_CameraPropertiesFrameAfterDrag(benchmark::State& state)
+{
+    OpenVirtualCamera camera(true);
+    CameraPropertiesDialog dialog(camera.service.get(), nullptr);
+    dialog.show();
+    QSlider* slider = brightnessSlider(dialog);
+    QImage latest;
+    QObject receiver;
+    QObject::connect(camera.service.get(), &CameraService::frameReceived, &receiver,
+                     [&latest](const QImage& frame) { latest = frame; }, Qt::QueuedConnection);
+    QElapsedTimer wait;
+    wait.start();
+    while (latest.isNull() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bool up = true;
+    for (auto _ : state) {
+        const double before = meanLevel(latest);
+        // A short drag to the far end; the last step is the one that must reach the picture.
+        slider->setSliderDown(true);
+        for (int i = 0; i < 8; ++i)
+            slider->setValue(up ? slider->value() + 8 : slider->value() - 8);
+        slider->setSliderDown(false);
+        QElapsedTimer clock;
+        clock.start();
+        latest = QImage();
+        while (clock.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            if (!latest.isNull() && std::abs(meanLevel(latest) - before) > 10)
+                break;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        up = !up;
+    }
+}
+BENCHMARK(BM_CameraPropertiesFrameAfterDrag)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One run of 100 cycles; the counters are resident kilobytes after cycle 10 and cycle 100.
+void BM_CameraPropertiesOpenCloseMemory(benchmark::State& state)
+{
+    OpenVirtualCamera camera(false);
+    for (auto _ : state) {
+        qint64 afterTen = 0;
+        for (int cycle = 1; cycle <= 100; ++cycle) {
+            {
+                CameraPropertiesDialog dialog(camera.service.get(), nullptr);
+                showAndWaitForPaint(&dialog);
+                dialog.reject();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (cycle == 10)
+                afterTen = statusKb("VmRSS:");
+        }
+        const qint64 afterHundred = statusKb("VmRSS:");
+        state.counters["rss_cycle10_kB"] = double(afterTen);
+        state.counters["rss_cycle100_kB"] = double(afterHundred);
+        state.counters["growth_kB"] = double(afterHundred - afterTen);
+    }
+}
+BENCHMARK(BM_CameraPropertiesOpenCloseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
