@@ -631,7 +631,6 @@ void CameraPropertiesDialog::onBoundDeviceDisconnected()
         return;
     deviceRemoved = true;
     setAllControlsEnabled(false);
-    setTitle(titleText());
     if (disconnectHintLabel)
         disconnectHintLabel->show();
     if (okButton) {
