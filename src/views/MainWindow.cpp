@@ -19,6 +19,7 @@
 #include "views/SmoothRoundedButton.h"
 #include "views/SmoothRoundedPanel.h"
 #include "views/WorkspaceGeometry.h"
+#include "views/shared/CameraPropertiesDialog.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/AppMessageBox.h"
 #include "views/ui/PopupPanel.h"
@@ -2194,6 +2195,18 @@ void MainWindow::positionCameraPopover()
         entry, cameraEntryButton->height(), cameraControlPopover->size(), availableScreenArea(entry)));
 }
 
+void MainWindow::onCameraSettingsClicked()
+{
+    SharedCameraViewModel* camera = SharedCameraViewModel::instance();
+    if (!camera || !camera->isPreviewRunning())
+        return;
+    // Frames keep arriving while the dialog runs its own loop; a window closed meanwhile
+    // takes the dialog with it, which the pointer notices.
+    QPointer<CameraPropertiesDialog> dialog = new CameraPropertiesDialog(camera->cameraService(), this);
+    dialog->exec();
+    delete dialog.data();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Recent materials
 
@@ -2526,7 +2539,6 @@ void MainWindow::setupMacMenuBar() {}
 void MainWindow::setupLanguageMenu() {}
 void MainWindow::setupGuide() {}
 
-void MainWindow::onCameraSettingsClicked() {}
 void MainWindow::onSettingsClicked() {}
 void MainWindow::onExportLogsClicked(QWidget* anchor)
 {

@@ -9,18 +9,23 @@
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "views/MainWindow.h"
+#include "views/shared/CameraPropertiesDialog.h"
+#include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QtTest>
 
@@ -132,6 +137,28 @@ private slots:
         QVERIFY(w->cameraSettingsBtn->isEnabled()); // the preview runs
         QVERIFY(w->cameraStatusDot->property("online").toBool());
         QVERIFY(w->cameraEntryButton->property("deviceOnline").toBool());
+    }
+
+    // "更多图像参数" runs the camera properties dialog modally, parented to the window, and
+    // destroys it when it returns.
+    void cameraSettingsRunsThePropertiesDialog()
+    {
+        QPointer<CameraPropertiesDialog> seen;
+        bool parentedToWindow = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<CameraPropertiesDialog*>(QApplication::activeModalWidget())) {
+                seen = dialog;
+                parentedToWindow = dialog->parentWidget() == w;
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        QTest::mouseClick(w->cameraSettingsBtn, Qt::LeftButton);
+        poll.stop();
+        QVERIFY(parentedToWindow);
+        QVERIFY(seen.isNull());
+        QVERIFY(w->findChildren<CameraPropertiesDialog*>().isEmpty());
     }
 
     // The press on the entry closes an open popover (it closes on any press outside it); the
@@ -365,13 +392,14 @@ private slots:
         QVERIFY(w->rizadadorePhotoButton->isEnabled());
 
         // Collapsing the rail turns the header glyph into the expand arrow and back.
+        const qreal ratio = w->toolPanelCollapseButton->devicePixelRatioF();
         const auto headerGlyph = [&] {
-            return w->toolPanelCollapseButton->icon().pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(
+            return w->toolPanelCollapseButton->icon().pixmap(QSize(16, 16), ratio).toImage().convertToFormat(
                 QImage::Format_ARGB32);
         };
         const auto rendered = [&](const char* name) {
             return ThemeManager::svgPixmap(QStringLiteral(":/icons/rizadadore-%1.svg").arg(QLatin1String(name)),
-                                           token("icon"), QSize(16, 16), QColor(), 1.0)
+                                           token("icon"), QSize(16, 16), QColor(), ratio)
                 .toImage()
                 .convertToFormat(QImage::Format_ARGB32);
         };
@@ -380,6 +408,76 @@ private slots:
         QCOMPARE(headerGlyph(), rendered("expand"));
         w->setAnnotationPanelCollapsed(false, false);
         QCOMPARE(headerGlyph(), rendered("collapse"));
+    }
+    // With RZ_SCREENSHOT_DIR set, writes the screen with the popover and the card in both themes,
+    // the empty state of every status, and a denied and a restricted camera, for a person to look at.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("RZ_SCREENSHOT_DIR not set");
+        QVERIFY(QDir().mkpath(folder));
+        const auto shot = [&](const QString& name) {
+            QTest::qWait(300);
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + ".png"));
+        };
+        QTemporaryDir materialsFolder;
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(QColor(0x2F, 0x80, 0xED));
+        for (const QString& name : {QStringLiteral("课堂照片-2024-09-01.jpg"), QStringLiteral("录像.mp4"),
+                                    QStringLiteral("一个很长很长很长很长很长很长很长很长的文件名称.jpg")}) {
+            const QString path = materialsFolder.filePath(name);
+            writeFile(path, QDateTime::currentDateTime());
+            materials()->addImage(picture, path);
+        }
+        ThemeManager* theme = ThemeManager::instance();
+        const ThemeManager::Mode before = theme->mode();
+        for (ThemeManager::Mode mode : {ThemeManager::Light, ThemeManager::Dark}) {
+            const QString suffix = mode == ThemeManager::Dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+            theme->setMode(mode);
+            clickEntry();
+            shot("popover" + suffix);
+            w->cameraControlPopover->hide();
+            QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
+            shot("recent" + suffix);
+            w->recentMaterialsPopover->hide();
+        }
+        theme->setMode(before);
+        materials()->clear();
+        QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
+        shot("recent-empty");
+        w->recentMaterialsPopover->hide();
+
+        const int status = w->deviceStatus;
+        const auto emptyState = [&](int value, const QString& name) {
+            w->deviceStatus = value;
+            w->previewWidget->hide();
+            w->rizadadoreEmptyState->show();
+            w->refreshDeviceStatusLabel();
+            w->updateCameraEntry();
+            w->applyRizadadoreIcons();
+            QCoreApplication::processEvents();
+            shot(name);
+        };
+        for (int value = 1; value <= 4; ++value)
+            emptyState(value, QStringLiteral("empty-%1").arg(value));
+        for (SystemPermissionState state : {SystemPermissionState::Denied, SystemPermissionState::Restricted}) {
+            SystemPermissionPlatform::Functions functions;
+            functions.currentPermissions = [state] {
+                QList<SystemPermissionInfo> list = SystemPermissionPlatform::platformFunctions().currentPermissions();
+                for (SystemPermissionInfo& info : list)
+                    if (info.kind == SystemPermissionKind::Camera)
+                        info.state = state;
+                return list;
+            };
+            SystemPermissionPlatform::setFunctions(functions);
+            emptyState(2, state == SystemPermissionState::Denied ? QStringLiteral("camera-denied")
+                                                                 : QStringLiteral("camera-restricted"));
+            SystemPermissionPlatform::resetFunctions();
+        }
+        w->deviceStatus = status;
+        w->refreshDeviceStatusLabel();
+        w->updateRizadadoreChromeState();
     }
 };
 
