@@ -85,6 +85,20 @@ int main(int argc, char** argv)
         report(mode == ThemeManager::Light ? "icon pass, light" : "icon pass, dark", ms);
     }
 
+    ImageListViewModel* list = ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
+    list->clear();
+    {
+        std::vector<double> ms;
+        for (int run = 0; run < 40; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            TestMainWindow::openRecentCard(window);
+            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+            QCoreApplication::processEvents();
+        }
+        report("recent card without materials, open", ms);
+    }
+
     // 5,000 small photo files, listed as a folder scan lists them.
     const QString folder = env.root() + "/materials";
     QDir().mkpath(folder);
@@ -99,10 +113,18 @@ int main(int argc, char** argv)
             QFile::copy(first, path);
         entries.append({path, QString()});
     }
-    ImageListViewModel* list = ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
     list->replaceFromFileEntries(entries);
     QCoreApplication::processEvents();
     std::printf("materials listed: %d\n", list->count());
+
+    std::vector<double> listMs;
+    for (int run = 0; run < 40; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const QList<ImageListItem> recent = list->recentMaterials(6);
+        listMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    report("  of which the six newest of the list", listMs);
 
     std::vector<double> ms;
     for (int run = 0; run < 40; ++run) {

@@ -2459,10 +2459,21 @@ void MainWindow::applyRizadadoreIcons()
         pixmap(cameraEntryIconLabel, QStringLiteral("device"), QSize(44, 44), deviceGlyphColor());
 
     if (rizadadoreToolRail) {
-        for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
-            for (const auto& [name, svg] : kRailIcons) {
-                if (auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + QLatin1String(name)))
-                    stateIcon(button, QLatin1String(svg), QSize(24, 24), text, disabled, primary);
+        // A compact twin shows its expanded button's glyph: one rendering serves both at one ratio.
+        for (const auto& [name, svg] : kRailIcons) {
+            QIcon railIcon;
+            qreal railRatio = 0;
+            for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
+                auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + QLatin1String(name));
+                if (!button)
+                    continue;
+                if (railIcon.isNull() || railRatio != button->devicePixelRatioF()) {
+                    railRatio = button->devicePixelRatioF();
+                    railIcon = buildStateIcon(iconResource(QLatin1String(svg)), text, disabled, QSize(24, 24), primary,
+                                              railRatio);
+                }
+                button->setIcon(railIcon);
+                button->setIconSize(QSize(24, 24));
             }
         }
     }
