@@ -35,6 +35,23 @@ void waitFor(const std::function<bool()>& condition, int limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+void report(const char* name, std::vector<double> ms);
+
+// Runs the step the given number of times, timing each run, and prints the figures.
+void timeRuns(const char* name, int runs, const std::function<void()>& step,
+              const std::function<void()>& between = [] {})
+{
+    std::vector<double> ms;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        between();
+    }
+    report(name, ms);
+}
+
 void report(const char* name, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
@@ -75,29 +92,15 @@ int main(int argc, char** argv)
     for (ThemeManager::Mode mode : {ThemeManager::Light, ThemeManager::Dark}) {
         theme->setMode(mode);
         QCoreApplication::processEvents();
-        std::vector<double> ms;
-        for (int run = 0; run < 60; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            TestMainWindow::iconPass(window);
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        }
-        report(mode == ThemeManager::Light ? "icon pass, light" : "icon pass, dark", ms);
+        timeRuns(mode == ThemeManager::Light ? "icon pass, light" : "icon pass, dark", 60,
+                 [window] { TestMainWindow::iconPass(window); });
     }
 
     ImageListViewModel* list = ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
     list->clear();
-    {
-        std::vector<double> ms;
-        for (int run = 0; run < 40; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            TestMainWindow::openRecentCard(window);
-            ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-            QCoreApplication::processEvents();
-        }
-        report("recent card without materials, open", ms);
-    }
+    const auto openCard = [window] { TestMainWindow::openRecentCard(window); };
+    const auto settle = [] { QCoreApplication::processEvents(); };
+    timeRuns("recent card without materials, open", 40, openCard, settle);
 
     // 5,000 small photo files, listed as a folder scan lists them.
     const QString folder = env.root() + "/materials";
@@ -117,24 +120,8 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     std::printf("materials listed: %d\n", list->count());
 
-    std::vector<double> listMs;
-    for (int run = 0; run < 40; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const QList<ImageListItem> recent = list->recentMaterials(6);
-        listMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    report("  of which the six newest of the list", listMs);
-
-    std::vector<double> ms;
-    for (int run = 0; run < 40; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        TestMainWindow::openRecentCard(window);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
-        QCoreApplication::processEvents();
-    }
-    report("recent card with 5,000 materials, open", ms);
+    timeRuns("  of which the six newest of the list", 40, [list] { list->recentMaterials(6); });
+    timeRuns("recent card with 5,000 materials, open", 40, openCard, settle);
     if (PopupPanel* card = TestMainWindow::recentCard(window))
         card->hide();
     return 0;

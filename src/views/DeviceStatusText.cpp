@@ -9,34 +9,29 @@ QString text(const char* source)
     return QCoreApplication::translate("MainWindow", source);
 }
 
+// The two lines of statuses 1 to 4.
+const char* const kStatusTexts[][2] = {
+    {QT_TRANSLATE_NOOP("MainWindow", "正在检测设备"), QT_TRANSLATE_NOOP("MainWindow", "请稍候，正在查找可用的视频展台")},
+    {QT_TRANSLATE_NOOP("MainWindow", "未检测到设备"),
+     QT_TRANSLATE_NOOP("MainWindow", "请连接 Zorvi 视频展台，或检查 USB 连接")},
+    {QT_TRANSLATE_NOOP("MainWindow", "设备连接已中断"), QT_TRANSLATE_NOOP("MainWindow", "重新连接设备后将自动恢复实时预览")},
+    {QT_TRANSLATE_NOOP("MainWindow", "无法启动预览"),
+     QT_TRANSLATE_NOOP("MainWindow", "请重新选择设备或分辨率；若仍失败，请重新连接 USB")},
+};
+
 } // namespace
 
 DeviceStatusText deviceStatusText(int deviceStatus, const QList<SystemPermissionInfo>& permissions)
 {
     DeviceStatusText result;
-    switch (deviceStatus) {
-    case 0:
+    if (deviceStatus == 0) {
         result.status = QString();
         result.detail = QString();
         return result;
-    case 1:
-        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "正在检测设备"));
-        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "请稍候，正在查找可用的视频展台"));
-        break;
-    case 2:
-        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "未检测到设备"));
-        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "请连接 Zorvi 视频展台，或检查 USB 连接"));
-        break;
-    case 3:
-        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "设备连接已中断"));
-        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "重新连接设备后将自动恢复实时预览"));
-        break;
-    case 4:
-        result.status = text(QT_TRANSLATE_NOOP("MainWindow", "无法启动预览"));
-        result.detail = text(QT_TRANSLATE_NOOP("MainWindow", "请重新选择设备或分辨率；若仍失败，请重新连接 USB"));
-        break;
-    default:
-        break;
+    }
+    if (deviceStatus >= 1 && deviceStatus <= 4) {
+        result.status = text(kStatusTexts[deviceStatus - 1][0]);
+        result.detail = text(kStatusTexts[deviceStatus - 1][1]);
     }
 
     for (const SystemPermissionInfo& permission : permissions) {
