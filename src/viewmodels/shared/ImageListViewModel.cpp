@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kListThumbnailSide = 150;
@@ -21,6 +23,17 @@ constexpr int kThumbnailJpegQuality = 85;
 QDateTime modificationTime(const QString& path)
 {
     return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
+}
+
+// The same time as milliseconds since the epoch, straight from stat(): no local-time conversion,
+// which is most of the cost when thousands of materials are ordered. False when the file is gone.
+bool modificationMSecs(const QString& path, qint64* msecs)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    *msecs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    return true;
 }
 
 } // namespace
@@ -69,12 +82,10 @@ QList<ImageListItem> ImageListViewModel::recentMaterials(int maxCount) const
     keyed.reserve(m_items.size());
     for (int i = 0; i < m_items.size(); ++i) {
         const ImageListItem& item = m_items.at(i);
-        QDateTime when;
-        if (!item.loading && !item.filePath.isEmpty())
-            when = modificationTime(item.filePath);
-        if (!when.isValid())
-            when = item.time;
-        keyed.append({when.isValid() ? when.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(), i});
+        qint64 time = 0;
+        if (item.loading || item.filePath.isEmpty() || !modificationMSecs(item.filePath, &time))
+            time = item.time.isValid() ? item.time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        keyed.append({time, i});
     }
     std::stable_sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
         if (a.time != b.time)
