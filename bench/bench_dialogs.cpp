@@ -39,6 +39,25 @@
 
 namespace {
 
+// Runs one open/paint/close cycle 100 times, letting deferred deletions happen after each; the
+// counters are resident kilobytes after cycle 10 and cycle 100.
+template <typename Cycle>
+void countOpenCloseMemory(benchmark::State& state, Cycle cycle)
+{
+    qint64 afterTen = 0;
+    for (int n = 1; n <= 100; ++n) {
+        cycle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        if (n == 10)
+            afterTen = statusKb("VmRSS:");
+    }
+    const qint64 afterHundred = statusKb("VmRSS:");
+    state.counters["rss_cycle10_kB"] = double(afterTen);
+    state.counters["rss_cycle100_kB"] = double(afterHundred);
+    state.counters["growth_kB"] = double(afterHundred - afterTen);
+}
+
 const QList<QRect> kFiveCutOuts{QRect(20, 16, 220, 40),   QRect(1800, 120, 96, 420), QRect(1800, 560, 96, 200),
                                 QRect(700, 980, 520, 72), QRect(24, 940, 260, 110)};
 
@@ -100,27 +119,18 @@ void BM_GuideOverlayRepaint1080pFiveCutOuts(benchmark::State& state)
 }
 BENCHMARK(BM_GuideOverlayRepaint1080pFiveCutOuts)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// One run of 100 cycles; the counters are resident kilobytes after cycle 10 and cycle 100.
+// One run of 100 cycles (see countOpenCloseMemory).
 void BM_GuideOverlayOpenCloseMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         GuideOnHost guide;
         guide.host.show();
         QImage target(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-        qint64 afterTen = 0;
-        for (int cycle = 1; cycle <= 100; ++cycle) {
+        countOpenCloseMemory(state, [&] {
             guide.open();
             guide.paint(target);
             guide.close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            if (cycle == 10)
-                afterTen = statusKb("VmRSS:");
-        }
-        const qint64 afterHundred = statusKb("VmRSS:");
-        state.counters["rss_cycle10_kB"] = double(afterTen);
-        state.counters["rss_cycle100_kB"] = double(afterHundred);
-        state.counters["growth_kB"] = double(afterHundred - afterTen);
+        });
     }
 }
 BENCHMARK(BM_GuideOverlayOpenCloseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -265,26 +275,16 @@ void BM_SettingsDiagnosticsRedraw4096(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsDiagnosticsRedraw4096)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One run of 100 cycles; the counters are resident kilobytes after cycle 10 and cycle 100.
+// One run of 100 cycles (see countOpenCloseMemory).
 void BM_SettingsOpenCloseMemory(benchmark::State& state)
 {
     SettingsOnServices services;
     for (auto _ : state) {
-        qint64 afterTen = 0;
-        for (int cycle = 1; cycle <= 100; ++cycle) {
+        countOpenCloseMemory(state, [&] {
             std::unique_ptr<SettingsDialog> dialog = services.open();
             showAndWaitForPaint(dialog.get());
             dialog->accept();
-            dialog.reset();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-            if (cycle == 10)
-                afterTen = statusKb("VmRSS:");
-        }
-        const qint64 afterHundred = statusKb("VmRSS:");
-        state.counters["rss_cycle10_kB"] = double(afterTen);
-        state.counters["rss_cycle100_kB"] = double(afterHundred);
-        state.counters["growth_kB"] = double(afterHundred - afterTen);
+        });
     }
 }
 BENCHMARK(BM_SettingsOpenCloseMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -53,6 +55,31 @@ struct PhotoFormat
 };
 constexpr PhotoFormat kPhotoFormats[] = {{"JPG", 2}, {"PNG", 1}, {"BMP", 0}, {"TIF", 3}};
 constexpr int kDefaultPhotoFormat = 2;
+
+// A permission state's text and its style-sheet hook; the last row stands for any other value.
+struct PermissionStateLook
+{
+    SystemPermissionState state;
+    const char* text;
+    const char* property;
+};
+constexpr PermissionStateLook kPermissionStateLooks[] = {
+    {SystemPermissionState::Allowed, QT_TRANSLATE_NOOP("SettingsDialog", "已允许"), "allowed"},
+    {SystemPermissionState::NotRequested, QT_TRANSLATE_NOOP("SettingsDialog", "尚未请求"), "pending"},
+    {SystemPermissionState::Denied, QT_TRANSLATE_NOOP("SettingsDialog", "未允许"), "denied"},
+    {SystemPermissionState::Restricted, QT_TRANSLATE_NOOP("SettingsDialog", "受系统或组织限制"), "restricted"},
+    {SystemPermissionState::SystemManaged, QT_TRANSLATE_NOOP("SettingsDialog", "由系统管理"), "managed"},
+    {SystemPermissionState::Unknown, QT_TRANSLATE_NOOP("SettingsDialog", "无法确定"), "unknown"},
+};
+
+const PermissionStateLook& permissionStateLook(SystemPermissionState state)
+{
+    for (const PermissionStateLook& look : kPermissionStateLooks) {
+        if (look.state == state)
+            return look;
+    }
+    return kPermissionStateLooks[std::size(kPermissionStateLooks) - 1];
+}
 
 QLabel* createTranslatableLabel(const char* source, QWidget* parent)
 {
@@ -318,18 +345,23 @@ void SettingsDialog::buildGeneralPage()
     layout->addStretch(1);
 }
 
+QLineEdit* SettingsDialog::addFolderRow(QWidget* page, const char* chooseTitle)
+{
+    QLineEdit* edit = nullptr;
+    QPushButton* choose = nullptr;
+    QPushButton* open = nullptr;
+    QWidget* picker = createFolderPicker(page, &edit, &choose, &open);
+    connect(choose, &QPushButton::clicked, this, [this, edit, chooseTitle] { selectDirectory(edit, tr(chooseTitle)); });
+    connect(open, &QPushButton::clicked, this, [edit] { AppPaths::revealInFolder(folderOf(edit), QString()); });
+    addSettingRow(page, QT_TR_NOOP("保存位置"), picker);
+    return edit;
+}
+
 void SettingsDialog::buildPhotoPage()
 {
     QWidget* page = createPage(QT_TR_NOOP("拍照"));
 
-    QPushButton* choose = nullptr;
-    QPushButton* open = nullptr;
-    QWidget* picker = createFolderPicker(page, &m_photoFolderEdit, &choose, &open);
-    connect(choose, &QPushButton::clicked, this,
-            [this] { selectDirectory(m_photoFolderEdit, tr("选择拍照保存位置")); });
-    connect(open, &QPushButton::clicked, this,
-            [this] { AppPaths::revealInFolder(folderOf(m_photoFolderEdit), QString()); });
-    addSettingRow(page, QT_TR_NOOP("保存位置"), picker);
+    m_photoFolderEdit = addFolderRow(page, QT_TR_NOOP("选择拍照保存位置"));
 
     m_photoFormatCombo = new QComboBox(page);
     for (const PhotoFormat& format : kPhotoFormats)
@@ -363,14 +395,7 @@ void SettingsDialog::buildRecordingPage()
 {
     QWidget* page = createPage(QT_TR_NOOP("录像"));
 
-    QPushButton* choose = nullptr;
-    QPushButton* open = nullptr;
-    QWidget* picker = createFolderPicker(page, &m_recordingFolderEdit, &choose, &open);
-    connect(choose, &QPushButton::clicked, this,
-            [this] { selectDirectory(m_recordingFolderEdit, tr("选择录像保存位置")); });
-    connect(open, &QPushButton::clicked, this,
-            [this] { AppPaths::revealInFolder(folderOf(m_recordingFolderEdit), QString()); });
-    addSettingRow(page, QT_TR_NOOP("保存位置"), picker);
+    m_recordingFolderEdit = addFolderRow(page, QT_TR_NOOP("选择录像保存位置"));
 
     m_recordingFormatCombo = new QComboBox(page);
     m_recordingFormatCombo->addItem(QStringLiteral("MP4"), 5);
@@ -778,21 +803,7 @@ QString SettingsDialog::permissionDescription(SystemPermissionKind kind) const
 
 QString SettingsDialog::permissionStateText(SystemPermissionState state) const
 {
-    switch (state) {
-    case SystemPermissionState::Allowed:
-        return tr("已允许");
-    case SystemPermissionState::NotRequested:
-        return tr("尚未请求");
-    case SystemPermissionState::Denied:
-        return tr("未允许");
-    case SystemPermissionState::Restricted:
-        return tr("受系统或组织限制");
-    case SystemPermissionState::SystemManaged:
-        return tr("由系统管理");
-    case SystemPermissionState::Unknown:
-        break;
-    }
-    return tr("无法确定");
+    return tr(permissionStateLook(state).text);
 }
 
 QString SettingsDialog::permissionActionText(SystemPermissionAction action) const
@@ -810,21 +821,7 @@ QString SettingsDialog::permissionActionText(SystemPermissionAction action) cons
 
 QString SettingsDialog::permissionStateProperty(SystemPermissionState state) const
 {
-    switch (state) {
-    case SystemPermissionState::Allowed:
-        return QStringLiteral("allowed");
-    case SystemPermissionState::NotRequested:
-        return QStringLiteral("pending");
-    case SystemPermissionState::Denied:
-        return QStringLiteral("denied");
-    case SystemPermissionState::Restricted:
-        return QStringLiteral("restricted");
-    case SystemPermissionState::SystemManaged:
-        return QStringLiteral("managed");
-    case SystemPermissionState::Unknown:
-        break;
-    }
-    return QStringLiteral("unknown");
+    return QLatin1String(permissionStateLook(state).property);
 }
 
 void SettingsDialog::refreshSystemPermissions(bool force)

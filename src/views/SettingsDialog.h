@@ -61,6 +61,8 @@ private:
     void setupUI();
     QWidget* createPage(const char* title);
     void addSettingRow(QWidget* page, const char* label, QWidget* control, const char* hint = nullptr);
+    // The "save location" row: folder field with choose and open buttons; returns the field.
+    QLineEdit* addFolderRow(QWidget* page, const char* chooseTitle);
     void buildGeneralPage();
     void buildPhotoPage();
     void buildRecordingPage();

@@ -7,6 +7,8 @@
 #include "services/SystemPermissionPlatform.h"
 #include "services/SystemPermissionService.h"
 #include "views/SettingsDialog.h"
+
+#include "DiagnosticProbeFixtures.h"
 #include "views/ui/ThemeManager.h"
 
 #include <QApplication>
@@ -20,24 +22,6 @@
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
 
-#include <cstring>
-
-namespace {
-
-qxsdk_probe_device_info probeEntry(const char* name, uint32_t flags, uint16_t vid, uint16_t pid, int32_t transport)
-{
-    qxsdk_probe_device_info e{};
-    e.version = QXSDK_PROBE_VERSION;
-    e.flags = flags;
-    e.vendor_id = vid;
-    e.product_id = pid;
-    e.transport = transport;
-    std::strncpy(e.name, name, sizeof e.name - 1);
-    std::strncpy(e.device_id, name, sizeof e.device_id - 1);
-    return e;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,10 +35,10 @@ int main(int argc, char** argv)
     ThemeManager::instance()->applyStyleSheet();
     qxsdk_initialize();
     const qxsdk_probe_device_info devices[] = {
-        probeEntry("Desk Camera HD", QXSDK_PROBE_FLAG_USB | QXSDK_PROBE_FLAG_VID_PID | QXSDK_PROBE_FLAG_SUPPORTED,
+        probefixture::entry("Desk Camera HD", QXSDK_PROBE_FLAG_USB | QXSDK_PROBE_FLAG_VID_PID | QXSDK_PROBE_FLAG_SUPPORTED,
                    0x1a2b, 0x00c3, 1),
-        probeEntry("USB Webcam", QXSDK_PROBE_FLAG_USB | QXSDK_PROBE_FLAG_VID_PID, 0x046d, 0x0825, 1),
-        probeEntry("", 0, 0, 0, 0),
+        probefixture::entry("USB Webcam", QXSDK_PROBE_FLAG_USB | QXSDK_PROBE_FLAG_VID_PID, 0x046d, 0x0825, 1),
+        probefixture::entry("", 0, 0, 0, 0),
     };
     qxsdk_test_set_probe_entries(devices, 3);
 

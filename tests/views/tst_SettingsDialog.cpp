@@ -4,6 +4,8 @@
 #include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
 #include "views/SettingsDialog.h"
+
+#include "DiagnosticProbeFixtures.h"
 #include "views/ui/ThemeManager.h"
 
 #include "RzTestEnv.h"
@@ -92,23 +94,11 @@ struct PlayedPermissions
     }
 };
 
-qxsdk_probe_device_info probeEntry(const char* name, uint32_t flags, uint16_t vid, uint16_t pid, int32_t transport)
-{
-    qxsdk_probe_device_info e{};
-    e.version = QXSDK_PROBE_VERSION;
-    e.flags = flags;
-    e.vendor_id = vid;
-    e.product_id = pid;
-    e.transport = transport;
-    std::strncpy(e.name, name, sizeof e.name - 1);
-    std::strncpy(e.device_id, name, sizeof e.device_id - 1);
-    return e;
-}
 
 const qxsdk_probe_device_info kTwoCameras[] = {
-    probeEntry("Desk camera", QXSDK_PROBE_FLAG_USB | QXSDK_PROBE_FLAG_VID_PID | QXSDK_PROBE_FLAG_SUPPORTED,
+    probefixture::entry("Desk camera", QXSDK_PROBE_FLAG_USB | QXSDK_PROBE_FLAG_VID_PID | QXSDK_PROBE_FLAG_SUPPORTED,
                0x1a2b, 0x00c3, 1),
-    probeEntry("", 0, 0, 0, 0),
+    probefixture::entry("", 0, 0, 0, 0),
 };
 
 // Translates every text of the dialog's contexts into "<context>|<source>", so a test can tell
@@ -644,7 +634,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(int, rows);
         const qxsdk_probe_device_info three[] = {kTwoCameras[0], kTwoCameras[1],
-                                                 probeEntry("Capture card", 0, 0, 0, 4)};
+                                                 probefixture::entry("Capture card", 0, 0, 0, 4)};
         qxsdk_test_set_probe_entries(three, entries);
         for (int result : queued)
             qxsdk_test_queue_probe_result(result);
