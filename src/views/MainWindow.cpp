@@ -5,6 +5,8 @@
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
 #include "services/SystemPermissionService.h"
+#include "services/DiagnosticsService.h"
+#include "services/update/LocalUpdate.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
@@ -16,6 +18,7 @@
 #include "views/RecentThumbnail.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
+#include "views/SettingsDialog.h"
 #include "views/SmoothRoundedButton.h"
 #include "views/SmoothRoundedPanel.h"
 #include "views/WorkspaceGeometry.h"
@@ -28,14 +31,18 @@
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/whiteboard/WhiteboardView.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -43,6 +50,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +72,7 @@ const QSize kPreferredMinimumSize(1280, 720);
 constexpr int kToastResultMs = 2500;
 constexpr int kToastErrorMs = 3500;
 constexpr int kToastWorkflowWarningMs = 4500;
+constexpr int kToastExportErrorMs = 2000;
 
 // One tool or action of the rail: object name of the expanded button (the compact twin adds
 // "compact_"), its tool (-1 for actions) and its label.
@@ -954,7 +965,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return FramelessWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -2400,6 +2411,9 @@ void MainWindow::retranslateUI()
     retranslateCaptureModes();
     if (emptyStateDiagnosticsButton)
         emptyStateDiagnosticsButton->setText(tr("打开设备诊断"));
+    refreshGuidePrompt();
+    if (guideRunning())
+        showGuide();
     setupMacMenuBar();
     refreshDeviceStatusLabel();
 }
@@ -2545,30 +2559,8 @@ void MainWindow::applyRizadadoreIcons()
 // Parts of the window that are filled in later: title-bar buttons and menu, device popover and
 // status texts, recent materials, settings and diagnostics, languages, icons and the guide.
 
-void MainWindow::setupTitleBarButtons() {}
-void MainWindow::setupMacMenuBar() {}
-void MainWindow::setupLanguageMenu() {}
 void MainWindow::setupGuide() {}
 
-void MainWindow::onSettingsClicked() {}
-void MainWindow::onExportLogsClicked(QWidget* anchor)
-{
-    Q_UNUSED(anchor);
-}
-void MainWindow::openSettings(bool diagnosticsPage)
-{
-    Q_UNUSED(diagnosticsPage);
-}
-void MainWindow::applySettingsFromConfig() {}
-bool MainWindow::workspaceBlocksUpdate() const
-{
-    return false;
-}
-void MainWindow::showLocalUpdate() {}
-void MainWindow::applyLanguage(int languageId)
-{
-    Q_UNUSED(languageId);
-}
 void MainWindow::startGuide() {}
 void MainWindow::hideGuide() {}
 void MainWindow::positionGuide() {}
@@ -2576,3 +2568,330 @@ bool MainWindow::guideInvitationVisible() const
 {
     return false;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Title-bar buttons and the menu bar
+
+void MainWindow::setupTitleBarButtons()
+{
+    const auto makeButton = [this](const char* name, const QString& tip) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(20, 20);
+        button->setFlat(true);
+        button->setToolTip(tip);
+        return button;
+    };
+    titleGuideBtn = makeButton("titleGuideBtn", tr("新手引导"));
+    titleGuideBtn->setAccessibleName(tr("新手引导"));
+    titleGuideBtn->setCursor(Qt::PointingHandCursor);
+    titleLanguageBtn = makeButton("titleLanguageBtn", tr("语言"));
+    titleSettingsBtn = makeButton("titleSettingsBtn", tr("设置"));
+    if (titleBarTrailingLayout) {
+        titleBarTrailingLayout->addWidget(titleGuideBtn, 0);
+        titleBarTrailingLayout->addWidget(titleSettingsBtn, 0);
+    }
+    applyTitleBarIcons();
+    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &MainWindow::applyTitleBarIcons);
+    setupLanguageMenu();
+}
+
+// The window's own menu bar in the left end of the title band, rebuilt from scratch on every
+// language change so that all its texts come from the current translation.
+void MainWindow::setupMacMenuBar()
+{
+    if (macMenuBar) {
+        macMenuBar->clear();
+        macMenuBar->hide();
+        macMenuBar->deleteLater();
+        macMenuBar = nullptr;
+    }
+    macMenuBar = new QMenuBar(this);
+    macMenuBar->setObjectName(QStringLiteral("rizadadoreMenuBar"));
+    macMenuBar->setNativeMenuBar(false);
+    if (titleBarLeadingLayout)
+        titleBarLeadingLayout->addWidget(macMenuBar, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    QMenu* preferences = macMenuBar->addMenu(tr("偏好设置"));
+    QAction* settings = preferences->addAction(tr("设置"));
+    settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    settings->setMenuRole(QAction::NoRole);
+    connect(settings, &QAction::triggered, this, &MainWindow::onSettingsClicked);
+
+    QMenu* themeMenu = preferences->addMenu(tr("主题"));
+    auto* themeGroup = new QActionGroup(themeMenu);
+    themeGroup->setExclusive(true);
+    const struct
+    {
+        const char* text;
+        ThemeManager::Preference preference;
+    } themes[] = {
+        {QT_TR_NOOP("跟随系统"), ThemeManager::FollowSystem},
+        {QT_TR_NOOP("浅色"), ThemeManager::ForceLight},
+        {QT_TR_NOOP("深色"), ThemeManager::ForceDark},
+    };
+    ThemeManager* themeManager = ThemeManager::instance();
+    QList<QAction*> themeActions;
+    for (const auto& theme : themes) {
+        QAction* action = themeMenu->addAction(tr(theme.text));
+        action->setCheckable(true);
+        action->setChecked(themeManager->preference() == theme.preference);
+        themeGroup->addAction(action);
+        const ThemeManager::Preference preference = theme.preference;
+        connect(action, &QAction::triggered, this, [preference] { ThemeManager::instance()->setPreference(preference); });
+        themeActions.append(action);
+    }
+    connect(themeManager, &ThemeManager::preferenceChanged, themeMenu,
+            [themeActions](ThemeManager::Preference preference) {
+                for (int i = 0; i < themeActions.size(); ++i)
+                    themeActions.at(i)->setChecked(i == int(preference));
+            });
+
+    QMenu* exportMenu = preferences->addMenu(tr("导出"));
+    QAction* exportLogs = exportMenu->addAction(tr("日志与诊断"));
+    connect(exportLogs, &QAction::triggered, this, [this] { onExportLogsClicked(QApplication::activeModalWidget()); });
+
+    // The language actions belong to their group, not to this menu: they outlive the rebuild.
+    QMenu* languages = macMenuBar->addMenu(tr("语言"));
+    for (const LanguageEntry& entry : std::as_const(languageEntries))
+        if (entry.action)
+            languages->addAction(entry.action);
+
+    QMenu* help = macMenuBar->addMenu(tr("帮助"));
+    QAction* guide = help->addAction(tr("新手引导"));
+    connect(guide, &QAction::triggered, this, &MainWindow::startGuide);
+    macMenuBar->show();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Languages
+
+void MainWindow::setupLanguageMenu()
+{
+    languageEntries.clear();
+    if (languageActionGroup) {
+        languageActionGroup->deleteLater();
+        languageActionGroup = nullptr;
+    }
+    languageActionGroup = new QActionGroup(this);
+    languageActionGroup->setExclusive(true);
+
+    // A Simplified Chinese system means the source texts: no file to load.
+    const QString systemBase = systemLanguageFile(QLocale::system().uiLanguages());
+    const QString systemFile =
+        systemBase == QLatin1String("zh_CN") ? QString() : translationFilePath(systemBase + QStringLiteral(".qm"));
+
+    const struct
+    {
+        const char* name;
+        const char* file;
+    } table[] = {
+        {"简体中文", nullptr},     {"English", "en.qm"},       {"繁體中文", "zh_TW.qm"},  {"日本語", "jp.qm"},
+        {"Русский", "ru_RU.qm"},   {"Deutsch", "de_DE.qm"},    {"Italiano", "it_IT.qm"},  {"Français", "fr.qm"},
+        {"Español", "es_ES.qm"},   {"Nederlands", "nl_NL.qm"}, {"Polski", "pl_PL.qm"},    {"Português", "pt_PT.qm"},
+        {"Svenska", "sv_SE.qm"},   {"Čeština", "cs_CZ.qm"},    {"Română", "ro_RO.qm"},    {"Türkçe", "tr_TR.qm"},
+        {"한국어", "ko_KR.qm"},
+    };
+    languageEntries.append({tr("跟随系统"), systemFile, nullptr});
+    for (const auto& row : table)
+        languageEntries.append({QString::fromUtf8(row.name),
+                                row.file ? translationFilePath(QString::fromUtf8(row.file)) : QString(), nullptr});
+
+    auto* menu = new QMenu(this);
+    menu->setMinimumWidth(220);
+    for (int i = 0; i < languageEntries.size(); ++i) {
+        auto* action = new QAction(languageEntries.at(i).displayName, languageActionGroup);
+        action->setData(i);
+        action->setCheckable(true);
+        action->setChecked(false);
+        languageEntries[i].action = action;
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] { applyLanguage(action->data().toInt(), true); });
+    }
+    if (titleLanguageBtn)
+        titleLanguageBtn->setMenu(menu);
+
+    int start = 0;
+    Application* app = Application::instance();
+    if (app && app->configService()) {
+        const int stored = app->configService()->value(QStringLiteral("System/language"), 0).toInt();
+        if (stored >= 1 && stored <= languageEntries.size())
+            start = stored - 1;
+    }
+    applyLanguage(start, false);
+
+    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, [this] {
+        for (int i = 0; i < languageEntries.size(); ++i) {
+            if (languageEntries.at(i).action && languageEntries.at(i).action->isChecked()) {
+                refreshLanguageActions(i);
+                return;
+            }
+        }
+    });
+}
+
+void MainWindow::applyLanguage(int index, bool persist)
+{
+    if (index < 0 || index >= languageEntries.size())
+        return;
+    const QString file = languageEntries.at(index).qmFile;
+    if (file.isEmpty()) {
+        if (translator) {
+            std::unique_ptr<QTranslator> old = std::move(translator);
+            QCoreApplication::removeTranslator(old.get());
+        }
+    } else {
+        // The file goes into a new translator first: when it cannot be loaded, the current
+        // language, its check mark and the stored setting all stay as they are.
+        auto fresh = std::make_unique<QTranslator>();
+        if (!fresh->load(file)) {
+            qWarning().noquote() << "Failed to load translation file" << file;
+            // A menu choice has already moved the check mark: it goes back.
+            refreshLanguageActions(languageIndex);
+            return;
+        }
+        if (translator) {
+            std::unique_ptr<QTranslator> old = std::move(translator);
+            QCoreApplication::removeTranslator(old.get());
+        }
+        translator = std::move(fresh);
+        QCoreApplication::installTranslator(translator.get());
+    }
+    languageIndex = index;
+    ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
+    refreshLanguageActions(index);
+
+    Application* app = Application::instance();
+    if (persist && app && app->configService())
+        app->configService()->setValue(QStringLiteral("System/language"), index + 1);
+}
+
+void MainWindow::refreshLanguageActions(int index)
+{
+    for (int i = 0; i < languageEntries.size(); ++i) {
+        QAction* action = languageEntries.at(i).action;
+        if (!action)
+            continue;
+        action->setText(i == 0 ? QCoreApplication::translate("MainWindow", "跟随系统") : languageEntries.at(i).displayName);
+        action->setChecked(i == index);
+        action->setIcon(QIcon());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings, diagnostics export and the update entry
+
+void MainWindow::onSettingsClicked()
+{
+    openSettings(false);
+}
+
+void MainWindow::openSettings(bool diagnosticsPage)
+{
+    Application* app = Application::instance();
+    if (!app)
+        return;
+    const WhiteboardViewModel* viewModel = whiteboardViewModel();
+    const bool recordingBusy = viewModel
+        && (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
+            || viewModel->microphoneRequesting());
+
+    SettingsDialog dialog(app->configService(), app->diagnosticsService(), app->systemPermissionService(),
+                          recordingBusy, this);
+    if (diagnosticsPage)
+        dialog.showDiagnosticsPage();
+    connect(&dialog, &SettingsDialog::exportDiagnosticsRequested, this, [this, &dialog] { onExportLogsClicked(&dialog); });
+    connect(&dialog, &SettingsDialog::settingsChanged, this, &MainWindow::applySettingsFromConfig);
+    LocalUpdate::bindEntry(dialog.localUpdateButton());
+    connect(&dialog, &SettingsDialog::localUpdateRequested, this, [this, &dialog] { showLocalUpdate(&dialog); });
+    // Camera frames keep flowing while the dialog runs its own loop.
+    dialog.exec();
+    LocalUpdate::releaseWindowAnchor(&dialog, this);
+    updateGuideAvailability();
+}
+
+void MainWindow::applySettingsFromConfig()
+{
+    Application* app = Application::instance();
+    if (!app || !app->configService())
+        return;
+    const int stored = app->configService()->value(QStringLiteral("System/language"), 0).toInt();
+    if (stored >= 1 && stored <= languageEntries.size())
+        applyLanguage(stored - 1, false);
+
+    if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
+        viewModel->loadConfig(app->configService());
+        if (moduleManager)
+            moduleManager->refreshMaterialPaths();
+        updateRizadadoreChromeState();
+    }
+}
+
+bool MainWindow::workspaceBlocksUpdate() const
+{
+    const WhiteboardViewModel* viewModel = whiteboardViewModel();
+    if (!viewModel)
+        return false;
+    return viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
+        || viewModel->microphoneRequesting() || viewModel->isScanning() || viewModel->hasPendingSaves();
+}
+
+std::function<bool()> MainWindow::workspaceBusyPredicate() const
+{
+    QPointer<const MainWindow> window(this);
+    return [window] { return !window || window->workspaceBlocksUpdate(); };
+}
+
+void MainWindow::showLocalUpdate(QWidget* parent)
+{
+    LocalUpdate::openWindow(parent ? parent : this, workspaceBusyPredicate());
+}
+
+void MainWindow::onExportLogsClicked(QWidget* dialogParent)
+{
+    QWidget* parent = dialogParent ? dialogParent : this;
+    Application* app = Application::instance();
+    DiagnosticsService* diagnostics = app ? app->diagnosticsService() : nullptr;
+    if (!diagnostics) {
+        ToastWidget::show(parent, tr("诊断服务不可用"), ToastWidget::Error, kToastExportErrorMs);
+        return;
+    }
+
+    const QString defaultName = QStringLiteral("ZorviRizadadore-Diagnostics_%1.zip")
+                                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QString path = QFileDialog::getSaveFileName(parent, tr("导出日志与诊断"),
+                                                      QDir::homePath() + QLatin1Char('/') + defaultName,
+                                                      tr("ZIP 文件 (*.zip)"));
+    if (path.isEmpty())
+        return;
+
+    QString errorId;
+    if (diagnostics->exportPackage(path, &errorId)) {
+        const QString folder = QFileInfo(path).absolutePath();
+        ToastWidget::showAction(
+            parent, tr("诊断信息已导出"), tr("在文件夹中显示"),
+            [folder, path] { AppPaths::revealInFolder(folder, path); }, ToastWidget::Success, kToastResultMs);
+        return;
+    }
+    qWarning().noquote() << "Diagnostics export failed:" << errorId;
+    QString text;
+    if (errorId == QLatin1String("archive-write"))
+        text = tr("导出失败，请检查目标路径是否可写");
+    else if (errorId == QLatin1String("temporary-directory"))
+        text = tr("无法创建诊断信息临时目录");
+    else
+        text = tr("无法收集诊断信息，请查看日志");
+    ToastWidget::show(parent, text, ToastWidget::Error, kToastExportErrorMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The guide
+
+void MainWindow::showGuide() {}
+void MainWindow::updateGuideAvailability() {}
+bool MainWindow::guideOperationBlocked() const
+{
+    return false;
+}
+void MainWindow::refreshGuidePrompt() {}
+void MainWindow::persistGuideHandled() {}

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "views/LanguageEntry.h"
 #include "views/ui/FramelessWindow.h"
 
 #include <QList>
 #include <QPointer>
 #include <QTranslator>
 
+#include <functional>
+#include <memory>
+
 class DocumentOverlay;
 class GuideDialog;
 class GuideOverlay;
 class ModuleManager;
 class PopupPanel;
+class QActionGroup;
 class QBoxLayout;
 class QComboBox;
 class QGraphicsView;
@@ -37,6 +42,9 @@ class MainWindow : public FramelessWindow
 {
     Q_OBJECT
     friend class TestMainWindow;
+    friend class TestWorkspaceLanguage;
+    friend class TestWorkspaceSettings;
+    friend class TestWorkspaceGuide;
 
 public:
     explicit MainWindow(ModuleManager* moduleManager, QWidget* parent = nullptr);
@@ -128,10 +136,13 @@ private:
     void openSettings(bool diagnosticsPage);
     void applySettingsFromConfig();
     bool workspaceBlocksUpdate() const;
-    void showLocalUpdate();
+    void showLocalUpdate(QWidget* parent);
+    // True once the window is gone, else workspaceBlocksUpdate(); holds only a guarded pointer.
+    std::function<bool()> workspaceBusyPredicate() const;
 
     // Language and texts.
-    void applyLanguage(int languageId);
+    void applyLanguage(int index, bool persist);
+    void refreshLanguageActions(int index);
     void retranslateUI();
     void retranslateCaptureModes();
 
@@ -140,6 +151,11 @@ private:
     void startGuide();
     void hideGuide();
     void positionGuide();
+    void showGuide();
+    void updateGuideAvailability();
+    bool guideOperationBlocked() const;
+    void refreshGuidePrompt();
+    void persistGuideHandled();
     bool guideRunning() const;
     bool guideInvitationVisible() const;
 
@@ -194,7 +210,14 @@ private:
     QWidget* rizadadoreEmptyState = nullptr;
     QPushButton* emptyStateDiagnosticsButton = nullptr;
     int deviceStatus = 1; // 0 previewing, 1 detecting, 2 no device, 3 disconnected, 4 preview failed
-    QTranslator translator;
+    // The one translator the program installs; a new one is loaded for every switch, so a
+    // file that fails to load leaves the current language in place.
+    std::unique_ptr<QTranslator> translator;
+    // The language table with its actions: one per window, so a second window never reaches
+    // into a deleted one.
+    QList<LanguageEntry> languageEntries;
+    QActionGroup* languageActionGroup = nullptr;
+    int languageIndex = -1; // the entry in effect; -1 until one has been applied
     GuideOverlay* guideOverlay = nullptr;
     GuideDialog* guideInvitation = nullptr;
     QTimer* guideTimer = nullptr;

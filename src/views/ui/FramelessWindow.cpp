@@ -66,10 +66,15 @@ void FramelessWindow::setupTitleBar()
     barLayout->setSpacing(8);
     barLayout->setContentsMargins(10, 0, 10, 0);
 
-    auto* leading = new QWidget(titleBar);
-    leading->setFixedWidth(kSideBoxWidth);
-    leading->setAttribute(Qt::WA_TransparentForMouseEvents);
-    barLayout->addWidget(leading);
+    // The side boxes hold the subclass's widgets (a menu bar at the left, buttons at the
+    // right); both are as wide as the wider one, so the title stays centred.
+    titleBarLeadingBox = new QWidget(titleBar);
+    titleBarLeadingBox->setFixedWidth(kSideBoxWidth);
+    titleBarLeadingBox->installEventFilter(this);
+    titleBarLeadingLayout = new QHBoxLayout(titleBarLeadingBox);
+    titleBarLeadingLayout->setSpacing(8);
+    titleBarLeadingLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addWidget(titleBarLeadingBox);
     barLayout->addStretch(1);
 
     titleLabel = new QLabel(windowTitle(), titleBar);
@@ -80,19 +85,33 @@ void FramelessWindow::setupTitleBar()
     barLayout->addWidget(titleLabel, 0, Qt::AlignVCenter);
     barLayout->addStretch(1);
 
-    auto* trailing = new QWidget(titleBar);
-    trailing->setFixedWidth(kSideBoxWidth);
-    auto* trailingBox = new QHBoxLayout(trailing);
+    titleBarTrailingBox = new QWidget(titleBar);
+    titleBarTrailingBox->setFixedWidth(kSideBoxWidth);
+    titleBarTrailingBox->installEventFilter(this);
+    auto* trailingBox = new QHBoxLayout(titleBarTrailingBox);
     trailingBox->setContentsMargins(0, 0, 0, 0);
     trailingBox->addStretch(1);
     titleBarTrailingLayout = new QHBoxLayout();
     titleBarTrailingLayout->setSpacing(8);
     titleBarTrailingLayout->setContentsMargins(0, 0, 0, 0);
     trailingBox->addLayout(titleBarTrailingLayout);
-    barLayout->addWidget(trailing);
+    barLayout->addWidget(titleBarTrailingBox);
 
     applyTitleLabelColor();
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, titleLabel, [this] { applyTitleLabelColor(); });
+}
+
+void FramelessWindow::equalizeTitleBarSides()
+{
+    if (!titleBarLeadingBox || !titleBarTrailingBox)
+        return;
+    const int width = qMax(kSideBoxWidth, qMax(titleBarLeadingBox->layout()->sizeHint().width(),
+                                               titleBarTrailingBox->layout()->sizeHint().width()));
+    if (titleBarLeadingBox->width() == width && titleBarTrailingBox->width() == width
+        && titleBarLeadingBox->minimumWidth() == width)
+        return;
+    titleBarLeadingBox->setFixedWidth(width);
+    titleBarTrailingBox->setFixedWidth(width);
 }
 
 void FramelessWindow::applyTitleLabelColor()
@@ -144,6 +163,8 @@ void FramelessWindow::changeEvent(QEvent* event)
 // of the subclass accept their presses, so they never start a drag.
 bool FramelessWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == titleBarLeadingBox || watched == titleBarTrailingBox) && event->type() == QEvent::LayoutRequest)
+        equalizeTitleBarSides();
     if (watched != titleBar)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

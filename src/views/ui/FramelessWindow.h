@@ -7,7 +7,7 @@ class QHBoxLayout;
 class QLabel;
 
 // Base of the workspace window: the window's own 44 px title band (title centred, the
-// subclass's buttons at its right end) above the content widget. On this platform the window
+// subclass's widgets at its two ends) above the content widget. On this platform the window
 // keeps the window manager's decoration; the band lies below its title bar, dragging the band
 // moves the window and a double click toggles the maximised state.
 class FramelessWindow : public QWidget
@@ -30,6 +30,8 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The subclass's widgets at the left and at the right end of the band.
+    QHBoxLayout* titleBarLeadingLayout = nullptr;
     QHBoxLayout* titleBarTrailingLayout = nullptr;
     QWidget* contentWidget = nullptr;
 
@@ -41,9 +43,12 @@ private:
     void beginTitleBarDrag();
     void teardownMacDragMonitor();
     void applyTitleLabelColor();
+    void equalizeTitleBarSides();
 
     QWidget* titleBar = nullptr;
     QLabel* titleLabel = nullptr;
+    QWidget* titleBarLeadingBox = nullptr;
+    QWidget* titleBarTrailingBox = nullptr;
     bool nativeTitleBarApplied = false;
     // A left press on the empty band that may become a drag.
     bool titleBarPressed = false;

@@ -90,6 +90,8 @@ constexpr TokenValues kTokens[] = {
 const QString kStyleSheetPath = QStringLiteral(":/styles/app.qss");
 // Not a token: the main window's title band uses bg-hover in light and bg-card in dark mode.
 const QString kTitleBarPlaceholder = QStringLiteral("{{titlebar-bg}}");
+// The head of the font list: the regional CJK face of the interface language, when it has one.
+const QString kLeadingFontPlaceholder = QStringLiteral("{{font-lead}}");
 
 QHash<QString, QString> buildPalette(bool dark)
 {
@@ -295,6 +297,8 @@ QString ThemeManager::buildStyleSheet() const
     const QHash<QString, QString>& palette = currentPalette();
     sheet.replace(kTitleBarPlaceholder, palette.value(m_mode == Dark ? QStringLiteral("bg-card")
                                                                      : QStringLiteral("bg-hover")));
+    sheet.replace(kLeadingFontPlaceholder,
+                  m_leadingFontFamily.isEmpty() ? QString() : QStringLiteral("\"%1\", ").arg(m_leadingFontFamily));
     // No value holds a brace, so the order of the replacements does not matter.
     for (auto it = palette.cbegin(); it != palette.cend(); ++it)
         sheet.replace(QStringLiteral("{{") + it.key() + QStringLiteral("}}"), it.value());
@@ -310,6 +314,14 @@ void ThemeManager::applyStyleSheet()
     if (sheet.isEmpty())
         return;
     app->setStyleSheet(sheet);
+}
+
+void ThemeManager::setLeadingFontFamily(const QString& family)
+{
+    if (family == m_leadingFontFamily)
+        return;
+    m_leadingFontFamily = family;
+    applyStyleSheet();
 }
 
 int ThemeManager::pixelExtent(int logical, qreal ratio)

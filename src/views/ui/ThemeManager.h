@@ -52,6 +52,10 @@ public:
     void applyStyleSheet();
     // The style-sheet resource with every known placeholder filled for the current mode.
     QString buildStyleSheet() const;
+    // The font family put first in the style sheet's font list (empty for none), so Han
+    // characters take the regional forms of the interface language. Re-applies the sheet.
+    void setLeadingFontFamily(const QString& family);
+    QString leadingFontFamily() const { return m_leadingFontFamily; }
 
     // Monochrome SVGs drawn in "currentColor", tinted and rendered for the given ratio
     // (the application's ratio when it is not a positive finite number; never below 1).
@@ -87,4 +91,5 @@ private:
     QHash<QString, QString> m_lightPalette;
     QHash<QString, QString> m_darkPalette;
     SystemAppearance* m_systemAppearance = nullptr;
+    QString m_leadingFontFamily;
 };
