@@ -16,7 +16,9 @@ function(rz_add_test name)
   target_link_libraries(${name} PRIVATE rz_test_support ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_LOGGING_RULES=qt.qpa.*=false" "RZ_BUILD_DIR=${CMAKE_BINARY_DIR}"
-          "RZ_APP_EXECUTABLE=${RZ_MACOS_DIR}/ZorviRizadadore" "QXSDK_BACKENDS=virtual")
+          "RZ_APP_EXECUTABLE=${RZ_MACOS_DIR}/ZorviRizadadore" "QXSDK_BACKENDS=virtual"
+          # The interface follows the system's language: the tests expect the source texts.
+          "LANGUAGE=zh_CN")
   if(T_LABEL STREQUAL "unit" OR T_LABEL STREQUAL "widget")
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()

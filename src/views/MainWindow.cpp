@@ -6,6 +6,7 @@
 #include "services/ConfigService.h"
 #include "services/SystemPermissionService.h"
 #include "services/DiagnosticsService.h"
+#include "services/SystemPermissionService.h"
 #include "services/update/LocalUpdate.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
@@ -18,6 +19,9 @@
 #include "views/RecentThumbnail.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
+#include "views/GuideDialog.h"
+#include "views/GuideOverlay.h"
+#include "views/OnboardingContent.h"
 #include "views/SettingsDialog.h"
 #include "views/SmoothRoundedButton.h"
 #include "views/SmoothRoundedPanel.h"
@@ -2556,20 +2560,6 @@ void MainWindow::applyRizadadoreIcons()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Parts of the window that are filled in later: title-bar buttons and menu, device popover and
-// status texts, recent materials, settings and diagnostics, languages, icons and the guide.
-
-void MainWindow::setupGuide() {}
-
-void MainWindow::startGuide() {}
-void MainWindow::hideGuide() {}
-void MainWindow::positionGuide() {}
-bool MainWindow::guideInvitationVisible() const
-{
-    return false;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Title-bar buttons and the menu bar
 
 void MainWindow::setupTitleBarButtons()
@@ -2887,11 +2877,313 @@ void MainWindow::onExportLogsClicked(QWidget* dialogParent)
 // ---------------------------------------------------------------------------------------------
 // The guide
 
-void MainWindow::showGuide() {}
-void MainWindow::updateGuideAvailability() {}
+namespace {
+
+constexpr int kGuideTickMs = 750;
+constexpr int kGuideRefusalMs = 3500;
+constexpr int kGuideSteps = 10;
+
+} // namespace
+
+void MainWindow::setupGuide()
+{
+    Application* app = Application::instance();
+    ConfigService* config = app ? app->configService() : nullptr;
+    guideHandled = config && config->value(QStringLiteral("UI/OnboardingHandled"), false).toBool();
+    guideStep = -1;
+
+    guideOverlay = new GuideOverlay(this);
+    guideOverlay->hide();
+    guideInvitation = new GuideDialog(previewContainer);
+    guideInvitation->setObjectName(QStringLiteral("onboardingInvitation"));
+    guideInvitation->hide();
+
+    GuideDialog* card = guideOverlay->guideDialog();
+    connect(card, &GuideDialog::nextGuide, this, [this] {
+        if (guideStep >= 0 && guideStep < kGuideSteps - 1) {
+            ++guideStep;
+            showGuide();
+        } else if (guideStep == kGuideSteps - 1) {
+            guideHandled = true;
+            guideStep = -1;
+            hideGuide();
+        } else {
+            hideGuide();
+        }
+    });
+    connect(card, &GuideDialog::previousGuide, this, [this] {
+        if (guideStep >= 1 && guideStep <= kGuideSteps - 1)
+            --guideStep;
+        showGuide();
+    });
+    connect(card, &GuideDialog::stepRequested, this, [this](int index) {
+        if (index >= 0 && index < kGuideSteps && guideRunning())
+            guideStep = index;
+        showGuide();
+    });
+    connect(card, &GuideDialog::exitGuide, this, &MainWindow::hideGuide);
+
+    connect(guideInvitation, &GuideDialog::exitGuide, this, &MainWindow::hideGuide);
+    connect(guideInvitation, &GuideDialog::nextGuide, this, &MainWindow::startGuide);
+    connect(guideInvitation, &GuideDialog::geometryChanged, this, &MainWindow::positionGuide);
+
+    guideTimer = new QTimer(this);
+    guideTimer->setInterval(kGuideTickMs);
+    connect(guideTimer, &QTimer::timeout, this, &MainWindow::updateGuideAvailability);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
+        if (guideHandled && !guideRunning() && !guideInvitationShown)
+            return;
+        guideTimer->start();
+        updateGuideAvailability();
+    });
+    if (!guideHandled)
+        guideTimer->start();
+
+    if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
+        const auto workflowChanged = [this] {
+            const WhiteboardViewModel* model = whiteboardViewModel();
+            if (guideRunning() && model
+                && (model->isPreparing() || model->isRecording() || model->isFinalizing() || model->isScanning()
+                    || model->microphoneRequesting()))
+                hideGuide();
+            updateGuideAvailability();
+        };
+        connect(viewModel, &WhiteboardViewModel::recordingStateChanged, this, workflowChanged);
+        connect(viewModel, &WhiteboardViewModel::microphoneRequestingChanged, this, workflowChanged);
+        connect(viewModel, &WhiteboardViewModel::documentStateChanged, this, workflowChanged);
+    }
+    if (app && app->systemPermissionService()) {
+        connect(app->systemPermissionService(), &SystemPermissionService::permissionsChanged, this, [this] {
+            refreshDeviceStatusLabel();
+            updateGuideAvailability();
+        });
+    }
+}
+
+bool MainWindow::guideInvitationVisible() const
+{
+    return guideInvitation && guideInvitation->isVisible();
+}
+
+void MainWindow::startGuide()
+{
+    if (!guideOverlay)
+        return;
+    // The start runs once the click that asked for it has finished.
+    QTimer::singleShot(0, this, [this] {
+        if (!guideOverlay)
+            return;
+        for (QWidget* popup : {static_cast<QWidget*>(cameraControlPopover), static_cast<QWidget*>(recentMaterialsPopover),
+                               captureModePicker})
+            if (popup)
+                popup->hide();
+        if (guideOperationBlocked()) {
+            ToastWidget::show(this, tr("请在录像或权限处理结束后再查看新手引导"), ToastWidget::Info, kGuideRefusalMs);
+            return;
+        }
+        guideTimer->start();
+        if (!guideRunning())
+            guidePanelCollapsedBefore = annotationPanelCollapsed;
+        guideInvitationShown = 0;
+        guideInvitation->hide();
+        guideHandled = true;
+        guideStep = 0;
+        persistGuideHandled();
+        showGuide();
+    });
+}
+
+void MainWindow::persistGuideHandled()
+{
+    Application* app = Application::instance();
+    if (!app || !app->configService())
+        return;
+    app->configService()->setValue(QStringLiteral("UI/OnboardingHandled"), guideHandled);
+    app->configService()->save();
+}
+
+void MainWindow::hideGuide()
+{
+    if (!guideOverlay || !guideInvitation)
+        return;
+    const bool restore = guideRunning() || !guideOverlay->isHidden();
+    guideHandled = true;
+    guideStep = -1;
+    persistGuideHandled();
+    guideInvitationShown = 0;
+    guideOverlay->hide();
+    guideInvitation->hide();
+    guideTimer->stop();
+    if (restore)
+        setAnnotationPanelCollapsed(guidePanelCollapsedBefore, false);
+}
+
+void MainWindow::showGuide()
+{
+    if (!guideOverlay || !guideRunning())
+        return;
+    const QList<OnboardingStep> steps = OnboardingContent::steps();
+    if (guideStep >= steps.size())
+        return;
+    const OnboardingStep& step = steps.at(guideStep);
+    // The drawing and view steps need the full rail; the others keep what the user had.
+    const bool needsRail = step.index >= 1 && step.index <= 4;
+    setAnnotationPanelCollapsed(needsRail ? false : guidePanelCollapsedBefore, false);
+
+    QList<QString> titles;
+    for (const OnboardingStep& each : steps)
+        titles << each.title;
+    GuideDialog* card = guideOverlay->guideDialog();
+    card->setStepTitles(titles);
+    card->setStep(guideStep, kGuideSteps, step.title, step.summary, step.iconPath);
+    guideOverlay->show();
+    positionGuide();
+}
+
+void MainWindow::positionGuide()
+{
+    if (!previewContainer)
+        return;
+    if (guideInvitation && !guideInvitation->isHidden()) {
+        const int width = previewContainer->width();
+        const int height = previewContainer->height();
+        guideInvitation->setAvailableHeight(qMax(120, height - 150));
+        guideInvitation->adjustSize();
+        guideInvitation->move(qMax(16, (width - guideInvitation->width()) / 2), 20);
+        guideInvitation->raise();
+    }
+    if (!guideOverlay || !guideRunning())
+        return;
+    guideOverlay->setGeometry(0, 0, width(), height());
+
+    const QList<OnboardingStep> steps = OnboardingContent::steps();
+    const int index = guideStep < steps.size() ? steps.at(guideStep).index : -1;
+    QList<QWidget*> targets;
+    const auto inRail = [this](const char* name) {
+        return rizadadoreToolRail ? rizadadoreToolRail->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    };
+    switch (index) {
+    case 0:
+        targets << cameraEntryButton;
+        break;
+    case 1:
+        for (const char* name : {"tool_pencil", "tool_line", "tool_arrow", "tool_rect", "tool_ellipse"})
+            targets << inRail(name);
+        break;
+    case 2:
+        if (rizadadoreToolRail)
+            for (QWidget* row : rizadadoreToolRail->findChildren<QWidget*>(QStringLiteral("annotationPropertyRow")))
+                targets << row;
+        break;
+    case 3:
+        for (const char* name : {"tool_eraser", "tool_undo", "tool_redo", "tool_clear"})
+            targets << inRail(name);
+        break;
+    case 4:
+        if (documentNavigation && documentNavigation->isVisibleTo(this))
+            targets << documentNavigation;
+        else
+            for (const char* name : {"tool_zoom_in", "tool_zoom_out", "tool_fit", "tool_rotate"})
+                targets << inRail(name);
+        break;
+    case 5:
+    case 6:
+    case 7:
+        targets << rizadadoreActionDock;
+        break;
+    case 8:
+        targets << rizadadoreRecentMaterials;
+        break;
+    case 9:
+        targets << titleSettingsBtn << titleGuideBtn;
+        break;
+    default:
+        break;
+    }
+
+    const auto rectOf = [this](QWidget* widget) {
+        return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    };
+    QList<QRect> rects;
+    for (QWidget* widget : std::as_const(targets))
+        if (widget && widget->isVisibleTo(this))
+            rects << rectOf(widget);
+    if (rects.isEmpty()) {
+        if (rizadadoreToolRail && rizadadoreToolRail->isVisibleTo(this))
+            rects << rectOf(rizadadoreToolRail);
+        else if (captureModeToggle && captureModeToggle->isVisibleTo(this))
+            rects << rectOf(captureModeToggle);
+    }
+    guideOverlay->setHighlights(rects);
+    if (!guideOverlay->isHidden())
+        guideOverlay->raise();
+}
+
 bool MainWindow::guideOperationBlocked() const
 {
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return true;
+    if ((cameraControlPopover && cameraControlPopover->isVisible())
+        || (recentMaterialsPopover && recentMaterialsPopover->isVisible()))
+        return true;
+    if (const WhiteboardViewModel* viewModel = whiteboardViewModel()) {
+        if (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
+            || viewModel->isScanning() || viewModel->microphoneRequesting())
+            return true;
+    }
+    Application* app = Application::instance();
+    if (app && app->systemPermissionService()) {
+        const QList<SystemPermissionInfo> permissions = app->systemPermissionService()->permissions();
+        for (const SystemPermissionInfo& info : permissions)
+            if (info.pending)
+                return true;
+    }
     return false;
 }
-void MainWindow::refreshGuidePrompt() {}
-void MainWindow::persistGuideHandled() {}
+
+void MainWindow::updateGuideAvailability()
+{
+    if (!guideOverlay || !guideInvitation)
+        return;
+    const bool eligible = isVisible() && !isMinimized() && isActiveWindow()
+        && QGuiApplication::applicationState() == Qt::ApplicationActive;
+    bool blocked = guideOperationBlocked();
+    if (guideRunning()) {
+        guideOverlay->show();
+        if (eligible && !blocked)
+            positionGuide();
+        return;
+    }
+    if (!blocked) {
+        for (ToastWidget* toast : findChildren<ToastWidget*>()) {
+            if (toast->isVisible()) {
+                blocked = true;
+                break;
+            }
+        }
+    }
+    if (!blocked && QGuiApplication::mouseButtons() != Qt::NoButton)
+        blocked = true;
+
+    if (guideInvitationShown == 0 && !guideHandled && eligible && !blocked) {
+        guideInvitationShown = 1;
+        refreshGuidePrompt();
+    }
+    if (eligible && !blocked) {
+        guideInvitation->setVisible(guideInvitationShown == 1);
+        if (guideInvitationShown == 1)
+            positionGuide();
+    } else {
+        guideInvitation->hide();
+    }
+}
+
+void MainWindow::refreshGuidePrompt()
+{
+    if (!guideInvitation)
+        return;
+    if (guideInvitationShown == 1)
+        guideInvitation->setWelcome(tr("认识你的工作台"),
+                                    tr("每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。"), QString());
+    positionGuide();
+}

@@ -7,6 +7,7 @@
 #include "services/ConfigService.h"
 #include "views/LanguageEntry.h"
 #include "views/MainWindow.h"
+#include "views/SettingsDialog.h"
 #include "views/ui/ThemeManager.h"
 
 #include "RzTestEnv.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -259,8 +261,21 @@ private slots:
         QSignalSpy triggered(settings, &QAction::triggered);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
+        // The shortcut opens the modal settings dialog: it is closed from a timer.
+        QPointer<QWidget> opened;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget())) {
+                opened = dialog;
+                closer.stop();
+                dialog->reject();
+            }
+        });
+        closer.start();
         QTest::keyClick(w->windowHandle(), Qt::Key_Comma, Qt::ControlModifier);
         QCOMPARE(triggered.count(), 1);
+        QVERIFY(!closer.isActive());
 
         QMenu* theme = nullptr;
         for (QAction* action : menuActions(w->macMenuBar))

@@ -17,10 +17,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTimer>
 #include <QtTest/QtTest>
 
@@ -129,7 +128,7 @@ private slots:
             dialogParent = dialog->parentWidget();
             proposed = dialog->directory().absolutePath() + "/" + dialog->findChild<QLineEdit*>()->text();
             dialog->selectFile(target);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         w->onExportLogsClicked(nullptr);
 
@@ -175,7 +174,7 @@ private slots:
         blocker.close();
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             dialog->findChild<QLineEdit*>()->setText(blocker.fileName() + "/diag.zip");
-            dialog->done(QDialog::Accepted);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Diagnostics export failed: archive-write")));
         w->onExportLogsClicked(nullptr);
@@ -189,12 +188,12 @@ private slots:
     // dialog, and a saved language is applied at once.
     void settingsDialogDrivesExportAndLanguage()
     {
-        QWidget* saveParent = nullptr;
+        bool savedFromSettings = false;
         bool updateHidden = false;
         whenModal<SettingsDialog>([&](SettingsDialog* settings) {
             updateHidden = settings->localUpdateButton() && !settings->localUpdateButton()->isVisibleTo(settings);
             whenModal<QFileDialog>([&](QFileDialog* dialog) {
-                saveParent = dialog->parentWidget();
+                savedFromSettings = dialog->parentWidget() == settings;
                 dialog->reject();
             });
             emit settings->exportDiagnosticsRequested();
@@ -204,7 +203,7 @@ private slots:
         });
         w->openSettings(true);
         QVERIFY(updateHidden);
-        QVERIFY(qobject_cast<SettingsDialog*>(saveParent));
+        QVERIFY(savedFromSettings);
         QCOMPARE(QCoreApplication::translate("MainWindow", "设置"), QStringLiteral("Settings"));
 
         // Ctrl+, opens the dialog from the rebuilt menu bar.
@@ -212,14 +211,14 @@ private slots:
         bool opened = false;
         whenModal<SettingsDialog>([&](SettingsDialog* settings) {
             opened = true;
-            Application::instance()->configService()->setValue(QStringLiteral("System/language"), 2);
             settings->reject();
         });
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w->windowHandle(), Qt::Key_Comma, Qt::ControlModifier);
         QVERIFY(rztest::waitUntil([&] { return opened; }));
-        QVERIFY(rztest::waitUntil([&] { return QCoreApplication::translate("MainWindow", "设置") == QStringLiteral("设置"); }));
+        w->languageEntries.at(1).action->trigger();
+        QCOMPARE(QCoreApplication::translate("MainWindow", "设置"), QStringLiteral("设置"));
     }
 
     // A photo whose save has not run yet keeps the workspace busy for the updater; the busy
@@ -227,19 +226,21 @@ private slots:
     void pendingSaveBlocksUpdates()
     {
         QVERIFY(!w->workspaceBlocksUpdate());
-        // Every pool thread waits, so the photo's save stays queued until released.
-        QThreadPool* pool = QThreadPool::globalInstance();
-        QSemaphore hold;
-        const int threads = pool->maxThreadCount();
-        for (int i = 0; i < threads; ++i)
-            pool->start([&hold] { hold.acquire(); });
+        // A photo's save runs on the pool for a while (effect, composition, JPEG encoding):
+        // right after the capture it is still pending, and the workspace is busy with it.
         const std::function<bool()> busy = w->workspaceBusyPredicate();
-        vm()->captureScreen();
-        QVERIFY(vm()->hasPendingSaves());
-        QVERIFY(w->workspaceBlocksUpdate());
-        QVERIFY(busy());
-        hold.release(threads);
-        QVERIFY(rztest::waitUntil([&] { return !w->workspaceBlocksUpdate(); }));
+        bool seenPending = false;
+        QVERIFY(rztest::waitUntil([&] {
+            vm()->captureScreen();
+            if (vm()->hasPendingSaves()) {
+                seenPending = true;
+                return w->workspaceBlocksUpdate() && busy();
+            }
+            return false;
+        }));
+        QVERIFY(seenPending);
+        QVERIFY(rztest::waitUntil([&] { return !vm()->hasPendingSaves(); }));
+        QVERIFY(!w->workspaceBlocksUpdate());
         QVERIFY(!busy());
 
         // A window that is gone counts as busy.

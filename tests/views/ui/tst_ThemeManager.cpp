@@ -325,7 +325,8 @@ private slots:
         QCOMPARE(band.match(sheet).captured(1), titleBand);
     }
 
-    // The rules name exactly the tokens that have a user in the sheet, plus the title band.
+    // The rules name exactly the tokens that have a user in the sheet, plus the title band and
+    // the leading font.
     void sheetUsesEveryStyledToken()
     {
         const QSet<QString> used = placeholdersIn(rawStyleSheet());
@@ -337,8 +338,20 @@ private slots:
             expected.remove(QString::fromLatin1(unused));
         QCOMPARE(expected.size(), 55);
         expected.insert(QStringLiteral("titlebar-bg"));
+        expected.insert(QStringLiteral("font-lead"));
         QCOMPARE(used - expected, QSet<QString>());
         QCOMPARE(expected - used, QSet<QString>());
+    }
+
+    // The regional face of the interface language heads the font list; none leaves the list
+    // as written.
+    void leadingFontHeadsTheFontList()
+    {
+        static const QRegularExpression family(QStringLiteral("font-family:\\s*([^;]+);"));
+        theme->setLeadingFontFamily(QStringLiteral("Noto Sans CJK JP"));
+        QVERIFY(family.match(theme->buildStyleSheet()).captured(1).startsWith(QStringLiteral("\"Noto Sans CJK JP\", \"PingFang SC\"")));
+        theme->setLeadingFontFamily(QString());
+        QVERIFY(family.match(theme->buildStyleSheet()).captured(1).startsWith(QStringLiteral("\"PingFang SC\"")));
     }
 
     void shortcuts_data()
