@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Vlastnosti zařízení</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Zařízení %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Průvodce</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Zavřít průvodce</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Přeskočit</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Spustit průvodce</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Začít</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Další</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Přejít na krok %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Zpracování obrázku dokončeno</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Aktualizovat ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Aktuální verze %1  →  dostupná verze %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Diagnostiku nelze shromáždit. Zkontrolujte protokoly.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Vyberte zařízení, rozlišení a upravte obraz</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Složka obrázků</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Složka videí</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Zpracování...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Fotky a záznamy se zde zobrazí po pořízení</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Průvodce otevřete po skončení nahrávání nebo žádosti o oprávnění</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Seznamte se s pracovní plochou</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Vždy jen jeden krátký tip, zařízení není potřeba. Kdykoli jej přeskočte a znovu otevřete z titulkového pruhu.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Hledání zařízení</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Čekejte, hledá se dostupný vizualizér</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Nebylo zjištěno žádné zařízení</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Připojte vizualizér Zorvi nebo zkontrolujte připojení USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Spojení se zařízením bylo přerušeno</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>Živý náhled se obnoví po opětovném připojení zařízení</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Náhled nelze spustit</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Znovu vyberte zařízení nebo rozlišení; pokud to nepomůže, připojte znovu USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Je vyžadován přístup ke kameře</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Přístup ke kameře je omezen systémem</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Zkontrolujte oprávnění kamery v „Nastavení → Obecné → Systémová oprávnění“ nebo otevřete diagnostiku zařízení.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Zavřít okno</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Připojení a výběr zařízení</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Klepnutím na vstup zařízení vlevo nahoře vyberte zařízení nebo rozlišení. Žádný obraz? Nejprve zkontrolujte připojení USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Vezměte pero</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>V režimu fotky nebo nahrávání vyberte vpravo pero a pište tažením po obraze. Čáry, šipky a tvary najdete také zde.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Úprava tahů</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Barvu vyberte ze vzorků, tloušťku posuvníkem a níže přepněte styl čáry. Platí jen pro to, co nakreslíte dál.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Mazání a vracení zpět</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Guma maže jen to, přes co přejede. Smazali jste víc? Klikněte na „Zpět“; „Vymazat“ odstraní všechny poznámky.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Prohlédněte si detaily</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>„Přiblížit“ platí hned; po přiblížení táhněte obraz prostředním tlačítkem myši. „Přizpůsobit“ vrátí celý obraz a tlačítko otočení změní orientaci.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Fotky a zmrazení</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Šipka dole přepíná režimy. Vločka vedle tlačítka fotky zmrazí obraz, dalším klepnutím jej obnovíte. Před změnou režimu obnovte živý náhled.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Nahrávání a zvuk</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Přepněte na nahrávání, klepněte na spustit a pak na zastavit. Chcete-li zvuk, nejprve zapněte mikrofon; po zastavení počkejte na dokončení uložení.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Naskenujte dokument</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Přepněte na dokument; ve výchozím stavu se ořezává automaticky. Pokud rozpoznání nesedí, přetáhněte čtyři rohy ručně a klepněte na „Skenovat dokument“. Uloží se jako jeden obrázek.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Kde najít fotky a záznamy</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Vlevo dole najdete 6 posledních obrázků nebo záznamů. Starší soubory otevřete ze složky fotek nebo záznamů.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Nastavení a nápověda</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Žádný obraz? Zkontrolujte oprávnění v nastavení nebo otevřete diagnostiku zařízení. Průvodce znovu zobrazíte tlačítkem vlevo od nastavení.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Uložení se nezdařilo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Vybrat...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otevřít</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Nahrávání se nezdařilo</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Stejné jako aktuální rozlišení náhledu</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Obecné</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Fotky</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Nahrávání</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Klávesové zkratky</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnostika zařízení</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Podle systému</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Světlý</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Tmavý</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Motiv</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Systémová oprávnění</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Vyberte, kam ukládat fotky</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Umístění uložení</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formát</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Obraz + poznámky</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Pouze původní obraz</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Výstup poznámek</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Výstupní velikost</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Pořadové číslo</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Datum a čas</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Pouze předpona</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Pojmenování</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Předpona názvu souboru</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Při fotografování přehrát zvuk závěrky</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Zvuky</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Vyberte, kam ukládat záznamy</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Zahrnout živé poznámky</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Poznámky</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Nahrávat zvuk mikrofonu</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Používá výchozí mikrofon systému; po zahájení nahrávání nelze změnit</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Zmrazit / obnovit</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Spustit / zastavit nahrávání</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pero</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Znovu</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Zavřít vyskakovací panely</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Kontroluje systém a připojená videozařízení. Aktualizuje se automaticky při připojení nebo odebrání zařízení.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Souhrn systému</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Zařízení připojená k tomuto počítači</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Rozpoznání</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Kopírovat informace o zařízení</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Exportovat diagnostický balíček</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Všechna práva vyhrazena.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Nastavení nelze zapsat do souboru, změny se po restartu ztratí</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Neznámé oprávnění</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Pro živý náhled, fotky a záznamy</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Používá se jen při nahrávání zvuku</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Povoleno</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Nevyžádáno</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Nepovoleno</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Omezeno systémem nebo organizací</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Spravováno systémem</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Nelze určit</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Požádat o přístup</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Otevřít nastavení systému</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Žádá se…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Nelze požádat o systémové oprávnění</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Nelze otevřít nastavení systémových oprávnění</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Mikrofon je omezen systémem nebo organizací</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Přístup k mikrofonu není povolen, zůstává vypnutý</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Nelze požádat o přístup k mikrofonu</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Přístup k mikrofonu není povolen. Povolte jej v části „Systémová oprávnění“.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Mikrofon nyní nelze použít</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Aplikace: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Operační systém: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Jádro: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architektura: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Oprávnění %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Diagnostické rozhraní není k dispozici</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Nebylo zjištěno žádné připojené zařízení</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Zobrazeno %1 z %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>Celkem %1</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Podporováno</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Zjištěno, zatím nepodporováno</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Zjištěno, VID/PID nelze přečíst</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Jiné videozařízení</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (potvrzeno)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Jiné</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Neznámé</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Nepojmenované zařízení</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Nedostupné</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Informace o zařízení zkopírovány</translation>
     </message>
 </context>
 <context>

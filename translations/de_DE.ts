@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Geräteeigenschaften</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Gerät %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Einführung schließen</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Einführung starten</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Loslegen</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Zu Schritt %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Bildverarbeitung abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>ZorviRizadadore aktualisieren</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Aktuelle Version %1  →  verfügbare Version %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Diagnose kann nicht erfasst werden. Bitte prüfen Sie die Protokolle.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Gerät und Auflösung wählen und das Bild einstellen</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Videoordner</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Fotos und Aufnahmen erscheinen hier, sobald sie erstellt sind</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Bitte öffnen Sie die Einführung, wenn die Aufnahme oder Berechtigungsanfrage beendet ist</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Lernen Sie Ihren Arbeitsbereich kennen</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Immer nur ein kurzer Tipp, kein Gerät nötig. Jederzeit überspringen und über die Titelleiste erneut öffnen.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Geräte werden gesucht</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Bitte warten, es wird nach einer verfügbaren Dokumentenkamera gesucht</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Kein Gerät erkannt</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Schließen Sie eine Zorvi-Dokumentenkamera an oder prüfen Sie die USB-Verbindung</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Die Verbindung zum Gerät wurde unterbrochen</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>Die Live-Vorschau wird fortgesetzt, sobald das Gerät wieder verbunden ist</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Vorschau kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Wählen Sie Gerät oder Auflösung erneut; schlägt das fehl, stecken Sie das USB-Kabel neu ein</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Kamerazugriff erforderlich</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Kamerazugriff ist durch das System eingeschränkt</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Prüfen Sie die Kameraberechtigung unter „Einstellungen → Allgemein → Systemberechtigungen“ oder öffnen Sie die Gerätediagnose.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Gerät verbinden und auswählen</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Klicken Sie oben links auf den Gerätezugang, um Gerät oder Auflösung zu wählen. Kein Bild? Prüfen Sie zuerst die USB-Verbindung.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Zum Stift greifen</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>Wählen Sie im Foto- oder Aufnahmemodus rechts den Stift und ziehen Sie zum Schreiben über das Bild. Linien, Pfeile und Formen finden Sie hier ebenfalls.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Striche anpassen</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Farbe über die Farbfelder wählen, Stärke mit dem Regler einstellen und darunter die Linienart wechseln. Gilt nur für das, was Sie als Nächstes zeichnen.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Radieren und rückgängig machen</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Der Radierer entfernt nur, was er überstreicht. Zu viel gelöscht? Klicken Sie auf „Rückgängig“; „Leeren“ entfernt alle Anmerkungen.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Details ansehen</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>„Vergrößern“ wirkt sofort; danach ziehen Sie das Bild mit der mittleren Maustaste. „Einpassen“ zeigt wieder das ganze Bild, die Drehtaste ändert die Ausrichtung.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Fotos und Einfrieren</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Der Pfeil unten wechselt den Modus. Die Schneeflocke neben der Fototaste friert das Bild ein, ein weiterer Klick setzt es fort. Setzen Sie vor einem Moduswechsel die Live-Vorschau fort.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Aufnahme und Ton</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Wechseln Sie zur Aufnahme, klicken Sie auf Start und dann auf Stopp. Für Ton zuerst das Mikrofon einschalten; nach dem Stoppen warten, bis das Speichern fertig ist.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Ein Dokument scannen</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Wechseln Sie zu Dokument; standardmäßig wird automatisch zugeschnitten. Stimmt die Erkennung nicht, ziehen Sie die vier Ecken von Hand und klicken Sie auf „Dokument scannen“. Gespeichert wird ein einzelnes Bild.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Fotos und Aufnahmen finden</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Unten links sehen Sie die 6 neuesten Bilder oder Aufnahmen. Ältere Dateien öffnen Sie im Foto- oder Aufnahmeordner.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Einstellungen und Hilfe</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Kein Bild? Prüfen Sie in den Einstellungen die Berechtigungen oder öffnen Sie die Gerätediagnose. Um die Einführung erneut zu sehen, klicken Sie auf die Schaltfläche links neben den Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Speichern fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Wie die aktuelle Vorschauauflösung</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Gerätediagnose</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Systemeinstellung</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Systemberechtigungen</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Speicherort für Fotos wählen</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Bild + Anmerkungen</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Nur Originalbild</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Anmerkungsausgabe</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Ausgabegröße</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Laufende Nummer</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Nur Präfix</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Benennung</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Dateinamenpräfix</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Beim Fotografieren Auslöseton abspielen</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Speicherort für Aufnahmen wählen</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Live-Anmerkungen einbeziehen</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Mikrofonton aufnehmen</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Verwendet das Standardmikrofon des Systems; nach Aufnahmebeginn nicht änderbar</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Einfrieren / fortsetzen</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Aufnahme starten / beenden</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Einblendungen schließen</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Prüft das System und die angeschlossenen Videogeräte. Aktualisiert sich automatisch, wenn ein Gerät angeschlossen oder entfernt wird.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Systemübersicht</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>An diesen Computer angeschlossene Geräte</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Geräteinformationen kopieren</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Diagnosepaket exportieren</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Einstellungen können nicht gespeichert werden; Änderungen gehen nach einem Neustart verloren</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Unbekannte Berechtigung</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Für Live-Vorschau, Fotos und Aufnahmen</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Nur bei Tonaufnahmen verwendet</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Nicht angefragt</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Durch System oder Organisation eingeschränkt</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Vom System verwaltet</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Unbestimmt</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Zugriff anfordern</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Wird angefordert…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Systemberechtigung kann nicht angefordert werden</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Systemberechtigungseinstellungen können nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Das Mikrofon ist durch das System oder Ihre Organisation eingeschränkt</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Mikrofonzugriff nicht erlaubt, bleibt ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Mikrofonzugriff kann nicht angefordert werden</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Mikrofonzugriff ist nicht erlaubt. Erlauben Sie ihn unter „Systemberechtigungen“.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Das Mikrofon kann derzeit nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Anwendung: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Betriebssystem: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architektur: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Berechtigung %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Diagnoseschnittstelle nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Kein angeschlossenes Gerät erkannt</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>%1 von %2 angezeigt</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>Insgesamt %1</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Erkannt, noch nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Erkannt, VID/PID nicht lesbar</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Anderes Videogerät</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (bestätigt)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Unbenanntes Gerät</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Geräteinformationen kopiert</translation>
     </message>
 </context>
 <context>

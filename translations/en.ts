@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Device properties</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Device %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Close the guide</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Start the guide</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Get started</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Go to step %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Image processing complete</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Update ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Current version %1  →  available version %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Cannot collect the diagnostics. Please check the logs.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Choose the device and resolution and adjust the image</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Pictures folder</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Videos folder</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Photos and recordings appear here once taken</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Please open the guide once the recording or permission request has finished</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Get to know your workspace</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>One short tip at a time, no device needed. Skip whenever you like and reopen it from the title bar.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Looking for devices</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Please wait while we look for an available visualizer</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>No device detected</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Connect a Zorvi visualizer or check the USB connection</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>The device connection was lost</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>The live preview resumes once the device is reconnected</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Cannot start the preview</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Choose the device or resolution again; if that fails, reconnect the USB cable</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Camera access is required</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Camera access is restricted by the system</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Check the camera permission under &quot;Settings → General → System permissions&quot;, or open the device diagnostics for help.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Close window</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Connect and choose a device</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Click the device entry at the top left to choose a device or resolution. No picture? Check the USB connection first.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Pick up the pen</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>In photo or record mode, choose the pen on the right and drag on the picture to write. Lines, arrows and shapes are here too.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Adjust the strokes</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Pick a color from the swatches, set the width with the slider and switch the line style below. Only affects what you draw next.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Erase and undo</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>The eraser removes only what it passes over. Erased too much? Click &quot;Undo&quot;; &quot;Clear&quot; removes every annotation.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Look at the details</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>&quot;Zoom in&quot; works at once; once zoomed, drag the picture with the middle mouse button. &quot;Fit to view&quot; shows the whole picture again, and the rotate button turns it.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Photos and freezing</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>The arrow at the bottom switches modes. The snowflake beside the photo button freezes the picture; click again to resume. Resume the live preview before switching modes.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Recording and sound</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Switch to record mode, click start, then stop. For sound, turn on the microphone first; after stopping, wait until saving has finished.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Scan a document</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Switch to document mode; cropping is automatic by default. If the detection is off, drag the four corners by hand, then click &quot;Scan document&quot;. Each scan is saved as one image.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Find photos and recordings</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>The bottom left shows your 6 most recent pictures or recordings. Open older files from the photo or recording folder.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Settings and help</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>No picture? Look in the settings for the permission options, or open the device diagnostics. To see this guide again, click the guide button to the left of the settings.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Save failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Recording failed</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Same as the current preview resolution</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Device diagnostics</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Follow system</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>System permissions</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Choose where photos are saved</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Save location</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Picture + annotations</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Original picture only</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Annotation output</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Output size</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Prefix only</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Naming</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>File name prefix</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Play a shutter sound when taking photos</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Choose where recordings are saved</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Include live annotations</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Record microphone sound</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Uses the system&apos;s default microphone; cannot be changed once recording has started</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Freeze / resume</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Start / stop recording</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Close popovers</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Checks this system and the connected video devices. Updates automatically when a device is plugged in or removed.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>System summary</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Devices connected to this computer</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Recognition</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Copy device information</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Export diagnostics package</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Settings cannot be written to file; changes will be lost after a restart</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Unknown permission</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Used for the live preview, photos and recordings</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Used only when recording sound</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Allowed</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Not requested</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Restricted by the system or organization</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Managed by the system</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Undetermined</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Request access</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Open system settings</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Requesting…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Cannot request the system permission</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Cannot open the system permission settings</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>The microphone is restricted by the system or your organization</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Microphone access is not allowed; it stays off</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Cannot request microphone access</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Microphone access is not allowed. Allow it under &quot;System permissions&quot;.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>The microphone cannot be used right now</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Application: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Operating system: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architecture: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>%1 permission: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Diagnostics interface unavailable</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>No connected device detected</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Showing %1 of %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 in total</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Supported</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Detected, not supported yet</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Detected, VID/PID unreadable</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Other video device</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (confirmed)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Unnamed device</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Unavailable</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Device information copied</translation>
     </message>
 </context>
 <context>

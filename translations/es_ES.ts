@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Propiedades del dispositivo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Dispositivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Guía de inicio</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Cerrar la guía</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Iniciar la guía</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Ir al paso %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Procesamiento de imagen completado</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Actualizar ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Versión actual %1  →  versión disponible %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>No se puede recopilar el diagnóstico. Consulte los registros.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Elija el dispositivo y la resolución y ajuste la imagen</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Carpeta de vídeos</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Las fotos y grabaciones aparecen aquí al terminarlas</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Abra la guía cuando termine la grabación o la solicitud de permiso</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Conozca su espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Un consejo breve cada vez, sin necesidad de dispositivo. Puede omitirla cuando quiera y volver a abrirla desde la barra de título.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Buscando dispositivos</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Espere, buscando una cámara de documentos disponible</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>No se detecta ningún dispositivo</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Conecte una cámara de documentos Zorvi o compruebe la conexión USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Se perdió la conexión con el dispositivo</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>La vista previa en vivo se reanuda al volver a conectar el dispositivo</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>No se puede iniciar la vista previa</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Vuelva a elegir el dispositivo o la resolución; si sigue fallando, reconecte el USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Se necesita acceso a la cámara</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>El acceso a la cámara está restringido por el sistema</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Revise el permiso de la cámara en «Configuración → General → Permisos del sistema» o abra el diagnóstico del dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Cerrar ventana</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Conectar y elegir un dispositivo</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Haga clic en el acceso al dispositivo, arriba a la izquierda, para elegir dispositivo o resolución. ¿Sin imagen? Compruebe primero la conexión USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Tome el lápiz</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>En modo foto o grabación, elija el lápiz a la derecha y arrastre sobre la imagen para escribir. Las líneas, flechas y formas también están aquí.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Ajustar el trazo</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Elija el color en las muestras, el grosor con el control deslizante y cambie el estilo de línea debajo. Solo afecta a lo que dibuje a continuación.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Borrar y deshacer</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>El borrador solo elimina por donde pasa. ¿Ha borrado de más? Pulse «Deshacer»; «Borrar todo» elimina todas las anotaciones.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Ver los detalles</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>«Acercar» se aplica al instante; después, arrastre la imagen con el botón central del ratón. «Ajustar a la vista» muestra de nuevo toda la imagen y el botón de giro cambia la orientación.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Fotos y congelación</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>La flecha inferior cambia de modo. El copo de nieve junto al botón de foto congela la imagen; pulse de nuevo para reanudar. Reanude la vista previa en vivo antes de cambiar de modo.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Grabación y sonido</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Cambie a grabación, pulse iniciar y luego detener. Para el sonido, active antes el micrófono; tras detener, espere a que termine el guardado.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Escanear un documento</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Cambie a documento; por defecto el recorte es automático. Si la detección no es exacta, arrastre a mano las cuatro esquinas y pulse «Escanear documento». Se guarda como una sola imagen.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Encontrar fotos y grabaciones</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Abajo a la izquierda verá las 6 imágenes o grabaciones más recientes. Abra los archivos anteriores desde la carpeta de fotos o de grabaciones.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Configuración y ayuda</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>¿Sin imagen? Revise los permisos en la configuración o abra el diagnóstico del dispositivo. Para volver a ver la guía, haga clic en el botón a la izquierda de la configuración.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Error al guardar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>La grabación falló</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Igual que la resolución de vista previa actual</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnóstico del dispositivo</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Según el sistema</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Permisos del sistema</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Elegir dónde guardar las fotos</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Ubicación de guardado</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Imagen + anotaciones</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Solo imagen original</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Salida de anotaciones</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Tamaño de salida</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Solo prefijo</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Nomenclatura</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Prefijo del nombre de archivo</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Reproducir sonido de obturador al tomar fotos</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Elegir dónde guardar las grabaciones</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Incluir anotaciones en vivo</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Grabar el sonido del micrófono</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Usa el micrófono predeterminado del sistema; no se puede cambiar una vez iniciada la grabación</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Congelar / reanudar</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Iniciar / detener grabación</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Cerrar paneles flotantes</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Comprueba el sistema y los dispositivos de vídeo conectados. Se actualiza automáticamente al conectar o quitar un dispositivo.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Resumen del sistema</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Dispositivos conectados a este equipo</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Reconocimiento</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Copiar información del dispositivo</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Exportar paquete de diagnóstico</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>No se puede escribir la configuración en el archivo; los cambios se perderán al reiniciar</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Permiso desconocido</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Para la vista previa en vivo, fotos y grabaciones</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Solo se usa al grabar sonido</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>No solicitado</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>No permitido</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Restringido por el sistema o la organización</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Gestionado por el sistema</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>No determinado</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Solicitar acceso</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Abrir configuración del sistema</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Solicitando…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>No se puede solicitar el permiso del sistema</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>No se puede abrir la configuración de permisos del sistema</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>El micrófono está restringido por el sistema o su organización</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>El acceso al micrófono no está permitido; sigue desactivado</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>No se puede solicitar acceso al micrófono</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>El acceso al micrófono no está permitido. Permítalo en «Permisos del sistema».</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>El micrófono no se puede usar en este momento</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Aplicación: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Sistema operativo: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Arquitectura: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Permiso de %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Interfaz de diagnóstico no disponible</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>No se detecta ningún dispositivo conectado</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Mostrando %1 de %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 en total</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Compatible</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Detectado, aún no compatible</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Detectado, VID/PID ilegible</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Otro dispositivo de vídeo</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (confirmado)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Dispositivo sin nombre</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Información del dispositivo copiada</translation>
     </message>
 </context>
 <context>

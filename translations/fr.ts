@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Propriétés de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Appareil %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Visite guidée</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Fermer la visite</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Commencer la visite</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Aller à l&apos;étape %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Traitement de l&apos;image terminé</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Mettre à jour ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Version actuelle %1  →  version disponible %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Impossible de collecter le diagnostic. Consultez les journaux.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Choisissez l&apos;appareil et la résolution, et réglez l&apos;image</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Dossier des images</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Les photos et vidéos apparaissent ici une fois prises</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Ouvrez la visite guidée une fois l&apos;enregistrement ou la demande d&apos;autorisation terminé</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Découvrez votre espace de travail</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Une astuce à la fois, sans appareil connecté. Passez-la quand vous voulez et rouvrez-la depuis la barre de titre.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Recherche des appareils</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Veuillez patienter, recherche d&apos;un visualiseur disponible</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Aucun appareil détecté</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Connectez un visualiseur Zorvi ou vérifiez la connexion USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>La connexion à l&apos;appareil a été interrompue</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>L&apos;aperçu en direct reprendra dès que l&apos;appareil sera reconnecté</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Impossible de démarrer l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Choisissez à nouveau l&apos;appareil ou la résolution ; en cas d&apos;échec, rebranchez le câble USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>L&apos;accès à la caméra est requis</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>L&apos;accès à la caméra est restreint par le système</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Vérifiez l&apos;autorisation de la caméra dans « Paramètres → Général → Autorisations système », ou ouvrez le diagnostic de l&apos;appareil.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Connecter et choisir un appareil</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Cliquez sur l&apos;accès à l&apos;appareil en haut à gauche pour choisir un appareil ou une résolution. Pas d&apos;image ? Vérifiez d&apos;abord la connexion USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Prenez le stylo</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>En mode photo ou vidéo, choisissez le stylo à droite et faites glisser sur l&apos;image pour écrire. Lignes, flèches et formes sont aussi ici.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Régler le trait</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Choisissez la couleur dans les pastilles, l&apos;épaisseur avec le curseur et le style de trait en dessous. Ne s&apos;applique qu&apos;à ce que vous dessinerez ensuite.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Effacer et annuler</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>La gomme n&apos;efface que ce qu&apos;elle touche. Trop effacé ? Cliquez sur « Annuler » ; « Tout effacer » supprime toutes les annotations.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Voir les détails</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>« Zoom avant » agit immédiatement ; une fois zoomé, faites glisser l&apos;image avec le bouton central de la souris. « Ajuster à la vue » réaffiche toute l&apos;image et le bouton de rotation change son orientation.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Photos et image figée</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>La flèche en bas change de mode. Le flocon à côté du bouton photo fige l&apos;image ; cliquez à nouveau pour reprendre. Reprenez l&apos;aperçu en direct avant de changer de mode.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Vidéo et son</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Passez en mode vidéo, cliquez sur démarrer puis sur arrêter. Pour le son, activez d&apos;abord le microphone ; après l&apos;arrêt, attendez la fin de l&apos;enregistrement du fichier.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Numériser un document</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Passez en mode document ; le recadrage est automatique par défaut. Si la détection est imprécise, faites glisser les quatre coins à la main, puis cliquez sur « Numériser le document ». Chaque numérisation est enregistrée en une image.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Retrouver photos et vidéos</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>En bas à gauche, retrouvez vos 6 images ou vidéos les plus récentes. Ouvrez les fichiers plus anciens depuis le dossier des photos ou des vidéos.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Paramètres et aide</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Pas d&apos;image ? Consultez les autorisations dans les paramètres ou ouvrez le diagnostic de l&apos;appareil. Pour revoir la visite, cliquez sur le bouton à gauche des paramètres.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Échec de l&apos;enregistrement : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Identique à la résolution de l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnostic de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Suivre le système</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Autorisations système</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Choisir où enregistrer les photos</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Emplacement d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Image + annotations</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Image d&apos;origine uniquement</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Sortie des annotations</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Taille de sortie</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Préfixe uniquement</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Nommage</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Préfixe du nom de fichier</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Jouer un son d&apos;obturateur à la prise de photo</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Choisir où enregistrer les vidéos</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Inclure les annotations en direct</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Enregistrer le son du microphone</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Utilise le microphone par défaut du système ; non modifiable une fois l&apos;enregistrement démarré</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Figer / reprendre</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Démarrer / arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Fermer les panneaux flottants</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Vérifie le système et les appareils vidéo connectés. Se met à jour automatiquement lors du branchement ou du retrait d&apos;un appareil.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Résumé du système</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Appareils connectés à cet ordinateur</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Reconnaissance</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Copier les informations de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Exporter le paquet de diagnostic</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Impossible d&apos;écrire les paramètres dans le fichier ; les modifications seront perdues au redémarrage</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Caméra</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Autorisation inconnue</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Pour l&apos;aperçu en direct, les photos et les vidéos</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Utilisé uniquement pour enregistrer le son</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Non demandé</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Restreint par le système ou l&apos;organisation</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Géré par le système</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Indéterminé</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Demander l&apos;accès</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Ouvrir les réglages du système</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Demande en cours…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Impossible de demander l&apos;autorisation système</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Impossible d&apos;ouvrir les réglages des autorisations système</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Le microphone est restreint par le système ou votre organisation</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>L&apos;accès au microphone n&apos;est pas autorisé, il reste désactivé</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Impossible de demander l&apos;accès au microphone</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>L&apos;accès au microphone n&apos;est pas autorisé. Autorisez-le dans « Autorisations système ».</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Le microphone ne peut pas être utilisé pour le moment</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Application : %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Système d&apos;exploitation : %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Noyau : %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architecture : %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK : %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Autorisation %1 : %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Interface de diagnostic indisponible</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Aucun appareil connecté détecté</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>%1 sur %2 affichés</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 au total</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Pris en charge</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Détecté, pas encore pris en charge</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Détecté, VID/PID illisible</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Autre appareil vidéo</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (confirmé)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Appareil sans nom</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Informations de l&apos;appareil copiées</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Proprietà dispositivo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Dispositivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Guida introduttiva</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Chiudi la guida</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Avvia la guida</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Vai al passo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Elaborazione immagine completata</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Aggiorna ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Versione attuale %1  →  versione disponibile %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Impossibile raccogliere la diagnostica. Controlla i log.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Scegli dispositivo e risoluzione e regola l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Cartella immagini</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Cartella video</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Foto e registrazioni compaiono qui una volta create</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Apri la guida al termine della registrazione o della richiesta di autorizzazione</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Scopri il tuo spazio di lavoro</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Un breve suggerimento alla volta, senza dispositivo. Puoi saltarla quando vuoi e riaprirla dalla barra del titolo.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Ricerca dispositivi</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Attendi, ricerca di un visualizer disponibile</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Nessun dispositivo rilevato</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Collega un visualizer Zorvi o controlla il collegamento USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Connessione al dispositivo interrotta</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>L&apos;anteprima dal vivo riprende quando il dispositivo viene ricollegato</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Impossibile avviare l&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Scegli di nuovo dispositivo o risoluzione; se non funziona, ricollega il cavo USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>È necessario l&apos;accesso alla fotocamera</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>L&apos;accesso alla fotocamera è limitato dal sistema</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Controlla l&apos;autorizzazione della fotocamera in &quot;Impostazioni → Generale → Autorizzazioni di sistema&quot; oppure apri la diagnostica del dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Chiudi finestra</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Collega e scegli un dispositivo</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Fai clic sull&apos;accesso al dispositivo in alto a sinistra per scegliere dispositivo o risoluzione. Nessuna immagine? Controlla prima il collegamento USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Prendi la penna</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>In modalità foto o registrazione scegli la penna a destra e trascina sull&apos;immagine per scrivere. Qui trovi anche linee, frecce e forme.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Regola i tratti</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Scegli il colore dai campioni, lo spessore con il cursore e cambia lo stile della linea sotto. Vale solo per ciò che disegnerai dopo.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Cancella e annulla</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>La gomma cancella solo dove passa. Hai cancellato troppo? Fai clic su &quot;Annulla&quot;; &quot;Cancella tutto&quot; rimuove tutte le annotazioni.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Osserva i dettagli</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>&quot;Ingrandisci&quot; ha effetto subito; dopo l&apos;ingrandimento trascina l&apos;immagine con il tasto centrale del mouse. &quot;Adatta alla vista&quot; mostra di nuovo tutta l&apos;immagine e il pulsante di rotazione ne cambia l&apos;orientamento.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Foto e blocco immagine</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>La freccia in basso cambia modalità. Il fiocco di neve accanto al pulsante foto blocca l&apos;immagine; fai di nuovo clic per riprendere. Riprendi l&apos;anteprima dal vivo prima di cambiare modalità.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Registrazione e audio</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Passa alla registrazione, fai clic su avvia e poi su interrompi. Per l&apos;audio attiva prima il microfono; dopo l&apos;interruzione attendi la fine del salvataggio.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Scansiona un documento</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Passa a documento: il ritaglio è automatico per impostazione predefinita. Se il rilevamento non è preciso, trascina a mano i quattro angoli e fai clic su &quot;Scansiona documento&quot;. Viene salvato come singola immagine.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Trova foto e registrazioni</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>In basso a sinistra trovi le 6 immagini o registrazioni più recenti. Apri i file meno recenti dalla cartella delle foto o delle registrazioni.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Impostazioni e aiuto</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Nessuna immagine? Controlla le autorizzazioni nelle impostazioni o apri la diagnostica del dispositivo. Per rivedere la guida, fai clic sul pulsante a sinistra delle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Salvataggio non riuscito: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Registrazione non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Uguale alla risoluzione di anteprima attuale</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnostica dispositivo</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Segui il sistema</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Autorizzazioni di sistema</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Scegli dove salvare le foto</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Posizione di salvataggio</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Immagine + annotazioni</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Solo immagine originale</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Output annotazioni</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Dimensione di output</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Numero progressivo</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Solo prefisso</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Denominazione</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Prefisso del nome file</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Riproduci il suono dell&apos;otturatore allo scatto</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Scegli dove salvare le registrazioni</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Includi le annotazioni dal vivo</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Annotazioni</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Registra l&apos;audio del microfono</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Usa il microfono predefinito del sistema; non modificabile dopo l&apos;avvio della registrazione</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Blocca / riprendi</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Avvia / interrompi registrazione</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Chiudi i riquadri</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Controlla il sistema e i dispositivi video collegati. Si aggiorna automaticamente quando un dispositivo viene collegato o rimosso.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Riepilogo di sistema</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Dispositivi collegati a questo computer</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Riconoscimento</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Copia informazioni dispositivo</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Esporta pacchetto di diagnostica</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Impossibile scrivere le impostazioni su file; le modifiche andranno perse al riavvio</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Fotocamera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Autorizzazione sconosciuta</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Per anteprima dal vivo, foto e registrazioni</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Usato solo per registrare l&apos;audio</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Consentito</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Non richiesto</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Non consentito</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Limitato dal sistema o dall&apos;organizzazione</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Gestito dal sistema</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Non determinato</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Richiedi accesso</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Apri impostazioni di sistema</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Richiesta in corso…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Impossibile richiedere l&apos;autorizzazione di sistema</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Impossibile aprire le impostazioni delle autorizzazioni di sistema</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Il microfono è limitato dal sistema o dall&apos;organizzazione</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Accesso al microfono non consentito, resta disattivato</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Impossibile richiedere l&apos;accesso al microfono</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Accesso al microfono non consentito. Consentilo in &quot;Autorizzazioni di sistema&quot;.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Al momento il microfono non può essere usato</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Applicazione: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Sistema operativo: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architettura: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Autorizzazione %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Interfaccia di diagnostica non disponibile</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Nessun dispositivo collegato rilevato</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Mostrati %1 di %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 in totale</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Supportato</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Rilevato, non ancora supportato</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Rilevato, VID/PID non leggibile</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Altro dispositivo video</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (confermato)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Dispositivo senza nome</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Informazioni dispositivo copiate</translation>
     </message>
 </context>
 <context>

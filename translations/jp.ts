@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>デバイスのプロパティ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>デバイス %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>使い方ガイド</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>ステップ %1 / %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>ガイドを閉じる</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>ガイドを開始</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>使い始める</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>ステップ %1 へ移動: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>画像の処理が完了しました</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>ZorviRizadadore を更新</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>現在のバージョン %1  →  利用可能なバージョン %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>診断情報を収集できません。ログを確認してください</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>デバイスと解像度を選び、画像を調整します</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>画像フォルダー</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>ビデオフォルダー</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>処理しています...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>撮影や録画が終わると、ここに素材が表示されます</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>録画または権限の処理が終わってからガイドを開いてください</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>ワークスペースを知ろう</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>一度にひとつの小さなヒント。デバイスの接続は不要です。いつでもスキップでき、タイトルバーから再び開けます。</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>デバイスを検出しています</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>お待ちください。使用できる書画カメラを探しています</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>デバイスが検出されません</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Zorvi 書画カメラを接続するか、USB 接続を確認してください</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>デバイスの接続が切れました</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>デバイスを再接続するとライブプレビューが自動的に再開します</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>プレビューを開始できません</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>デバイスまたは解像度を選び直してください。それでも失敗する場合は USB を接続し直してください</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>カメラへのアクセス許可が必要です</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>カメラへのアクセスはシステムにより制限されています</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>「設定 → 一般 → システム権限」でカメラの権限を確認してください。デバイス診断を開いてヘルプを得ることもできます。</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>ウィンドウを閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>デバイスの接続と選択</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>左上のデバイス入口をクリックして、デバイスや解像度を選びます。映像が出ないときは、まず USB 接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>ペンを持とう</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>写真または録画モードで右側のペンを選び、映像の上をドラッグして書きます。直線、矢印、図形もここにあります。</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>筆跡を調整</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>色見本で色を、スライダーで太さを選び、下で線種を切り替えます。これから描く線にのみ反映されます。</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>消去と元に戻す</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>消しゴムはなぞった部分だけを消します。消しすぎたら「元に戻す」を、「すべて消去」ですべての注釈を削除します。</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>映像の細部を見る</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>「拡大」はすぐに反映されます。拡大後はマウスの中ボタンで映像をドラッグします。「画面に合わせる」で全体表示に戻し、回転ボタンで向きを変えます。</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>写真とフリーズ</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>下部の矢印でモードを切り替えます。写真ボタン横の雪の結晶で映像をフリーズし、もう一度押すと再開します。モードを切り替える前にライブプレビューを再開してください。</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>録画と音声</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>録画モードに切り替えて開始をクリックし、もう一度クリックで停止します。音声が必要なら先にマイクをオンにし、停止後は保存が終わるまで待ちます。</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>文書をスキャン</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>文書モードに切り替えると、既定では自動で切り抜きます。認識がずれたら四隅を手動でドラッグし、「文書をスキャン」をクリックします。1 枚の画像として保存されます。</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>写真と録画を見つける</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>左下で最近の画像や録画 6 件を確認できます。それより前のファイルは、写真フォルダーまたは録画フォルダーから開きます。</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>設定とヘルプ</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>映像が出ない場合は、設定で権限の項目を確認するか、デバイス診断を開いてください。もう一度見るには、設定の左にあるガイドボタンをクリックします。</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>保存に失敗しました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>選択...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開く</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>録画に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>現在のプレビュー解像度と同じ</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>デバイス診断</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>システムに従う</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>システム権限</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>写真の保存先を選択</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>映像 + 注釈</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>元の映像のみ</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>注釈の出力</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>出力サイズ</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>連番</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>プレフィックスのみ</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>命名方法</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>ファイル名のプレフィックス</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>撮影時にシャッター音を鳴らす</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>通知音</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>録画の保存先を選択</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>動的な注釈を含める</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>マイクの音声を録音</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>システムの既定のマイクを使用します。録画開始後は変更できません</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>フリーズ / 再開</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>録画の開始 / 停止</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>やり直す</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>ポップアップを閉じる</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>現在のシステム環境と接続されたビデオデバイスを確認します。デバイスの接続や取り外しで自動的に更新されます。</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>システムの概要</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>このコンピューターに接続されたデバイス</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>認識結果</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>接続方法</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>デバイス情報をコピー</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>診断パッケージをエクスポート</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>設定をファイルに書き込めません。再起動すると変更は失われます</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>不明な権限</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>ライブプレビュー、写真、録画に使用</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>音声を録音するときのみ使用</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>許可済み</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>未リクエスト</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>許可されていません</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>システムまたは組織により制限</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>システムが管理</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>判定できません</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>アクセスを要求</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>システム設定を開く</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>要求しています…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>システム権限を要求できません</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>システム権限の設定を開けません</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>マイクはシステムまたは組織によって制限されています</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>マイクへのアクセスが許可されていないため、オフのままです</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>マイクへのアクセスを要求できません</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>マイクへのアクセスが許可されていません。「システム権限」で許可してください</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>現在マイクを使用できません</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>アプリケーション: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>オペレーティングシステム: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>カーネル: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>アーキテクチャ: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>%1 の権限: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>診断インターフェースを利用できません</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>接続されたデバイスが検出されません</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>%2 件中 %1 件を表示</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>合計 %1 件</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>サポート対象</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>検出済み、未対応</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>検出済み、VID/PID を読み取れません</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>その他のビデオデバイス</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB（確認済み）</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>名前のないデバイス</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>利用不可</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>デバイス情報をコピーしました</translation>
     </message>
 </context>
 <context>

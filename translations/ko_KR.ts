@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>장치 속성</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>장치 %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>시작 가이드</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>%1 / %2단계</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>가이드 닫기</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>가이드 시작</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>시작하기</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>%1단계로 이동: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>이미지 처리 완료</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>ZorviRizadadore 업데이트</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>현재 버전 %1  →  사용 가능한 버전 %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>진단 정보를 수집할 수 없습니다. 로그를 확인하세요.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>장치와 해상도를 선택하고 이미지를 조정하세요</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>사진 폴더</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>동영상 폴더</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>사진이나 녹화를 마치면 자료가 여기에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>녹화 또는 권한 처리가 끝난 후 가이드를 확인하세요</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>작업 공간 알아보기</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>한 번에 하나씩 짧은 팁을 확인하세요. 장치 연결은 필요 없습니다. 언제든 건너뛸 수 있고 제목 표시줄에서 다시 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>장치를 찾는 중</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>잠시 기다려 주세요. 사용 가능한 실물화상기를 찾는 중입니다</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>장치가 감지되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Zorvi 실물화상기를 연결하거나 USB 연결을 확인하세요</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>장치 연결이 끊어졌습니다</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>장치를 다시 연결하면 실시간 미리보기가 자동으로 재개됩니다</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>미리보기를 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>장치나 해상도를 다시 선택하세요. 그래도 실패하면 USB를 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>카메라 액세스 권한이 필요합니다</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>카메라 액세스가 시스템에 의해 제한되어 있습니다</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>&quot;설정 → 일반 → 시스템 권한&quot;에서 카메라 권한을 확인하거나 장치 진단을 열어 도움을 받으세요.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>창 닫기</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>장치 연결 및 선택</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>왼쪽 위의 장치 버튼을 클릭해 장치나 해상도를 선택하세요. 화면이 없으면 먼저 USB 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>펜 들기</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>사진 또는 녹화 모드에서 오른쪽의 펜을 선택하고 화면 위를 드래그해 쓰세요. 직선, 화살표, 도형도 여기에 있습니다.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>필기 조정</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>색상 칩으로 색을, 슬라이더로 굵기를 고르고 아래에서 선 스타일을 바꾸세요. 다음에 그리는 필기에만 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>지우기와 실행 취소</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>지우개는 지나간 부분만 지웁니다. 잘못 지웠다면 &quot;실행 취소&quot;를, &quot;모두 지우기&quot;는 모든 주석을 삭제합니다.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>화면 세부 보기</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>&quot;확대&quot;는 바로 적용됩니다. 확대한 뒤에는 마우스 가운데 버튼으로 화면을 드래그하세요. &quot;화면에 맞춤&quot;은 전체 화면으로 되돌리고, 회전 버튼으로 방향을 바꿉니다.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>사진과 화면 정지</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>아래쪽 화살표로 모드를 바꿉니다. 사진 버튼 옆의 눈송이로 화면을 정지하고 다시 누르면 재개됩니다. 모드를 바꾸기 전에 실시간 미리보기를 재개하세요.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>녹화와 소리</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>녹화로 전환해 시작을 누르고 다시 눌러 중지하세요. 소리가 필요하면 먼저 마이크를 켜고, 중지한 뒤 저장이 끝날 때까지 기다리세요.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>문서 스캔하기</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>문서로 전환하면 기본적으로 자동으로 자릅니다. 인식이 정확하지 않으면 네 모서리를 직접 드래그한 뒤 &quot;문서 스캔&quot;을 누르세요. 한 장의 이미지로 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>사진과 녹화 찾기</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>왼쪽 아래에서 최근 6개의 사진이나 녹화를 볼 수 있습니다. 이전 파일은 사진 폴더나 녹화 폴더에서 여세요.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>설정과 도움말</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>화면이 없나요? 설정에서 권한 항목을 확인하거나 장치 진단을 여세요. 가이드를 다시 보려면 설정 왼쪽의 가이드 버튼을 클릭하세요.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>저장 실패: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>선택...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>녹화 실패</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>현재 미리보기 해상도와 동일</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>단축키</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>장치 진단</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>시스템 설정 따르기</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>라이트</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>다크</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>테마</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>시스템 권한</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>사진 저장 위치 선택</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>화면 + 주석</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>원본 화면만</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>주석 출력</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>출력 크기</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>일련번호</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>날짜 및 시간</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>접두사만</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>이름 지정 방식</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>파일 이름 접두사</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>사진 촬영 시 셔터 소리 재생</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>알림음</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>녹화 저장 위치 선택</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>실시간 주석 포함</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>마이크 소리 녹음</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>시스템 기본 마이크를 사용합니다. 녹화가 시작된 후에는 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>정지 / 재개</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>녹화 시작 / 중지</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>펜</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>지우개</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>팝업 닫기</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>현재 시스템 환경과 연결된 비디오 장치를 확인합니다. 장치를 연결하거나 제거하면 자동으로 업데이트됩니다.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>시스템 요약</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>이 컴퓨터에 연결된 장치</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>인식 결과</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>연결 방식</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>장치 정보 복사</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>진단 패키지 내보내기</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>설정을 파일에 쓸 수 없어 다시 시작하면 변경 사항이 사라집니다</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>카메라</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>알 수 없는 권한</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>실시간 미리보기, 사진, 녹화에 사용</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>소리를 녹음할 때만 사용</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>허용됨</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>요청 안 함</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>허용 안 됨</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>시스템 또는 조직에 의해 제한됨</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>시스템에서 관리</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>확인할 수 없음</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>액세스 요청</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>시스템 설정 열기</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>요청 중…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>시스템 권한을 요청할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>시스템 권한 설정을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>마이크가 시스템 또는 조직에 의해 제한되어 있습니다</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>마이크 권한이 허용되지 않아 꺼진 상태로 유지됩니다</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>마이크 권한을 요청할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>마이크 권한이 허용되지 않았습니다. &quot;시스템 권한&quot;에서 허용하세요.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>현재 마이크를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>애플리케이션: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>운영 체제: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>커널: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>아키텍처: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>%1 권한: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>진단 인터페이스를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>연결된 장치가 감지되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>%2개 중 %1개 표시</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>총 %1개</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>지원됨</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>감지됨, 아직 지원되지 않음</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>감지됨, VID/PID를 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>기타 비디오 장치</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB(확인됨)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>이름 없는 장치</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>장치 정보가 복사되었습니다</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Apparaateigenschappen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Apparaat %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Rondleiding</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Rondleiding sluiten</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Rondleiding starten</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Aan de slag</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Ga naar stap %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Afbeeldingsverwerking voltooid</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>ZorviRizadadore bijwerken</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Huidige versie %1  →  beschikbare versie %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Kan diagnose niet verzamelen. Bekijk de logboeken.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Kies apparaat en resolutie en pas het beeld aan</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Afbeeldingenmap</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Videomap</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Verwerken...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Foto&apos;s en opnamen verschijnen hier zodra ze gemaakt zijn</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Open de rondleiding zodra de opname of de toestemmingsaanvraag is afgerond</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Maak kennis met je werkruimte</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Telkens één korte tip, geen apparaat nodig. Sla hem over wanneer je wilt en open hem opnieuw via de titelbalk.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Apparaten zoeken</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Even geduld, er wordt gezocht naar een beschikbare documentcamera</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Geen apparaat gevonden</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Sluit een Zorvi-documentcamera aan of controleer de USB-verbinding</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>De verbinding met het apparaat is verbroken</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>De livevoorvertoning gaat verder zodra het apparaat opnieuw is verbonden</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Kan voorvertoning niet starten</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Kies het apparaat of de resolutie opnieuw; lukt dat niet, sluit de USB-kabel dan opnieuw aan</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Toegang tot de camera is vereist</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Toegang tot de camera is beperkt door het systeem</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Controleer de cameratoestemming onder &apos;Instellingen → Algemeen → Systeemrechten&apos; of open de apparaatdiagnose.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Venster sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Apparaat verbinden en kiezen</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Klik linksboven op de apparaatknop om een apparaat of resolutie te kiezen. Geen beeld? Controleer eerst de USB-verbinding.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Pak de pen</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>Kies in foto- of opnamemodus rechts de pen en sleep over het beeld om te schrijven. Lijnen, pijlen en vormen vind je hier ook.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Lijnen aanpassen</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Kies een kleur met de kleurvakjes, de dikte met de schuifregelaar en wissel eronder de lijnstijl. Geldt alleen voor wat je hierna tekent.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Wissen en ongedaan maken</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>De gum wist alleen waar hij overheen gaat. Te veel gewist? Klik op &apos;Ongedaan maken&apos;; &apos;Wissen&apos; verwijdert alle aantekeningen.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Details bekijken</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>&apos;Inzoomen&apos; werkt meteen; sleep daarna het beeld met de middelste muisknop. &apos;Passend maken&apos; toont weer het hele beeld en de draaiknop past de richting aan.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Foto&apos;s en bevriezen</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>De pijl onderaan wisselt van modus. De sneeuwvlok naast de fotoknop bevriest het beeld; klik opnieuw om te hervatten. Hervat de livevoorvertoning voordat je van modus wisselt.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Opname en geluid</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Schakel naar opnemen, klik op start en daarna op stop. Wil je geluid, zet dan eerst de microfoon aan; wacht na het stoppen tot het opslaan klaar is.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Een document scannen</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Schakel naar document; standaard wordt automatisch bijgesneden. Klopt de herkenning niet, sleep dan de vier hoeken met de hand en klik op &apos;Document scannen&apos;. Opgeslagen als één afbeelding.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Foto&apos;s en opnamen vinden</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Linksonder zie je de 6 nieuwste afbeeldingen of opnamen. Oudere bestanden open je vanuit de foto- of opnamemap.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Instellingen en help</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Geen beeld? Bekijk de rechten in de instellingen of open de apparaatdiagnose. Wil je de rondleiding opnieuw zien, klik dan op de knop links van de instellingen.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Opslaan mislukt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Kiezen...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Opname mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Gelijk aan de huidige voorvertoningsresolutie</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Apparaatdiagnose</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Systeem volgen</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Systeemrechten</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Kies waar foto&apos;s worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Opslaglocatie</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Beeld + aantekeningen</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Alleen origineel beeld</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Uitvoer van aantekeningen</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Uitvoerformaat</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Volgnummer</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Alleen voorvoegsel</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Naamgeving</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Voorvoegsel bestandsnaam</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Sluitergeluid afspelen bij het maken van foto&apos;s</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Geluiden</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Kies waar opnamen worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Live-aantekeningen opnemen</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Aantekeningen</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Microfoongeluid opnemen</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfoon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Gebruikt de standaardmicrofoon van het systeem; kan na de start van de opname niet worden gewijzigd</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Bevriezen / hervatten</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Opname starten / stoppen</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Pop-ups sluiten</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Controleert het systeem en de aangesloten videoapparaten. Wordt automatisch bijgewerkt wanneer een apparaat wordt aangesloten of verwijderd.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Systeemoverzicht</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Apparaten aangesloten op deze computer</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Herkenning</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Apparaatgegevens kopiëren</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Diagnosepakket exporteren</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Instellingen kunnen niet naar bestand worden geschreven; wijzigingen gaan verloren na een herstart</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Onbekende toestemming</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Voor de livevoorvertoning, foto&apos;s en opnamen</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Alleen gebruikt bij het opnemen van geluid</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Toegestaan</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Niet aangevraagd</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Niet toegestaan</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Beperkt door systeem of organisatie</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Beheerd door het systeem</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Onbepaald</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Toegang aanvragen</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Systeeminstellingen openen</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Bezig met aanvragen…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Kan systeemtoestemming niet aanvragen</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Kan de systeemrechteninstellingen niet openen</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>De microfoon is beperkt door het systeem of uw organisatie</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Toegang tot de microfoon niet toegestaan, deze blijft uit</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Kan geen toegang tot de microfoon aanvragen</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Toegang tot de microfoon is niet toegestaan. Sta deze toe onder &apos;Systeemrechten&apos;.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>De microfoon kan momenteel niet worden gebruikt</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Toepassing: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Besturingssysteem: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architectuur: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Toestemming %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Diagnose-interface niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Geen aangesloten apparaat gevonden</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>%1 van %2 weergegeven</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 in totaal</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Ondersteund</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Gevonden, nog niet ondersteund</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Gevonden, VID/PID onleesbaar</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Ander videoapparaat</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (bevestigd)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Naamloos apparaat</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Apparaatgegevens gekopieerd</translation>
     </message>
 </context>
 <context>

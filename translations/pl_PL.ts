@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Właściwości urządzenia</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Urządzenie %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Przewodnik</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Zamknij przewodnik</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Rozpocznij przewodnik</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Zaczynamy</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Przejdź do kroku %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Przetwarzanie obrazu zakończone</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Aktualizuj ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Bieżąca wersja %1  →  dostępna wersja %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Nie można zebrać diagnostyki. Sprawdź dzienniki.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Wybierz urządzenie i rozdzielczość oraz dostosuj obraz</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Folder obrazów</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Folder filmów</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Zdjęcia i nagrania pojawią się tutaj po ich wykonaniu</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Otwórz przewodnik po zakończeniu nagrywania lub obsługi uprawnień</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Poznaj swój obszar roboczy</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Jedna krótka wskazówka naraz, bez podłączonego urządzenia. Możesz ją pominąć w dowolnej chwili i otworzyć ponownie z paska tytułu.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Wyszukiwanie urządzeń</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Czekaj, trwa wyszukiwanie dostępnego wizualizera</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Nie wykryto urządzenia</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Podłącz wizualizer Zorvi lub sprawdź połączenie USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Połączenie z urządzeniem zostało przerwane</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>Podgląd na żywo wznowi się po ponownym podłączeniu urządzenia</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Nie można uruchomić podglądu</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Wybierz ponownie urządzenie lub rozdzielczość; jeśli to nie pomoże, podłącz ponownie USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Wymagany jest dostęp do kamery</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Dostęp do kamery jest ograniczony przez system</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Sprawdź uprawnienie kamery w „Ustawienia → Ogólne → Uprawnienia systemowe” lub otwórz diagnostykę urządzenia.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Zamknij okno</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Podłącz i wybierz urządzenie</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Kliknij przycisk urządzenia w lewym górnym rogu, aby wybrać urządzenie lub rozdzielczość. Brak obrazu? Najpierw sprawdź połączenie USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Weź pióro</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>W trybie zdjęcia lub nagrywania wybierz pióro po prawej i przeciągaj po obrazie, aby pisać. Linie, strzałki i kształty też są tutaj.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Dostosuj kreski</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Wybierz kolor z próbek, grubość suwakiem, a poniżej zmień styl linii. Dotyczy tylko tego, co narysujesz dalej.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Wymazywanie i cofanie</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Gumka usuwa tylko to, po czym przejdzie. Za dużo? Kliknij „Cofnij”; „Wyczyść” usuwa wszystkie adnotacje.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Zobacz szczegóły</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>„Powiększ” działa od razu; po powiększeniu przeciągaj obraz środkowym przyciskiem myszy. „Dopasuj do widoku” przywraca cały obraz, a przycisk obrotu zmienia orientację.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Zdjęcia i zamrażanie</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Strzałka na dole przełącza tryby. Płatek śniegu obok przycisku zdjęcia zamraża obraz; kliknij ponownie, aby wznowić. Przed zmianą trybu wznów podgląd na żywo.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Nagrywanie i dźwięk</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Przełącz na nagrywanie, kliknij start, a potem stop. Aby nagrać dźwięk, najpierw włącz mikrofon; po zatrzymaniu poczekaj na zakończenie zapisu.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Zeskanuj dokument</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Przełącz na dokument; domyślnie kadrowanie jest automatyczne. Jeśli wykrycie jest niedokładne, przeciągnij ręcznie cztery narożniki i kliknij „Skanuj dokument”. Zapisywany jest jeden obraz.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Znajdź zdjęcia i nagrania</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>W lewym dolnym rogu zobaczysz 6 ostatnich obrazów lub nagrań. Starsze pliki otwieraj z folderu zdjęć lub nagrań.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Ustawienia i pomoc</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Brak obrazu? Sprawdź uprawnienia w ustawieniach lub otwórz diagnostykę urządzenia. Aby ponownie zobaczyć przewodnik, kliknij przycisk po lewej stronie ustawień.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Zapis nie powiódł się: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Wybierz...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Nagrywanie nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Taka jak bieżąca rozdzielczość podglądu</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Zdjęcia</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Skróty</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnostyka urządzenia</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Jak w systemie</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Jasny</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Uprawnienia systemowe</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Wybierz miejsce zapisu zdjęć</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Miejsce zapisu</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Obraz + adnotacje</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Tylko oryginalny obraz</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Wyjście adnotacji</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Rozmiar wyjściowy</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Numer kolejny</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Tylko prefiks</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Nazewnictwo</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Prefiks nazwy pliku</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Odtwarzaj dźwięk migawki przy robieniu zdjęć</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Dźwięki</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Wybierz miejsce zapisu nagrań</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Uwzględniaj adnotacje na żywo</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Adnotacje</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Nagrywaj dźwięk z mikrofonu</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Używa domyślnego mikrofonu systemu; nie można zmienić po rozpoczęciu nagrywania</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Zamroź / wznów</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Rozpocznij / zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Pióro</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Zamknij wyskakujące panele</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Sprawdza system i podłączone urządzenia wideo. Aktualizuje się automatycznie po podłączeniu lub odłączeniu urządzenia.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Podsumowanie systemu</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Urządzenia podłączone do tego komputera</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Rozpoznanie</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Kopiuj informacje o urządzeniu</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Eksportuj pakiet diagnostyczny</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Nie można zapisać ustawień do pliku; zmiany zostaną utracone po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Nieznane uprawnienie</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Do podglądu na żywo, zdjęć i nagrań</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Używany tylko podczas nagrywania dźwięku</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Dozwolone</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Nie zażądano</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Niedozwolone</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Ograniczone przez system lub organizację</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Zarządzane przez system</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Nieokreślone</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Poproś o dostęp</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Otwórz ustawienia systemu</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Wysyłanie prośby…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Nie można poprosić o uprawnienie systemowe</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Nie można otworzyć ustawień uprawnień systemowych</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Mikrofon jest ograniczony przez system lub organizację</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Brak dostępu do mikrofonu, pozostaje wyłączony</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Nie można poprosić o dostęp do mikrofonu</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Dostęp do mikrofonu jest niedozwolony. Zezwól na niego w sekcji „Uprawnienia systemowe”.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Mikrofon nie może być teraz używany</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Aplikacja: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>System operacyjny: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Jądro: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Architektura: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Uprawnienie %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Interfejs diagnostyczny niedostępny</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Nie wykryto podłączonych urządzeń</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Wyświetlono %1 z %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>Łącznie %1</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Obsługiwane</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Wykryto, jeszcze nieobsługiwane</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Wykryto, nie można odczytać VID/PID</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Inne urządzenie wideo</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (potwierdzone)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Nieznane</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Urządzenie bez nazwy</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Skopiowano informacje o urządzeniu</translation>
     </message>
 </context>
 <context>

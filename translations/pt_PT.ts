@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Propriedades do dispositivo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Dispositivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Guia de introdução</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Fechar o guia</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Iniciar o guia</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Ir para o passo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Processamento de imagem concluído</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Atualizar ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Versão atual %1  →  versão disponível %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Não é possível recolher o diagnóstico. Consulte os registos.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Escolha o dispositivo e a resolução e ajuste a imagem</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Pasta de imagens</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Pasta de vídeos</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>A processar...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>As fotografias e gravações aparecem aqui depois de feitas</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Abra o guia quando a gravação ou o pedido de permissão terminar</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Conheça o seu espaço de trabalho</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Uma dica curta de cada vez, sem dispositivo ligado. Pode ignorar quando quiser e reabrir a partir da barra de título.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>A procurar dispositivos</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Aguarde, a procurar uma câmara de documentos disponível</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Nenhum dispositivo detetado</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Ligue uma câmara de documentos Zorvi ou verifique a ligação USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>A ligação ao dispositivo foi interrompida</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>A pré-visualização em direto é retomada quando o dispositivo voltar a ser ligado</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Não é possível iniciar a pré-visualização</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Escolha novamente o dispositivo ou a resolução; se falhar, volte a ligar o USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>É necessário acesso à câmara</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>O acesso à câmara está restringido pelo sistema</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Verifique a permissão da câmara em &quot;Definições → Geral → Permissões do sistema&quot; ou abra o diagnóstico do dispositivo.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Fechar janela</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Ligar e escolher um dispositivo</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Clique no acesso ao dispositivo, no canto superior esquerdo, para escolher o dispositivo ou a resolução. Sem imagem? Verifique primeiro a ligação USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Pegue na caneta</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>No modo fotografia ou gravação, escolha a caneta à direita e arraste sobre a imagem para escrever. Linhas, setas e formas também estão aqui.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Ajustar o traço</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Escolha a cor nas amostras, a espessura com o controlo deslizante e mude o estilo de linha abaixo. Só afeta o que desenhar a seguir.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Apagar e anular</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>A borracha apaga apenas por onde passa. Apagou demais? Clique em &quot;Anular&quot;; &quot;Limpar&quot; remove todas as anotações.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Ver os detalhes</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>&quot;Ampliar&quot; atua de imediato; depois de ampliar, arraste a imagem com o botão do meio do rato. &quot;Ajustar à vista&quot; repõe a imagem inteira e o botão de rotação muda a orientação.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Fotografias e congelar</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>A seta em baixo muda de modo. O floco de neve junto ao botão de fotografia congela a imagem; clique novamente para retomar. Retome a pré-visualização em direto antes de mudar de modo.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Gravação e som</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Mude para gravação, clique em iniciar e depois em parar. Para ter som, ative primeiro o microfone; depois de parar, aguarde que a gravação seja guardada.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Digitalizar um documento</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Mude para documento; por predefinição o recorte é automático. Se a deteção não for exata, arraste os quatro cantos à mão e clique em &quot;Digitalizar documento&quot;. É guardado como uma única imagem.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Encontrar fotografias e gravações</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>No canto inferior esquerdo vê as 6 imagens ou gravações mais recentes. Abra ficheiros mais antigos a partir da pasta de fotografias ou de gravações.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Definições e ajuda</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Sem imagem? Consulte as permissões nas definições ou abra o diagnóstico do dispositivo. Para rever o guia, clique no botão à esquerda das definições.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Falha ao guardar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Escolher...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>A gravação falhou</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Igual à resolução de pré-visualização atual</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Gravação</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnóstico do dispositivo</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Seguir o sistema</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Permissões do sistema</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Escolher onde guardar as fotografias</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Local de gravação</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Imagem + anotações</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Apenas imagem original</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Saída de anotações</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Tamanho de saída</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Apenas prefixo</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Nomenclatura</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Prefixo do nome de ficheiro</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Reproduzir som do obturador ao tirar fotografias</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Escolher onde guardar as gravações</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Incluir anotações em direto</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Anotações</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Gravar o som do microfone</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Usa o microfone predefinido do sistema; não pode ser alterado depois de iniciada a gravação</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Congelar / retomar</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Iniciar / parar gravação</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Caneta</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Fechar painéis flutuantes</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Verifica o sistema e os dispositivos de vídeo ligados. Atualiza-se automaticamente quando um dispositivo é ligado ou removido.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Resumo do sistema</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Dispositivos ligados a este computador</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Reconhecimento</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Ligação</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Copiar informações do dispositivo</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Exportar pacote de diagnóstico</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Não é possível gravar as definições no ficheiro; as alterações perder-se-ão ao reiniciar</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Permissão desconhecida</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Para a pré-visualização em direto, fotografias e gravações</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Usado apenas ao gravar som</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Permitido</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Não pedido</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Não permitido</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Restringido pelo sistema ou pela organização</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Gerido pelo sistema</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Indeterminado</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Pedir acesso</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Abrir definições do sistema</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>A pedir…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Não é possível pedir a permissão do sistema</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Não é possível abrir as definições de permissões do sistema</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>O microfone está restringido pelo sistema ou pela organização</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>O acesso ao microfone não é permitido; continua desativado</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Não é possível pedir acesso ao microfone</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>O acesso ao microfone não é permitido. Permita-o em &quot;Permissões do sistema&quot;.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>O microfone não pode ser usado neste momento</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Aplicação: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Sistema operativo: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Arquitetura: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Permissão de %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Interface de diagnóstico indisponível</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Nenhum dispositivo ligado detetado</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>A mostrar %1 de %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 no total</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Suportado</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Detetado, ainda não suportado</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Detetado, VID/PID ilegível</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Outro dispositivo de vídeo</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (confirmado)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Outro</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Dispositivo sem nome</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Informações do dispositivo copiadas</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Proprietățile dispozitivului</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Dispozitiv %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Ghid de pornire</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Pasul %1 din %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Închide ghidul</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Omite</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Pornește ghidul</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Începeți</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Mergi la pasul %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Procesarea imaginii s-a încheiat</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Actualizează ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Versiunea curentă %1  →  versiunea disponibilă %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Diagnosticarea nu poate fi colectată. Verificați jurnalele.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Alegeți dispozitivul și rezoluția și ajustați imaginea</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Dosarul imaginilor</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Dosarul videoclipurilor</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Se procesează...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Fotografiile și înregistrările apar aici după realizare</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Deschideți ghidul după ce se încheie înregistrarea sau solicitarea de permisiune</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Cunoașteți-vă spațiul de lucru</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Câte un sfat scurt, fără dispozitiv conectat. Îl puteți sări oricând și redeschide din bara de titlu.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Se caută dispozitive</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Așteptați, se caută o cameră de documente disponibilă</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Niciun dispozitiv detectat</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Conectați o cameră de documente Zorvi sau verificați conexiunea USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Conexiunea cu dispozitivul s-a întrerupt</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>Previzualizarea live se reia după reconectarea dispozitivului</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Previzualizarea nu poate porni</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Alegeți din nou dispozitivul sau rezoluția; dacă tot eșuează, reconectați USB-ul</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Este necesar accesul la cameră</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Accesul la cameră este restricționat de sistem</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Verificați permisiunea camerei în „Setări → General → Permisiuni de sistem” sau deschideți diagnosticarea dispozitivului.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Închide fereastra</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Conectați și alegeți un dispozitiv</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Faceți clic pe intrarea dispozitivului din stânga sus pentru a alege dispozitivul sau rezoluția. Nu există imagine? Verificați mai întâi conexiunea USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Luați stiloul</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>În modul foto sau înregistrare, alegeți stiloul din dreapta și trageți pe imagine pentru a scrie. Liniile, săgețile și formele sunt tot aici.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Ajustați trăsăturile</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Alegeți culoarea din mostre, grosimea cu glisorul și schimbați stilul liniei dedesubt. Se aplică doar la ce desenați în continuare.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Ștergeți și anulați</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Radiera șterge doar pe unde trece. Ați șters prea mult? Faceți clic pe „Anulează”; „Golește” elimină toate adnotările.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Priviți detaliile</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>„Mărește” are efect imediat; după mărire, trageți imaginea cu butonul din mijloc al mouse-ului. „Potrivește în vizualizare” readuce întreaga imagine, iar butonul de rotire schimbă orientarea.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Fotografii și înghețare</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Săgeata de jos schimbă modul. Fulgul de lângă butonul foto îngheață imaginea; faceți clic din nou pentru a relua. Reluați previzualizarea live înainte de a schimba modul.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Înregistrare și sunet</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Treceți la înregistrare, faceți clic pe pornire, apoi pe oprire. Pentru sunet, activați mai întâi microfonul; după oprire, așteptați terminarea salvării.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Scanați un document</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Treceți la document; implicit decuparea este automată. Dacă detecția nu este exactă, trageți manual cele patru colțuri și faceți clic pe „Scanează documentul”. Se salvează ca o singură imagine.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Găsiți fotografiile și înregistrările</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>În stânga jos vedeți cele mai recente 6 imagini sau înregistrări. Deschideți fișierele mai vechi din dosarul de fotografii sau de înregistrări.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Setări și ajutor</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Nu există imagine? Verificați permisiunile în setări sau deschideți diagnosticarea dispozitivului. Pentru a revedea ghidul, faceți clic pe butonul din stânga setărilor.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Salvarea a eșuat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Alegeți...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Deschide</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Înregistrarea a eșuat</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>La fel ca rezoluția previzualizării curente</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Fotografii</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Înregistrare</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Comenzi rapide</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Diagnosticare dispozitiv</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Despre</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Urmează sistemul</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Limbă</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Luminos</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Întunecat</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Temă</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Permisiuni de sistem</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Alegeți unde se salvează fotografiile</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Locație de salvare</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Imagine + adnotări</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Doar imaginea originală</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Ieșirea adnotărilor</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Dimensiune de ieșire</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Număr de ordine</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Dată și oră</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Doar prefix</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Denumire</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Prefixul numelui de fișier</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Redă sunetul declanșatorului la fotografiere</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sunete</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Alegeți unde se salvează înregistrările</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Includeți adnotările live</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Adnotări</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Înregistrează sunetul microfonului</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microfon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Folosește microfonul implicit al sistemului; nu poate fi schimbat după pornirea înregistrării</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Îngheață / reia</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Pornește / oprește înregistrarea</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Stilou</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Radieră</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refă</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Închide panourile flotante</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Verifică sistemul și dispozitivele video conectate. Se actualizează automat când un dispozitiv este conectat sau scos.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Rezumatul sistemului</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Dispozitive conectate la acest computer</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispozitiv</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Recunoaștere</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Conexiune</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Copiază informațiile dispozitivului</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Exportă pachetul de diagnosticare</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Toate drepturile rezervate.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Setările nu pot fi scrise în fișier; modificările se vor pierde la repornire</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Cameră</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Permisiune necunoscută</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Pentru previzualizarea live, fotografii și înregistrări</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Folosit doar la înregistrarea sunetului</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Permis</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Nesolicitat</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Nepermis</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Restricționat de sistem sau organizație</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Gestionat de sistem</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Nedeterminat</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Solicită acces</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Deschide setările sistemului</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Se solicită…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Nu se poate solicita permisiunea de sistem</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Nu se pot deschide setările permisiunilor de sistem</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Microfonul este restricționat de sistem sau de organizație</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Accesul la microfon nu este permis, rămâne dezactivat</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Nu se poate solicita accesul la microfon</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Accesul la microfon nu este permis. Permiteți-l în „Permisiuni de sistem”.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Microfonul nu poate fi folosit acum</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Aplicație: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Sistem de operare: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Nucleu: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Arhitectură: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Permisiune %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Interfața de diagnosticare nu este disponibilă</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Niciun dispozitiv conectat detectat</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Se afișează %1 din %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 în total</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Acceptat</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Detectat, încă neacceptat</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Detectat, VID/PID ilizibil</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Alt dispozitiv video</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (confirmat)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Altul</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Necunoscut</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Dispozitiv fără nume</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Indisponibil</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Informațiile dispozitivului au fost copiate</translation>
     </message>
 </context>
 <context>

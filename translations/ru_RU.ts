@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Свойства устройства</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Устройство %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Руководство</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Шаг %1 из %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Закрыть руководство</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Начать руководство</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Начать работу</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Перейти к шагу %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Обработка изображения завершена</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Обновление ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Текущая версия %1  →  доступная версия %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Не удалось собрать диагностику. Проверьте журналы</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Выберите устройство, разрешение и настройте изображение</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Папка изображений</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Папка видео</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Здесь появятся снимки и записи</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Откройте руководство после окончания записи или запроса разрешений</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Знакомство с рабочей областью</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>По одному короткому совету за раз, устройство не нужно. Можно пропустить в любой момент и открыть снова из строки заголовка.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Поиск устройств</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Подождите, идёт поиск доступной документ-камеры</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Устройство не обнаружено</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Подключите документ-камеру Zorvi или проверьте подключение USB</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Соединение с устройством прервано</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>После повторного подключения устройства изображение возобновится автоматически</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Не удалось запустить просмотр</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Выберите устройство или разрешение заново; если не поможет, переподключите USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Требуется доступ к камере</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Доступ к камере ограничен системой</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Проверьте разрешение камеры в разделе «Настройки → Общие → Системные разрешения» или откройте диагностику устройства.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Закрыть окно</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Подключение и выбор устройства</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Нажмите на значок устройства в левом верхнем углу, чтобы выбрать устройство или разрешение. Нет изображения? Сначала проверьте подключение USB.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Возьмите перо</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>В режиме фото или записи выберите перо справа и пишите, перетаскивая по изображению. Линии, стрелки и фигуры тоже здесь.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Настройка штрихов</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Выберите цвет на палитре, толщину ползунком, а ниже — тип линии. Это влияет только на следующие штрихи.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Стирание и отмена</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Ластик стирает только то, по чему прошёл. Стёрли лишнее — нажмите «Отменить»; «Очистить» удаляет все аннотации.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Рассмотрите детали</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>«Увеличить» действует сразу; после увеличения перетаскивайте изображение средней кнопкой мыши. «По размеру окна» возвращает всё изображение, кнопка поворота меняет ориентацию.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Фото и заморозка</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Стрелка внизу переключает режимы. Снежинка рядом с кнопкой фото замораживает изображение, повторное нажатие возобновляет его. Перед сменой режима возобновите живое изображение.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Запись и звук</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Переключитесь на запись, нажмите «Начать», затем «Остановить». Для звука сначала включите микрофон; после остановки дождитесь окончания сохранения.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Сканирование документа</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Переключитесь на документ: по умолчанию обрезка автоматическая. Если распознано неточно, перетащите четыре угла вручную и нажмите «Сканировать документ». Сохраняется как одно изображение.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Где найти фото и записи</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Внизу слева — 6 последних изображений или записей. Более старые файлы открывайте из папки фото или папки записей.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Настройки и справка</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Нет изображения? Проверьте разрешения в настройках или откройте диагностику устройства. Чтобы посмотреть руководство снова, нажмите кнопку слева от настроек.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Ошибка сохранения: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Ошибка записи</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Как текущее разрешение просмотра</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Диагностика устройства</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Тема</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Системные разрешения</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Выберите папку для фото</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Папка сохранения</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Изображение + аннотации</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Только исходное изображение</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Вывод аннотаций</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Размер вывода</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Порядковый номер</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Только префикс</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Именование</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Префикс имени файла</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Звук затвора при съёмке</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Выберите папку для записей</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Включать аннотации</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Аннотации</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Записывать звук микрофона</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Используется системный микрофон по умолчанию; после начала записи изменить нельзя</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Заморозить / возобновить</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Начать / остановить запись</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Закрыть всплывающие панели</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Проверка системы и подключённых видеоустройств. Обновляется автоматически при подключении или отключении устройства.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Сведения о системе</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Устройства, подключённые к компьютеру</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Устройство</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Результат распознавания</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Копировать сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Экспорт пакета диагностики</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Не удаётся записать настройки в файл, изменения пропадут после перезапуска</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Неизвестное разрешение</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Для просмотра в реальном времени, фото и записи</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Только при записи звука</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Разрешено</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Не запрошено</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Не разрешено</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Ограничено системой или организацией</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Управляется системой</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Не определено</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Запросить доступ</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Открыть системные настройки</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Запрос…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Не удалось запросить системное разрешение</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Не удалось открыть настройки системных разрешений</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Микрофон ограничен системой или организацией</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Доступ к микрофону не разрешён, он остаётся выключенным</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Не удалось запросить доступ к микрофону</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Доступ к микрофону не разрешён. Разрешите его в разделе «Системные разрешения»</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Микрофон сейчас недоступен</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Приложение: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Операционная система: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Ядро: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Архитектура: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Разрешение «%1»: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Интерфейс диагностики недоступен</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Подключённые устройства не обнаружены</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Показано %1 из %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>Всего: %1</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Поддерживается</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Обнаружено, пока не поддерживается</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Обнаружено, VID/PID не читается</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Другое видеоустройство</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (подтверждено)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Другое</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Безымянное устройство</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Сведения об устройстве скопированы</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Enhetsegenskaper</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Enhet %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Introduktion</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Steg %1 av %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Stäng introduktionen</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Hoppa över</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Föregående</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Starta introduktionen</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Kom igång</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>Gå till steg %1: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Bildbehandlingen är klar</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>Uppdatera ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Aktuell version %1  →  tillgänglig version %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Det går inte att samla in diagnostiken. Kontrollera loggarna.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Välj enhet och upplösning och justera bilden</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Bildmapp</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Videomapp</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>Bearbetar...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Foton och inspelningar visas här när de är klara</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Öppna introduktionen när inspelningen eller behörighetsbegäran är klar</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Lär känna din arbetsyta</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Ett kort tips i taget, ingen enhet behövs. Hoppa över när du vill och öppna igen från namnlisten.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Söker efter enheter</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Vänta, söker efter en tillgänglig dokumentkamera</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Ingen enhet hittades</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Anslut en Zorvi-dokumentkamera eller kontrollera USB-anslutningen</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Anslutningen till enheten bröts</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>Livevisningen återupptas när enheten ansluts igen</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Det går inte att starta förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Välj enhet eller upplösning igen; om det misslyckas, anslut USB-kabeln på nytt</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Åtkomst till kameran krävs</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Åtkomst till kameran är begränsad av systemet</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Kontrollera kamerabehörigheten under ”Inställningar → Allmänt → Systembehörigheter” eller öppna enhetsdiagnostiken.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Stäng fönstret</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Anslut och välj en enhet</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Klicka på enhetsknappen uppe till vänster för att välja enhet eller upplösning. Ingen bild? Kontrollera först USB-anslutningen.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Ta fram pennan</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>I foto- eller inspelningsläge väljer du pennan till höger och drar över bilden för att skriva. Linjer, pilar och former finns här också.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Justera penndragen</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Välj färg bland färgrutorna, tjocklek med reglaget och byt linjestil nedanför. Påverkar bara det du ritar härnäst.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Sudda och ångra</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Suddgummit tar bara bort det det passerar. Suddat för mycket? Klicka på ”Ångra”; ”Rensa” tar bort alla anteckningar.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Titta på detaljerna</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>”Zooma in” gäller direkt; dra sedan bilden med musens mittenknapp. ”Anpassa till vyn” visar hela bilden igen och rotationsknappen ändrar riktningen.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Foton och frysning</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Pilen längst ned byter läge. Snöflingan bredvid fotoknappen fryser bilden; klicka igen för att återuppta. Återuppta livevisningen innan du byter läge.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Inspelning och ljud</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Byt till inspelning, klicka på start och sedan på stopp. Vill du ha ljud slår du först på mikrofonen; vänta efter stoppet tills sparandet är klart.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Skanna ett dokument</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Byt till dokument; beskärningen är automatisk som standard. Blir identifieringen fel drar du de fyra hörnen för hand och klickar på ”Skanna dokument”. Sparas som en enda bild.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Hitta foton och inspelningar</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Längst ned till vänster ser du de 6 senaste bilderna eller inspelningarna. Äldre filer öppnar du från foto- eller inspelningsmappen.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Inställningar och hjälp</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Ingen bild? Se behörigheterna i inställningarna eller öppna enhetsdiagnostiken. Vill du se introduktionen igen klickar du på knappen till vänster om inställningarna.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Det gick inte att spara: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Välj...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öppna</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Inspelningen misslyckades</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Samma som aktuell förhandsupplösning</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Allmänt</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Kortkommandon</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Enhetsdiagnostik</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Följ systemet</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Ljust</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Mörkt</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Systembehörigheter</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Välj var foton sparas</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Sparplats</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Bild + anteckningar</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Endast originalbild</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Utdata för anteckningar</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Utdatastorlek</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Löpnummer</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Datum och tid</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Endast prefix</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Namngivning</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Filnamnsprefix</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Spela slutarljud när foton tas</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Ljud</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Välj var inspelningar sparas</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Ta med liveanteckningar</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Anteckningar</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Spela in mikrofonljud</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Använder systemets standardmikrofon; kan inte ändras när inspelningen har startat</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Frys / återuppta</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Starta / stoppa inspelning</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Suddgummi</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Stäng popuppaneler</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Kontrollerar systemet och anslutna videoenheter. Uppdateras automatiskt när en enhet ansluts eller tas bort.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Systemöversikt</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Enheter anslutna till den här datorn</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Identifiering</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Kopiera enhetsinformation</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Exportera diagnostikpaket</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Alla rättigheter förbehållna.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Inställningarna kan inte skrivas till fil; ändringarna går förlorade efter omstart</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Okänd behörighet</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>För livevisning, foton och inspelningar</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Används bara vid ljudinspelning</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>Tillåten</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>Inte begärd</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>Inte tillåten</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Begränsad av systemet eller organisationen</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Hanteras av systemet</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Obestämd</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Begär åtkomst</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Öppna systeminställningar</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>Begär…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Det går inte att begära systembehörigheten</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Det går inte att öppna systemets behörighetsinställningar</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Mikrofonen är begränsad av systemet eller organisationen</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Åtkomst till mikrofonen är inte tillåten, den förblir av</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Det går inte att begära åtkomst till mikrofonen</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Åtkomst till mikrofonen är inte tillåten. Tillåt den under ”Systembehörigheter”.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Mikrofonen kan inte användas just nu</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Program: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>Operativsystem: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kärna: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Arkitektur: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>Behörighet %1: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Diagnostikgränssnittet är inte tillgängligt</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Ingen ansluten enhet hittades</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>Visar %1 av %2</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>%1 totalt</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Stöds</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Hittad, stöds inte ännu</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Hittad, VID/PID kan inte läsas</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Annan videoenhet</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (bekräftad)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Annan</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Namnlös enhet</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Enhetsinformationen har kopierats</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>Cihaz özellikleri</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>Cihaz %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>Başlangıç rehberi</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Adım %1 / %2</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>Rehberi kapat</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Atla</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>Rehberi başlat</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>Başlayın</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>%1. adıma git: %2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>Görüntü işleme tamamlandı</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>ZorviRizadadore&apos;yu güncelle</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>Geçerli sürüm %1  →  kullanılabilir sürüm %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>Tanılama toplanamıyor. Lütfen günlükleri kontrol edin.</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>Cihazı ve çözünürlüğü seçin, görüntüyü ayarlayın</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>Resim klasörü</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>Video klasörü</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>İşleniyor...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>Fotoğraf ve kayıtlar tamamlanınca burada görünür</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>Rehberi kayıt veya izin işlemi bittikten sonra açın</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>Çalışma alanınızı tanıyın</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>Her seferinde kısa bir ipucu, cihaz gerekmez. İstediğiniz zaman atlayın, başlık çubuğundan yeniden açın.</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>Cihazlar algılanıyor</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>Lütfen bekleyin, kullanılabilir doküman kamerası aranıyor</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>Cihaz algılanmadı</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>Bir Zorvi doküman kamerası bağlayın veya USB bağlantısını kontrol edin</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>Cihaz bağlantısı kesildi</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>Cihaz yeniden bağlandığında canlı önizleme otomatik sürer</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>Önizleme başlatılamıyor</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>Cihazı veya çözünürlüğü yeniden seçin; yine olmazsa USB&apos;yi yeniden bağlayın</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>Kamera erişimi gerekiyor</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>Kamera erişimi sistem tarafından kısıtlandı</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>Kamera iznini &quot;Ayarlar → Genel → Sistem izinleri&quot; bölümünde kontrol edin veya yardım için cihaz tanılamayı açın.</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>Pencereyi kapat</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>Cihazı bağlayın ve seçin</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>Cihaz veya çözünürlük seçmek için sol üstteki cihaz girişine tıklayın. Görüntü yoksa önce USB bağlantısını kontrol edin.</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>Kalemi alın</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>Fotoğraf veya kayıt modunda sağdaki kalemi seçin ve yazmak için görüntü üzerinde sürükleyin. Çizgi, ok ve şekiller de burada.</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>Çizgileri ayarlayın</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>Renk kutularından renk, kaydırıcıyla kalınlık seçin, altta çizgi stilini değiştirin. Yalnızca bundan sonra çizdiklerinizi etkiler.</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>Silme ve geri alma</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>Silgi yalnızca üzerinden geçtiği yeri siler. Yanlış mı sildiniz? &quot;Geri al&quot;a tıklayın; &quot;Temizle&quot; tüm açıklamaları kaldırır.</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>Ayrıntılara bakın</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>&quot;Yakınlaştır&quot; hemen etkili olur; yakınlaştırdıktan sonra görüntüyü farenin orta tuşuyla sürükleyin. &quot;Görünüme sığdır&quot; görüntünün tamamını geri getirir, döndürme düğmesi yönü değiştirir.</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>Fotoğraf ve dondurma</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>Alttaki ok modu değiştirir. Fotoğraf düğmesinin yanındaki kar tanesi görüntüyü dondurur, tekrar tıklayınca sürer. Mod değiştirmeden önce canlı önizlemeyi sürdürün.</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>Kayıt ve ses</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>Kayda geçin, başlat&apos;a ve ardından durdur&apos;a tıklayın. Ses için önce mikrofonu açın; durdurduktan sonra kaydetmenin bitmesini bekleyin.</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>Bir belge tarayın</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>Belgeye geçin; varsayılan olarak otomatik kırpılır. Algılama doğru değilse dört köşeyi elle sürükleyin ve &quot;Belgeyi tara&quot;ya tıklayın. Tek bir görüntü olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>Fotoğrafları ve kayıtları bulun</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>Sol altta en son 6 görüntü veya kaydı görürsünüz. Daha eski dosyaları fotoğraf veya kayıt klasöründen açın.</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>Ayarlar ve yardım</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>Görüntü yok mu? Ayarlarda izinleri kontrol edin veya cihaz tanılamayı açın. Rehberi yeniden görmek için ayarların solundaki düğmeye tıklayın.</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>Kaydetme başarısız: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>Seç...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Aç</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>Kayıt başarısız</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>Geçerli önizleme çözünürlüğüyle aynı</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>Genel</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Fotoğraf</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>Kısayollar</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>Cihaz tanılama</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>Sistemi izle</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>Koyu</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>Sistem izinleri</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>Fotoğrafların kaydedileceği yeri seçin</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Kayıt konumu</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Biçim</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>Görüntü + açıklamalar</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>Yalnızca özgün görüntü</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>Açıklama çıktısı</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>Çıktı boyutu</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>Sıra numarası</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>Tarih ve saat</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>Yalnızca önek</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>Adlandırma</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>Dosya adı öneki</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>Fotoğraf çekerken deklanşör sesi çal</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Sesler</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>Kayıtların kaydedileceği yeri seçin</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>Canlı açıklamaları dahil et</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>Açıklamalar</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>Mikrofon sesini kaydet</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>Sistemin varsayılan mikrofonunu kullanır; kayıt başladıktan sonra değiştirilemez</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>Dondur / sürdür</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>Kaydı başlat / durdur</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>Silgi</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Yinele</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>Açılır panelleri kapat</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>Sistemi ve bağlı video cihazlarını denetler. Bir cihaz takıldığında veya çıkarıldığında otomatik güncellenir.</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>Sistem özeti</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>Bu bilgisayara bağlı cihazlar</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Cihaz</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>Tanıma sonucu</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>Cihaz bilgilerini kopyala</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>Tanılama paketini dışa aktar</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Ayarlar dosyaya yazılamıyor; değişiklikler yeniden başlatınca kaybolacak</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>Bilinmeyen izin</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>Canlı önizleme, fotoğraf ve kayıt için</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>Yalnızca ses kaydederken kullanılır</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>İzin verildi</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>İstenmedi</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>İzin verilmedi</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>Sistem veya kuruluş tarafından kısıtlandı</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>Sistem tarafından yönetilir</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>Belirlenemedi</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>Erişim iste</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>Sistem ayarlarını aç</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>İsteniyor…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>Sistem izni istenemiyor</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>Sistem izin ayarları açılamıyor</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>Mikrofon sistem veya kuruluş tarafından kısıtlandı</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>Mikrofon erişimine izin verilmedi, kapalı kalıyor</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>Mikrofon erişimi istenemiyor</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>Mikrofon erişimine izin verilmedi. &quot;Sistem izinleri&quot; bölümünden izin verin.</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>Mikrofon şu anda kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>Uygulama: %1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>İşletim sistemi: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Çekirdek: %1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>Mimari: %1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK: %1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>%1 izni: %2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>Tanılama arabirimi kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>Bağlı cihaz algılanmadı</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>%2 öğeden %1 gösteriliyor</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>Toplam %1</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>Destekleniyor</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>Algılandı, henüz desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>Algılandı, VID/PID okunamıyor</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>Diğer video cihazı</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB (doğrulandı)</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>Adsız cihaz</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>Kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>Cihaz bilgileri kopyalandı</translation>
     </message>
 </context>
 <context>

@@ -13,10 +13,60 @@
     </message>
 </context>
 <context>
+    <name>CameraPropertiesDialog</name>
+    <message>
+        <source>设备属性</source>
+        <translation>裝置屬性</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>CameraService</name>
     <message>
         <source>设备 %1</source>
         <translation>裝置 %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>新手引导</source>
+        <translation>新手導覽</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>第 %1 / %2 步</translation>
+    </message>
+    <message>
+        <source>关闭引导</source>
+        <translation>關閉導覽</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>开始引导</source>
+        <translation>開始導覽</translation>
+    </message>
+    <message>
+        <source>开始使用</source>
+        <translation>開始使用</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>转到第 %1 步：%2</source>
+        <translation>前往第 %1 步：%2</translation>
     </message>
 </context>
 <context>
@@ -28,6 +78,17 @@
     <message>
         <source>图像处理完成</source>
         <translation>影像處理完成</translation>
+    </message>
+</context>
+<context>
+    <name>LocalUpdateController</name>
+    <message>
+        <source>更新 ZorviRizadadore</source>
+        <translation>更新 ZorviRizadadore</translation>
+    </message>
+    <message>
+        <source>当前版本 %1  →  可用版本 %2</source>
+        <translation>目前版本 %1  →  可用版本 %2</translation>
     </message>
 </context>
 <context>
@@ -424,12 +485,171 @@
         <source>无法收集诊断信息，请查看日志</source>
         <translation>無法收集診斷資訊，請查看日誌</translation>
     </message>
+    <message>
+        <source>选择设备、分辨率并调整图像参数</source>
+        <translation>選擇裝置、解析度並調整影像參數</translation>
+    </message>
+    <message>
+        <source>图片目录</source>
+        <translation>圖片目錄</translation>
+    </message>
+    <message>
+        <source>视频目录</source>
+        <translation>影片目錄</translation>
+    </message>
+    <message>
+        <source>正在处理...</source>
+        <translation>正在處理...</translation>
+    </message>
+    <message>
+        <source>拍照或录像完成后，素材会显示在这里</source>
+        <translation>拍照或錄影完成後，素材會顯示在這裡</translation>
+    </message>
+    <message>
+        <source>请在录像或权限处理结束后再查看新手引导</source>
+        <translation>請在錄影或權限處理結束後再查看新手導覽</translation>
+    </message>
+    <message>
+        <source>认识你的工作台</source>
+        <translation>認識你的工作台</translation>
+    </message>
+    <message>
+        <source>每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。</source>
+        <translation>每次只看一個小技巧，無需連接裝置。隨時可以略過，也能從標題列重新開啟。</translation>
+    </message>
+    <message>
+        <source>正在检测设备</source>
+        <translation>正在偵測裝置</translation>
+    </message>
+    <message>
+        <source>请稍候，正在查找可用的视频展台</source>
+        <translation>請稍候，正在尋找可用的視訊展台</translation>
+    </message>
+    <message>
+        <source>未检测到设备</source>
+        <translation>未偵測到裝置</translation>
+    </message>
+    <message>
+        <source>请连接 Zorvi 视频展台，或检查 USB 连接</source>
+        <translation>請連接 Zorvi 視訊展台，或檢查 USB 連線</translation>
+    </message>
+    <message>
+        <source>设备连接已中断</source>
+        <translation>裝置連線已中斷</translation>
+    </message>
+    <message>
+        <source>重新连接设备后将自动恢复实时预览</source>
+        <translation>重新連接裝置後將自動恢復即時預覽</translation>
+    </message>
+    <message>
+        <source>无法启动预览</source>
+        <translation>無法啟動預覽</translation>
+    </message>
+    <message>
+        <source>请重新选择设备或分辨率；若仍失败，请重新连接 USB</source>
+        <translation>請重新選擇裝置或解析度；若仍失敗，請重新連接 USB</translation>
+    </message>
+    <message>
+        <source>需要摄像头访问权限</source>
+        <translation>需要攝影機存取權限</translation>
+    </message>
+    <message>
+        <source>摄像头访问受到系统限制</source>
+        <translation>攝影機存取受到系統限制</translation>
+    </message>
+    <message>
+        <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
+        <translation>請在「設定 → 一般 → 系統權限」中查看攝影機權限；也可以開啟裝置診斷取得協助。</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
     <message>
         <source>关闭窗口</source>
         <translation>關閉視窗</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingContent</name>
+    <message>
+        <source>连接与选择设备</source>
+        <translation>連接與選擇裝置</translation>
+    </message>
+    <message>
+        <source>点击左上角设备入口，选择设备或分辨率。没有画面时，先检查 USB 连接。</source>
+        <translation>點擊左上角裝置入口，選擇裝置或解析度。沒有畫面時，先檢查 USB 連線。</translation>
+    </message>
+    <message>
+        <source>拿起画笔</source>
+        <translation>拿起畫筆</translation>
+    </message>
+    <message>
+        <source>拍照或录制时，选择右侧画笔，在画面上拖动书写。直线、箭头和形状也在这里。</source>
+        <translation>拍照或錄製時，選擇右側畫筆，在畫面上拖曳書寫。直線、箭頭和形狀也在這裡。</translation>
+    </message>
+    <message>
+        <source>调整笔迹</source>
+        <translation>調整筆跡</translation>
+    </message>
+    <message>
+        <source>色块选颜色，滑杆调粗细，下方切换线型。只影响接下来画的笔迹。</source>
+        <translation>色塊選顏色，滑桿調粗細，下方切換線型。只影響接下來畫的筆跡。</translation>
+    </message>
+    <message>
+        <source>擦除与撤销</source>
+        <translation>擦除與復原</translation>
+    </message>
+    <message>
+        <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
+        <translation>橡皮擦只擦經過的部分。擦錯了點「復原」；「清除」會移除全部註記。</translation>
+    </message>
+    <message>
+        <source>查看画面细节</source>
+        <translation>查看畫面細節</translation>
+    </message>
+    <message>
+        <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
+        <translation>「放大」立即生效；放大後用滑鼠中鍵拖曳畫面。「符合畫面」恢復全圖，旋轉按鈕調整方向。</translation>
+    </message>
+    <message>
+        <source>拍照与冻结</source>
+        <translation>拍照與凍結</translation>
+    </message>
+    <message>
+        <source>底部箭头切换模式。拍照旁的雪花可冻结画面，再点恢复；切换模式前先恢复实时预览。</source>
+        <translation>底部箭頭切換模式。拍照旁的雪花可凍結畫面，再點恢復；切換模式前先恢復即時預覽。</translation>
+    </message>
+    <message>
+        <source>录像与声音</source>
+        <translation>錄影與聲音</translation>
+    </message>
+    <message>
+        <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
+        <translation>切到錄製，點擊開始，再點停止。需要聲音，先開啟麥克風；停止後等待儲存完成。</translation>
+    </message>
+    <message>
+        <source>扫描一张文档</source>
+        <translation>掃描一份文件</translation>
+    </message>
+    <message>
+        <source>切到文档，默认自动裁剪；识别不准就手动拖四角，再点“扫描文档”。保存为单张图片。</source>
+        <translation>切到文件，預設自動裁剪；辨識不準就手動拖曳四角，再點「掃描文件」。儲存為單張圖片。</translation>
+    </message>
+    <message>
+        <source>找到照片和录像</source>
+        <translation>找到照片和錄影</translation>
+    </message>
+    <message>
+        <source>左下角查看最近 6 项图片或录像。更早的文件，从照片目录或录像目录打开。</source>
+        <translation>左下角查看最近 6 項圖片或錄影。更早的檔案，從照片目錄或錄影目錄開啟。</translation>
+    </message>
+    <message>
+        <source>设置与帮助</source>
+        <translation>設定與說明</translation>
+    </message>
+    <message>
+        <source>无画面？到设置查看可用的权限入口，或打开设备诊断。想重看，点击设置左侧的引导按钮。</source>
+        <translation>無畫面？到設定查看可用的權限入口，或開啟裝置診斷。想重看，點擊設定左側的導覽按鈕。</translation>
     </message>
 </context>
 <context>
@@ -445,6 +665,17 @@
     <message>
         <source>保存失败: %1</source>
         <translation>儲存失敗: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>选择...</source>
+        <translation>選擇...</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
     </message>
 </context>
 <context>
@@ -512,6 +743,385 @@
     <message>
         <source>录像失败</source>
         <translation>錄影失敗</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>与当前预览分辨率一致</source>
+        <translation>與目前預覽解析度一致</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>常规</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>拍照</translation>
+    </message>
+    <message>
+        <source>录像</source>
+        <translation>錄影</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快速鍵</translation>
+    </message>
+    <message>
+        <source>设备诊断</source>
+        <translation>裝置診斷</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>浅色</source>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>深色</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>主题</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>系统权限</source>
+        <translation>系統權限</translation>
+    </message>
+    <message>
+        <source>选择拍照保存位置</source>
+        <translation>選擇拍照儲存位置</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>画面 + 批注</source>
+        <translation>畫面 + 註記</translation>
+    </message>
+    <message>
+        <source>仅原始画面</source>
+        <translation>僅原始畫面</translation>
+    </message>
+    <message>
+        <source>批注输出</source>
+        <translation>註記輸出</translation>
+    </message>
+    <message>
+        <source>输出尺寸</source>
+        <translation>輸出尺寸</translation>
+    </message>
+    <message>
+        <source>序列号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>日期时间</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>仅前缀</source>
+        <translation>僅前綴</translation>
+    </message>
+    <message>
+        <source>命名方式</source>
+        <translation>命名方式</translation>
+    </message>
+    <message>
+        <source>文件名前缀</source>
+        <translation>檔名前綴</translation>
+    </message>
+    <message>
+        <source>拍照时播放快门声音</source>
+        <translation>拍照時播放快門聲音</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>选择录像保存位置</source>
+        <translation>選擇錄影儲存位置</translation>
+    </message>
+    <message>
+        <source>包含动态批注</source>
+        <translation>包含動態註記</translation>
+    </message>
+    <message>
+        <source>批注</source>
+        <translation>註記</translation>
+    </message>
+    <message>
+        <source>录制麦克风声音</source>
+        <translation>錄製麥克風聲音</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>使用系统默认麦克风；录制开始后不可更改</source>
+        <translation>使用系統預設麥克風；錄製開始後不可更改</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>冻结 / 恢复</source>
+        <translation>凍結 / 恢復</translation>
+    </message>
+    <message>
+        <source>开始 / 停止录像</source>
+        <translation>開始 / 停止錄影</translation>
+    </message>
+    <message>
+        <source>画笔</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>橡皮擦</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>关闭浮层</source>
+        <translation>關閉浮層</translation>
+    </message>
+    <message>
+        <source>用于检查当前系统环境和已连接的视频设备。设备接入或移除后会自动更新。</source>
+        <translation>用於檢查目前系統環境和已連接的視訊裝置。裝置接入或移除後會自動更新。</translation>
+    </message>
+    <message>
+        <source>系统摘要</source>
+        <translation>系統摘要</translation>
+    </message>
+    <message>
+        <source>本机连接设备</source>
+        <translation>本機連接裝置</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>识别结果</source>
+        <translation>辨識結果</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>連接方式</translation>
+    </message>
+    <message>
+        <source>复制设备信息</source>
+        <translation>複製裝置資訊</translation>
+    </message>
+    <message>
+        <source>导出诊断包</source>
+        <translation>匯出診斷包</translation>
+    </message>
+    <message>
+        <source>© Zorvi。保留所有权利。</source>
+        <translation>© Zorvi。保留所有權利。</translation>
+    </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>設定無法寫入檔案，重新啟動後變更將遺失</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>未知权限</source>
+        <translation>未知權限</translation>
+    </message>
+    <message>
+        <source>用于实时预览、拍照和录像</source>
+        <translation>用於即時預覽、拍照和錄影</translation>
+    </message>
+    <message>
+        <source>仅在录制声音时使用</source>
+        <translation>僅在錄製聲音時使用</translation>
+    </message>
+    <message>
+        <source>已允许</source>
+        <translation>已允許</translation>
+    </message>
+    <message>
+        <source>尚未请求</source>
+        <translation>尚未要求</translation>
+    </message>
+    <message>
+        <source>未允许</source>
+        <translation>未允許</translation>
+    </message>
+    <message>
+        <source>受系统或组织限制</source>
+        <translation>受系統或組織限制</translation>
+    </message>
+    <message>
+        <source>由系统管理</source>
+        <translation>由系統管理</translation>
+    </message>
+    <message>
+        <source>无法确定</source>
+        <translation>無法確定</translation>
+    </message>
+    <message>
+        <source>请求访问</source>
+        <translation>要求存取</translation>
+    </message>
+    <message>
+        <source>打开系统设置</source>
+        <translation>開啟系統設定</translation>
+    </message>
+    <message>
+        <source>正在请求…</source>
+        <translation>正在要求…</translation>
+    </message>
+    <message>
+        <source>无法请求系统权限</source>
+        <translation>無法要求系統權限</translation>
+    </message>
+    <message>
+        <source>无法打开系统权限设置</source>
+        <translation>無法開啟系統權限設定</translation>
+    </message>
+    <message>
+        <source>麦克风受系统或组织限制</source>
+        <translation>麥克風受系統或組織限制</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，已保持关闭</source>
+        <translation>麥克風權限未允許，已保持關閉</translation>
+    </message>
+    <message>
+        <source>无法请求麦克风权限</source>
+        <translation>無法要求麥克風權限</translation>
+    </message>
+    <message>
+        <source>麦克风权限未允许，请在“系统权限”中允许访问</source>
+        <translation>麥克風權限未允許，請在「系統權限」中允許存取</translation>
+    </message>
+    <message>
+        <source>当前无法使用麦克风</source>
+        <translation>目前無法使用麥克風</translation>
+    </message>
+    <message>
+        <source>应用：%1</source>
+        <translation>應用程式：%1</translation>
+    </message>
+    <message>
+        <source>操作系统：%1</source>
+        <translation>作業系統：%1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>核心：%1</translation>
+    </message>
+    <message>
+        <source>架构：%1</source>
+        <translation>架構：%1</translation>
+    </message>
+    <message>
+        <source>QXSDK：%1</source>
+        <translation>QXSDK：%1</translation>
+    </message>
+    <message>
+        <source>%1权限：%2</source>
+        <translation>%1權限：%2</translation>
+    </message>
+    <message>
+        <source>诊断接口不可用</source>
+        <translation>診斷介面無法使用</translation>
+    </message>
+    <message>
+        <source>未检测到连接设备</source>
+        <translation>未偵測到連接裝置</translation>
+    </message>
+    <message>
+        <source>显示 %1 个，共 %2 个</source>
+        <translation>顯示 %1 個，共 %2 個</translation>
+    </message>
+    <message>
+        <source>共 %1 个</source>
+        <translation>共 %1 個</translation>
+    </message>
+    <message>
+        <source>受支持</source>
+        <translation>受支援</translation>
+    </message>
+    <message>
+        <source>已检测，暂不支持</source>
+        <translation>已偵測，暫不支援</translation>
+    </message>
+    <message>
+        <source>已检测，无法读取 VID/PID</source>
+        <translation>已偵測，無法讀取 VID/PID</translation>
+    </message>
+    <message>
+        <source>其他视频设备</source>
+        <translation>其他視訊裝置</translation>
+    </message>
+    <message>
+        <source>USB（已确认）</source>
+        <translation>USB（已確認）</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>未命名设备</source>
+        <translation>未命名裝置</translation>
+    </message>
+    <message>
+        <source>不可用</source>
+        <translation>無法使用</translation>
+    </message>
+    <message>
+        <source>设备信息已复制</source>
+        <translation>裝置資訊已複製</translation>
     </message>
 </context>
 <context>
