@@ -23,6 +23,7 @@
 #include <QGraphicsView>
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest/QtTest>
@@ -314,7 +315,11 @@ private slots:
         QVERIFY(w->rizadadoreRecordDuration->isVisible());
         QVERIFY(w->rizadadoreRecordStatusDot->isVisible());
         QVERIFY(!w->captureModeToggle->isEnabled());
-        QVERIFY(rztest::waitUntil([&] { return w->rizadadoreRecordDuration->text() == QStringLiteral("00:00:01"); }));
+        // The clock counts: a busy machine may show 00:00:02 before the test looks at 00:00:01.
+        QVERIFY(rztest::waitUntil([&] {
+            static const QRegularExpression counted(QStringLiteral("^00:00:0[1-9]$"));
+            return counted.match(w->rizadadoreRecordDuration->text()).hasMatch();
+        }));
         QVERIFY(!w->rizadadoreMicrophoneButton->isEnabled());
 
         QVERIFY(sendKey(Qt::Key_R));
