@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <string>
 #include <vector>
 
 namespace updatetest {
@@ -33,11 +35,28 @@ int rerunUnprivileged(int argc, char** argv)
         std::perror("unprivileged test folder");
         return 1;
     }
+    // The X display's cookie, when there is one, is handed over as a copy the other user owns.
+    std::string cookie;
+    if (const char* xauthority = std::getenv("XAUTHORITY")) {
+        cookie = std::string(folder) + "/Xauthority";
+        const QByteArray bytes = [&] {
+            QFile file(QString::fromLocal8Bit(xauthority));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QFile copy(QString::fromStdString(cookie));
+        if (bytes.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size())
+            cookie.clear();
+        copy.close();
+        if (!cookie.empty() && ::chown(cookie.c_str(), kNobody, kNobody) != 0)
+            cookie.clear();
+    }
     constexpr int kNoAccess = 77;
     const pid_t child = ::fork();
     if (child == 0) {
         ::setenv("TMPDIR", folder, 1);
         ::setenv("RZ_UPDATE_UNPRIVILEGED", "1", 1);
+        if (!cookie.empty())
+            ::setenv("XAUTHORITY", cookie.c_str(), 1);
         // A checkout the other user cannot reach (such as one under /root) keeps the run as root.
         char self[4096] = {};
         if (::readlink("/proc/self/exe", self, sizeof self - 1) < 0 || ::setgroups(0, nullptr) != 0

@@ -12,15 +12,16 @@ bool isUnprivilegedRerun();
 
 } // namespace updatetest
 
-// Test entry point of programs that need a user other than root.
-#define RZ_UPDATE_UNPRIVILEGED_MAIN(TestObject)                             \
+// Test entry points of programs that need a user other than root.
+#define RZ_UPDATE_UNPRIVILEGED_MAIN_WITH(AppType, TestObject)               \
     int main(int argc, char** argv)                                         \
     {                                                                       \
         const int rerun = updatetest::rerunUnprivileged(argc, argv);        \
         if (rerun >= 0)                                                     \
             return rerun;                                                   \
         rztest::TestEnv rzTestEnv;                                          \
-        QCoreApplication app(argc, argv);                                   \
+        AppType app(argc, argv);                                            \
         TestObject tc;                                                      \
         return QTest::qExec(&tc, argc, argv);                               \
     }
+#define RZ_UPDATE_UNPRIVILEGED_MAIN(TestObject) RZ_UPDATE_UNPRIVILEGED_MAIN_WITH(QCoreApplication, TestObject)

@@ -7,9 +7,13 @@
   /truncate/<n>      announces n bytes, sends half, closes
   /stall/<ms>        100 bytes, a pause of ms, 100 more
   /status/<code>     an empty answer with that status
+With --root DIR, a path naming a file inside DIR is answered with that file.
 Every request line is printed as "REQUEST <path> <Accept-Encoding> <Connection>".
 """
+import argparse
 import http.server
+import os
+import shutil
 import sys
 import time
 
@@ -31,11 +35,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(chunk[:part])
             left -= part
 
+    def release_file(self):
+        root = self.server.root
+        if not root:
+            return None
+        candidate = os.path.realpath(os.path.join(root, self.path.split("?")[0].lstrip("/")))
+        return candidate if candidate.startswith(root + os.sep) and os.path.isfile(candidate) else None
+
     def do_GET(self):
         print("REQUEST", self.path, self.headers.get("Accept-Encoding"), self.headers.get("Connection"), flush=True)
         parts = self.path.strip("/").split("/")
         try:
-            if parts[0] == "ok":
+            release = self.release_file()
+            if release:
+                self.send_response(200)
+                self.send_header("Content-Length", str(os.path.getsize(release)))
+                self.end_headers()
+                with open(release, "rb") as source:
+                    shutil.copyfileobj(source, self.wfile, 1 << 20)
+            elif parts[0] == "ok":
                 self.body(int(parts[1]))
             elif parts[0] == "announce":
                 self.body(int(parts[2]), int(parts[1]))
@@ -69,7 +87,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root")
+    args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.root = os.path.realpath(args.root) if args.root else None
     server.daemon_threads = True
     print("PORT", server.server_address[1], flush=True)
     server.serve_forever()

@@ -1,0 +1,205 @@
+#!/usr/bin/python3
+"""Seals application bundles and builds signed update releases.
+
+  make_release.py seal BUNDLE --key SEAL_KEY.pem --identifier ID --team TEAM
+      Writes BUNDLE/Contents/_CodeSignature/seal.json: every file (size, SHA-256, owner-execute
+      bit) and link (target) of the bundle, signed with the code-seal key.
+
+  make_release.py release --bundle NEW.app --version V --platform P --key SIGNING_KEY.pem
+                          --out DIR [--base OLD.app --base-version V0] [--secondary none|lzma|djw]
+      Writes DIR/software/ZorviRizadadore/P/: full/V.tar.gz, delta/V0-V.vcdiff (with --base)
+      and manifest.json signed with the update-signing key. Both bundles must be sealed; the
+      base must be byte for byte the installed bundle the delta applies to.
+
+  make_release.py cdhash BUNDLE ARCH
+      Prints the CDHash of a sealed bundle for arm64 or x86_64.
+
+Signatures are Ed25519 made by `openssl pkeyutl`; archives by GNU tar and gzip; deltas by xdelta3.
+"""
+import argparse
+import base64
+import hashlib
+import json
+import os
+import stat
+import subprocess
+import sys
+import tempfile
+
+SEAL_PATH = "Contents/_CodeSignature/seal.json"
+BUNDLE_NAME = "ZorviRizadadore.app"
+TOOL_ENV = {"PATH": "/usr/bin:/bin", "LC_ALL": "C"}
+
+
+def compact(value):
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False, sort_keys=True).encode("utf-8")
+
+
+def sign(key, message):
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "message")
+        target = os.path.join(work, "signature")
+        with open(source, "wb") as out:
+            out.write(message)
+        subprocess.run(["openssl", "pkeyutl", "-sign", "-rawin", "-inkey", key, "-in", source, "-out", target],
+                       check=True, env=TOOL_ENV)
+        with open(target, "rb") as signature:
+            return signature.read()
+
+
+def envelope(payload, signature):
+    return compact({"payload": base64.b64encode(payload).decode("ascii"),
+                    "signature": base64.b64encode(signature).decode("ascii")})
+
+
+def file_sha256(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as source:
+        for block in iter(lambda: source.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def bundle_entries(bundle):
+    """Relative byte paths of every non-folder of the bundle, sorted as unsigned bytes."""
+    root = os.fsencode(bundle)
+    found = []
+    for folder, folders, files in os.walk(root):
+        for name in files + [f for f in folders if os.path.islink(os.path.join(folder, f))]:
+            found.append(os.path.relpath(os.path.join(folder, name), root))
+    return sorted(found)
+
+
+def seal(bundle, key, identifier, team):
+    entries = []
+    for relative in bundle_entries(bundle):
+        if relative == SEAL_PATH.encode():
+            continue
+        path = os.path.join(os.fsencode(bundle), relative)
+        info = os.lstat(path)
+        entry = {"path": relative.decode("utf-8")}
+        if stat.S_ISLNK(info.st_mode):
+            entry.update(type="link", target=os.readlink(path).decode("utf-8"))
+        elif stat.S_ISREG(info.st_mode):
+            entry.update(type="file", size=info.st_size, sha256=file_sha256(path),
+                         exec=bool(info.st_mode & stat.S_IXUSR))
+        else:
+            sys.exit("cannot seal %s: neither a file nor a link" % relative.decode("utf-8", "replace"))
+        entries.append(entry)
+    payload = compact({"format": "zorvi-seal-1", "identifier": identifier, "team": team, "entries": entries})
+    folder = os.path.join(bundle, os.path.dirname(SEAL_PATH))
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(bundle, SEAL_PATH), "wb") as out:
+        out.write(envelope(payload, sign(key, payload)))
+    return payload
+
+
+def seal_payload(bundle):
+    with open(os.path.join(bundle, SEAL_PATH), "rb") as source:
+        return base64.b64decode(json.loads(source.read())["payload"])
+
+
+def cdhash(bundle, architecture):
+    message = b"ZORVI-CDHASH-1\0" + architecture.encode() + b"\0" + seal_payload(bundle)
+    return hashlib.sha256(message).hexdigest()[:40]
+
+
+def bundle_tar(bundle, output):
+    """The deterministic tar the application writes of an installed bundle."""
+    bundle = os.path.abspath(bundle)
+    if os.path.basename(bundle) != BUNDLE_NAME:
+        sys.exit("the bundle must be named " + BUNDLE_NAME)
+    parent = os.path.dirname(bundle)
+    with tempfile.NamedTemporaryFile(delete=False) as names:
+        for relative in bundle_entries(bundle):
+            names.write(os.path.join(BUNDLE_NAME.encode(), relative) + b"\n")
+    try:
+        subprocess.run(["tar", "--format=gnu", "--no-recursion", "--numeric-owner", "--owner=0", "--group=0",
+                        "--mtime=@946684800", "--mode=go-w", "-C", parent, "-cf", output, "-T", names.name],
+                       check=True, env=TOOL_ENV)
+    finally:
+        os.unlink(names.name)
+
+
+def file_entry(path):
+    return {"sha256": file_sha256(path), "size": os.path.getsize(path)}
+
+
+def release(args):
+    folder = os.path.join(args.out, "software", "ZorviRizadadore", args.platform)
+    os.makedirs(os.path.join(folder, "full"), exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        target_tar = os.path.join(work, "target.tar")
+        bundle_tar(args.bundle, target_tar)
+        full = os.path.join(folder, "full", args.version + ".tar.gz")
+        with open(full, "wb") as out:
+            subprocess.run(["gzip", "-n", "-c", target_tar], check=True, stdout=out, env=TOOL_ENV)
+        update = {
+            "format": "tar-gzip-v1",
+            "full": file_entry(full),
+            "tar": file_entry(target_tar),
+            "target_cdhash": {"arm64": cdhash(args.bundle, "arm64"), "x86_64": cdhash(args.bundle, "x86_64")},
+        }
+        if args.base:
+            base_tar = os.path.join(work, "base.tar")
+            bundle_tar(args.base, base_tar)
+            os.makedirs(os.path.join(folder, "delta"), exist_ok=True)
+            delta = os.path.join(folder, "delta", "%s-%s.vcdiff" % (args.base_version, args.version))
+            subprocess.run(["xdelta3", "-e", "-f", "-S", args.secondary, "-s", base_tar, target_tar, delta],
+                           check=True, env=TOOL_ENV)
+            entry = file_entry(delta)
+            entry.update({
+                "from": args.base_version,
+                "base": file_entry(base_tar),
+                "base_cdhash": {"arm64": cdhash(args.base, "arm64"), "x86_64": cdhash(args.base, "x86_64")},
+                "base_tree_sha256": file_sha256(base_tar),
+                # The signature covers the raw SHA-256 of the delta file.
+                "signature": base64.b64encode(sign(args.key, bytes.fromhex(entry["sha256"]))).decode("ascii"),
+            })
+            update["delta"] = entry
+    manifest = {
+        "manifest_version": 1,
+        "product": "ZorviRizadadore",
+        "platform": args.platform,
+        "latest_version": args.version,
+        "self_update": update,
+    }
+    payload = compact(manifest)
+    with open(os.path.join(folder, "manifest.json"), "wb") as out:
+        out.write(envelope(payload, sign(args.key, payload)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    commands = parser.add_subparsers(dest="command", required=True)
+    sealing = commands.add_parser("seal")
+    sealing.add_argument("bundle")
+    sealing.add_argument("--key", required=True)
+    sealing.add_argument("--identifier", required=True)
+    sealing.add_argument("--team", required=True)
+    releasing = commands.add_parser("release")
+    releasing.add_argument("--bundle", required=True)
+    releasing.add_argument("--version", required=True)
+    releasing.add_argument("--platform", required=True)
+    releasing.add_argument("--key", required=True)
+    releasing.add_argument("--out", required=True)
+    releasing.add_argument("--base")
+    releasing.add_argument("--base-version")
+    releasing.add_argument("--secondary", default="none", choices=["none", "lzma", "djw"])
+    hashing = commands.add_parser("cdhash")
+    hashing.add_argument("bundle")
+    hashing.add_argument("architecture", choices=["arm64", "x86_64"])
+    args = parser.parse_args()
+    if args.command == "seal":
+        seal(args.bundle, args.key, args.identifier, args.team)
+    elif args.command == "release":
+        if bool(args.base) != bool(args.base_version):
+            parser.error("--base and --base-version go together")
+        release(args)
+    else:
+        print(cdhash(args.bundle, args.architecture))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
