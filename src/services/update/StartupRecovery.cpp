@@ -77,7 +77,7 @@ bool ensureChildGone(const QJsonObject& journal)
     return gone;
 }
 
-std::optional<int> recoverOrStart(const QStringList& arguments, UpdateLocation::UpdateLock& lock)
+std::optional<int> recoverWithLock(const QStringList& arguments, UpdateLocation::UpdateLock& lock)
 {
     using UpdateLocation::UpdateLock;
     if (lock.state == UpdateLock::Busy) {
@@ -150,8 +150,13 @@ std::optional<int> prepareStartup(const QStringList& arguments)
     if (!UpdateLocation::samePath(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath(),
                                   executablePath()))
         return std::nullopt;
+    return recoverOrStart(arguments);
+}
+
+std::optional<int> recoverOrStart(const QStringList& arguments)
+{
     UpdateLocation::UpdateLock lock = UpdateLocation::acquireUpdateLock();
-    const std::optional<int> result = recoverOrStart(arguments, lock);
+    const std::optional<int> result = recoverWithLock(arguments, lock);
     lock.release();
     return result;
 }

@@ -13,6 +13,8 @@ namespace StartupRecovery {
 // A value means "exit with it now": 0 an install is running, 8 the transaction cannot be
 // proven (nothing is touched), 9 the old version could not be started after a roll-back.
 std::optional<int> prepareStartup(const QStringList& arguments);
+// Its part after the location checks: takes the lock and finishes what the journal records.
+std::optional<int> recoverOrStart(const QStringList& arguments);
 
 // Writes the health file 500 ms after the main window is up, when this process is the gated
 // new version the journal names.

@@ -7,7 +7,8 @@
   /truncate/<n>      announces n bytes, sends half, closes
   /stall/<ms>        100 bytes, a pause of ms, 100 more
   /status/<code>     an empty answer with that status
-With --root DIR, a path naming a file inside DIR is answered with that file.
+With --root DIR, a path naming a file inside DIR is answered with that file; --pause-ms N
+pauses N ms after each 64 KiB of such a file.
 Every request line is printed as "REQUEST <path> <Accept-Encoding> <Connection>".
 """
 import argparse
@@ -52,7 +53,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", str(os.path.getsize(release)))
                 self.end_headers()
                 with open(release, "rb") as source:
-                    shutil.copyfileobj(source, self.wfile, 1 << 20)
+                    if self.server.pause:
+                        for chunk in iter(lambda: source.read(65536), b""):
+                            self.wfile.write(chunk)
+                            self.wfile.flush()
+                            time.sleep(self.server.pause)
+                    else:
+                        shutil.copyfileobj(source, self.wfile, 1 << 20)
             elif parts[0] == "ok":
                 self.body(int(parts[1]))
             elif parts[0] == "announce":
@@ -89,9 +96,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root")
+    parser.add_argument("--pause-ms", type=int, default=0)
     args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.root = os.path.realpath(args.root) if args.root else None
+    server.pause = args.pause_ms / 1000.0
     server.daemon_threads = True
     print("PORT", server.server_address[1], flush=True)
     server.serve_forever()

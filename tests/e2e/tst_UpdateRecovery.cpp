@@ -1,0 +1,309 @@
+#include "RzTestEnv.h"
+#include "RzWait.h"
+#include "UnprivilegedRun.h"
+#include "UpdateFixture.h"
+#include "UpdateInstallFixture.h"
+
+#include "services/update/InstallerHelper.h"
+#include "services/update/ProcessIdentity.h"
+#include "services/update/UpdateJournal.h"
+#include "services/update/UpdateLocation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kStartWaitMs = 60000;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject object(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QString exeOf(qint64 pid)
+{
+    return QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid));
+}
+
+} // namespace
+
+// A start of the installed application after an install was cut off, from each state the
+// install leaves on disk, laid out here: journaled, swapped with or without a health file, a
+// recorded child still running, and journals that cannot be proven.
+class tst_UpdateRecovery : public QObject
+{
+    Q_OBJECT
+
+    UpdateInstallFixture m_fixture;
+    QString m_stage;
+    QString m_replacement;
+
+    // 2.0.1 installed, a staging folder with the release's manifest and the unpacked 2.0.2, and
+    // the journal; `swapped` puts 2.0.2 in place with 2.0.1 in the staging folder.
+    QJsonObject layout(bool swapped, const QByteArray& health = QByteArray())
+    {
+        if (!m_fixture.install("2.0.1"))
+            return {};
+        m_stage = m_fixture.stateDir + "/.update-Recover";
+        m_replacement = m_stage + "/replacement/ZorviRizadadore.app";
+        QDir().mkpath(m_stage + "/replacement");
+        ::chmod(QFile::encodeName(m_fixture.stateDir).constData(), 0700);
+        ::chmod(QFile::encodeName(m_stage).constData(), 0700);
+        QFile::copy(m_fixture.releaseFile("main", "manifest.json"), m_stage + "/manifest.json");
+        if (QProcess::execute("/bin/cp", {"-a", m_fixture.templates + "/2.0.2/ZorviRizadadore.app", m_replacement}) != 0)
+            return {};
+        const QJsonObject journal{
+            {"schema", 1},
+            {"stage", m_stage},
+            {"old", InstallerHelper::describeBundle(m_fixture.installed, "2.0.1", false)},
+            {"target", InstallerHelper::describeBundle(m_replacement, "2.0.2", true)},
+        };
+        if (swapped && !InstallerHelper::swapBundles(m_replacement))
+            return {};
+        if (!health.isNull())
+            updatetest::writeFile(m_stage + "/healthy", health, 0600);
+        return UpdateJournal::writeJournal(journal) ? journal : QJsonObject();
+    }
+
+    int starts(const QString& version) const
+    {
+        return m_fixture.applicationLog().count("Initializing ZorviRizadadore " + version + "\n");
+    }
+
+    bool started(const QString& version, int before)
+    {
+        return rztest::waitUntil([&] { return starts(version) > before; }, kStartWaitMs);
+    }
+
+    QString diagnosis() const
+    {
+        return "application log:\n" + m_fixture.applicationLog().right(3000);
+    }
+
+    // The transaction is gone: no journal, no staging folder.
+    bool cleared() const
+    {
+        return !UpdateJournal::entryExists(UpdateLocation::journalPath()) && !QFile::exists(m_stage);
+    }
+
+    // Starts the installed application on a rolled-back state and checks that it put 2.0.1
+    // back and became it.
+    void expectRollback()
+    {
+        const int before = starts("2.0.1");
+        QProcess* app = m_fixture.startApplication();
+        QVERIFY(app);
+        QVERIFY2(started("2.0.1", before), qPrintable(diagnosis()));
+        QVERIFY(m_fixture.applicationLog().contains("Recovered interrupted local update; starting 2.0.1"));
+        QCOMPARE(app->state(), QProcess::Running);
+        QCOMPARE(exeOf(app->processId()), m_fixture.executable);
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
+        QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.1","rollback":true})"));
+        QVERIFY(cleared());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (::getuid() == 0)
+            QSKIP("running as root, which the updater refuses");
+        const QString error = m_fixture.prepare();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!m_fixture.makeRelease("main", "2.0.2", "2.0.2", true).isEmpty());
+    }
+
+    void cleanup()
+    {
+        m_fixture.endApplications();
+    }
+
+    void oldBundleStillInstalled()
+    {
+        QVERIFY(!layout(false).isEmpty());
+        const int before = starts("2.0.1");
+        QVERIFY(m_fixture.startApplication());
+        QVERIFY2(started("2.0.1", before), qPrintable(diagnosis()));
+        QVERIFY(cleared());
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
+        QVERIFY(m_fixture.notification().isEmpty());
+    }
+
+    void newBundleReportedHealthy()
+    {
+        QVERIFY(!layout(true, "2.0.2").isEmpty());
+        const int before = starts("2.0.2");
+        QVERIFY(m_fixture.startApplication());
+        QVERIFY2(started("2.0.2", before), qPrintable(diagnosis()));
+        QVERIFY(cleared());
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+        QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.2","rollback":false})"));
+    }
+
+    void newBundleNeverHealthyRollsBack()
+    {
+        // A health file with a line end does not count.
+        QVERIFY(!layout(true, "2.0.2\n").isEmpty());
+        expectRollback();
+    }
+
+    void recordedChild_data()
+    {
+        QTest::addColumn<bool>("sameIdentity");
+        QTest::newRow("still running: ended") << true;
+        QTest::newRow("id now another process: spared") << false;
+    }
+    void recordedChild()
+    {
+        QFETCH(bool, sameIdentity);
+        QJsonObject journal = layout(true);
+        QVERIFY(!journal.isEmpty());
+        // Named "a) (b", which a naive reading of /proc/<pid>/stat gets wrong.
+        const QString odd = m_fixture.home + "/a) (b";
+        QFile::remove(odd);
+        QVERIFY(QFile::link("/bin/sleep", odd));
+        QProcess child;
+        child.start(odd, {"300"});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(rztest::waitUntil([&] {
+            return readAll(QString("/proc/%1/stat").arg(child.processId())).contains("(a) (b)");
+        }));
+        const QString identity = ProcessIdentity::startIdentity(child.processId());
+        QVERIFY(!identity.isEmpty());
+        journal.insert("child", double(child.processId()));
+        journal.insert("childStart", sameIdentity ? identity : identity.section(':', 0, 0) + ":1");
+        QVERIFY(UpdateJournal::writeJournal(journal));
+
+        expectRollback();
+        if (sameIdentity) {
+            QVERIFY(rztest::waitUntil([&] { return child.state() == QProcess::NotRunning; }, kStartWaitMs));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        } else {
+            QCOMPARE(child.state(), QProcess::Running);
+            child.kill();
+            child.waitForFinished();
+        }
+    }
+
+    void unprovableTransactionsTouchNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("schema 2") << "schema";
+        QTest::newRow("old version equals the target") << "versions";
+        QTest::newRow("stored manifest altered") << "manifest";
+        QTest::newRow("link at the journal path") << "link";
+    }
+    void unprovableTransactionsTouchNothing()
+    {
+        QFETCH(QString, change);
+        QJsonObject journal = layout(true);
+        QVERIFY(!journal.isEmpty());
+        if (change == "schema") {
+            journal.insert("schema", 2);
+        } else if (change == "versions") {
+            QJsonObject old = journal.value("old").toObject();
+            old.insert("version", "2.0.2");
+            journal.insert("old", old);
+        } else if (change == "manifest") {
+            QByteArray manifest = readAll(m_stage + "/manifest.json");
+            manifest[30] = manifest[30] == 'A' ? 'B' : 'A';
+            updatetest::writeFile(m_stage + "/manifest.json", manifest, 0600);
+        }
+        if (change == "link") {
+            const QString elsewhere = m_fixture.home + "/journal.json";
+            updatetest::writeFile(elsewhere, QJsonDocument(journal).toJson(QJsonDocument::Compact), 0600);
+            QFile::remove(UpdateLocation::journalPath());
+            QVERIFY(QFile::link(elsewhere, UpdateLocation::journalPath()));
+        } else {
+            QVERIFY(UpdateJournal::writeJournal(journal));
+        }
+        QProcess* app = m_fixture.startApplication();
+        QVERIFY(app);
+        QVERIFY(app->waitForFinished(kStartWaitMs));
+        QCOMPARE(app->exitCode(), 8);
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+        QVERIFY(QFile::exists(m_replacement + "/Contents/Info.plist"));
+        QVERIFY(UpdateJournal::entryExists(UpdateLocation::journalPath()));
+        QVERIFY(m_fixture.notification().isEmpty());
+        QFile::remove(UpdateLocation::journalPath());
+    }
+
+    void startDuringAnInstallEndsQuietly()
+    {
+        QJsonObject journal = layout(true);
+        QVERIFY(!journal.isEmpty());
+        const QString lock = m_fixture.stateDir + "/.update.lock";
+        updatetest::writeFile(lock, QByteArray(), 0600);
+        QProcess holder;
+        holder.start("/usr/bin/flock", {"-x", lock, "/bin/sleep", "120"});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(rztest::waitUntil([] {
+            UpdateLocation::UpdateLock probe = UpdateLocation::acquireUpdateLock();
+            const bool busy = probe.state == UpdateLocation::UpdateLock::Busy;
+            probe.release();
+            return busy;
+        }));
+        // A plain start, and a start as the gated version that the journal does not name.
+        journal.insert("child", double(holder.processId()));
+        journal.insert("childStart", ProcessIdentity::startIdentity(holder.processId()));
+        QVERIFY(UpdateJournal::writeJournal(journal));
+        for (const QStringList& arguments : {QStringList(), QStringList{"--local-update-startup", m_stage}}) {
+            QProcess* app = m_fixture.startApplication(arguments);
+            QVERIFY(app);
+            QVERIFY(app->waitForFinished(kStartWaitMs));
+            QCOMPARE(app->exitCode(), 0);
+        }
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+        QVERIFY(UpdateJournal::entryExists(UpdateLocation::journalPath()));
+        holder.kill();
+        holder.waitForFinished();
+        QFile::remove(UpdateLocation::journalPath());
+    }
+
+    void helperAndNewVersionKilledMidway()
+    {
+        QVERIFY(m_fixture.install("2.0.1"));
+        m_stage = m_fixture.stage("main", false);
+        QVERIFY(!m_stage.isEmpty());
+        QProcess* helper = m_fixture.startHelper(m_stage, QString::number(m_fixture.startParent(1)));
+        QVERIFY(helper);
+        qint64 child = 0;
+        QVERIFY2(rztest::waitUntil([&] {
+            child = UpdateJournal::readJournal().value("child").toInteger(0);
+            return child > 1;
+        }, kStartWaitMs), qPrintable(m_fixture.helperLog()));
+        helper->kill();
+        QVERIFY(helper->waitForFinished());
+        ::kill(pid_t(child), SIGKILL);
+        QVERIFY(rztest::waitUntil([&] { return ProcessIdentity::startIdentity(child).isEmpty()
+                                                   || readAll(QString("/proc/%1/stat").arg(child)).contains(") Z "); }));
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+
+        // Whichever way the health file says.
+        if (readAll(m_stage + "/healthy") == "2.0.2") {
+            const int before = starts("2.0.2");
+            QVERIFY(m_fixture.startApplication());
+            QVERIFY2(started("2.0.2", before), qPrintable(diagnosis()));
+            QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.2","rollback":false})"));
+            QVERIFY(cleared());
+        } else {
+            expectRollback();
+        }
+    }
+};
+
+RZ_UPDATE_UNPRIVILEGED_MAIN(tst_UpdateRecovery)
+
+#include "tst_UpdateRecovery.moc"
