@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -355,6 +356,42 @@ private slots:
         open();
         QTest::qWait(200);
         QCOMPARE(manifestRequests() - before, 1);
+    }
+
+    void headlessCheckEndsTheEventLoop_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no newer version") << "current" << false << 21;
+        QTest::newRow("service unavailable") << "missing" << false << 20;
+        QTest::newRow("busy") << "newer" << true << 20;
+        QTest::newRow("newer: helper started") << "newer" << false << 0;
+    }
+    void headlessCheckEndsTheEventLoop()
+    {
+        QFETCH(QString, release);
+        QFETCH(bool, busy);
+        QFETCH(int, code);
+        useRelease(release);
+        const QString record = QDir::homePath() + "/helper-arguments";
+        QFile::remove(record);
+        // The headless check ends the application's event loop with its code.
+        QTimer::singleShot(0, [busy] { LocalUpdate::checkAutomatically([busy] { return busy; }); });
+        if (code == 20)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Local update: "));
+        QCOMPARE(QCoreApplication::exec(), code);
+        if (code != 0)
+            QVERIFY(!QFile::exists(record));
+        if (code == 0) {
+            // Three arguments, both streams appended to the staging folder's helper.log.
+            QVERIFY(rztest::waitUntil([&] { return readAll(record).count('\n') == 4; }));
+            const QList<QByteArray> arguments = readAll(record).split('\n');
+            QCOMPARE(arguments.at(1), QByteArray("--local-update-helper"));
+            QVERIFY(UpdateLocation::validateStagingDir(QFile::decodeName(arguments.at(2))));
+            QVERIFY(QFile::exists(QFile::decodeName(arguments.at(2)) + "/helper.log"));
+            QDir(QFile::decodeName(arguments.at(2))).removeRecursively();
+        }
     }
 
     void anchorFollowsDialogs()
