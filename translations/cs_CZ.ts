@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Vlastnosti</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Zařízení je odpojeno, vlastnosti již nelze upravit</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Toto zařízení nepodporuje nastavení vzdálenosti zaostření</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Obnovit výchozí</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Vyp.</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Zap.</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Rozumím</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Jas</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Sytost</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Ostrost</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Zesílení</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Odstín</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Režim vyvážení bílé</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Automatické vyvážení bílé</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Ruční vyvážení bílé</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Teplota barev</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Jas LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Režim expozice</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Ručně</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Doba expozice</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Režim zaostření</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Automatické zaostření (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Ruční zaostření (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Vzdálenost zaostření</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Kompenzace protisvětla</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Frekvence sítě</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Přiblížení</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Clona</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Otáčení</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Náklon</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotace</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Barvy</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Pokročilé</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Zařízení</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

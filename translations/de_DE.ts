@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Gerät getrennt, die Eigenschaften können nicht mehr angepasst werden</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Dieses Gerät unterstützt keine Einstellung der Fokusentfernung</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Akkustand</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Farbton</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Weißabgleichmodus</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Manueller Weißabgleich</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED-Helligkeit</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Belichtungsmodus</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Belichtungszeit</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Fokusmodus</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Autofokus (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Manueller Fokus (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Fokusentfernung</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Gegenlichtkompensation</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Netzfrequenz</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Neigen</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Gerät</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Device disconnected; its properties can no longer be adjusted</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>This device does not support focus distance adjustment</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>White Balance Mode</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Auto White Balance</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Manual White Balance</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Color Temperature</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED Brightness</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Exposure Mode</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Exposure Time</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Focus Mode</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Autofocus (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Manual Focus (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Focus Distance</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Backlight Compensation</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Power Line Frequency</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

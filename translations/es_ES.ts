@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Dispositivo desconectado; no se pueden ajustar sus propiedades</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Este dispositivo no admite el ajuste de la distancia de enfoque</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Modo de balance de blancos</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Balance de blancos manual</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Temperatura de color</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Brillo del LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Modo de exposición</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Tiempo de exposición</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Modo de enfoque</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Enfoque automático (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Enfoque manual (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Distancia de enfoque</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Compensación de contraluz</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Frecuencia de la red eléctrica</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Iris</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Giro horizontal</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Inclinación</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

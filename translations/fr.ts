@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Appareil déconnecté, impossible de régler ses propriétés</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Cet appareil ne prend pas en charge le réglage de la distance de mise au point</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Compris</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Mode de balance des blancs</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Luminosité de la LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Mode d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Temps d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Mode de mise au point</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Mise au point automatique (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Mise au point manuelle (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Distance de mise au point</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Compensation du contre-jour</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Fréquence du secteur</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Diaphragme</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Panoramique</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Appareil</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Dispositivo disconnesso, impossibile regolare le proprietà</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Questo dispositivo non supporta la regolazione della distanza di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Nitidezza</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Guadagno</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Modalità bilanciamento del bianco</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Bilanciamento del bianco automatico</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Bilanciamento del bianco manuale</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Luminosità LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Modalità esposizione</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Tempo di esposizione</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Modalità messa a fuoco</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Messa a fuoco automatica (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Messa a fuoco manuale (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Distanza di messa a fuoco</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Compensazione controluce</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Frequenza di rete</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Diaframma</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Panoramica</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>デバイスが切断されたため、プロパティを調整できません</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>このデバイスはフォーカス距離の調整に対応していません</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>デフォルトに戻す</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>バッテリー残量</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>コントラスト</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>シャープネス</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>ゲイン</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>ガンマ</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>ホワイトバランスモード</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>オートホワイトバランス</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>マニュアルホワイトバランス</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>色温度</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED の明るさ</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>露出モード</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>露出時間</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>フォーカスモード</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>オートフォーカス (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>マニュアルフォーカス (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>フォーカス距離</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>逆光補正</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>電源周波数</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>絞り</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>パン</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>チルト</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>ロール</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>デバイス</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

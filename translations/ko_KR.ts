@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>장치 연결이 끊어져 속성을 조정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>이 장치는 초점 거리 조정을 지원하지 않습니다</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>대비</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>선명도</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>감마</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>색조</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>화이트 밸런스 모드</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>수동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>색온도</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED 밝기</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>노출 모드</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>노출 시간</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>초점 모드</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>자동 초점 (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>수동 초점 (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>초점 거리</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>역광 보정</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>전원 주파수</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>줌</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>조리개</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>팬</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>틸트</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>롤</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>장치</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Apparaat losgekoppeld; eigenschappen kunnen niet meer worden aangepast</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Dit apparaat ondersteunt geen aanpassing van de scherpstelafstand</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Standaardwaarden herstellen</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batterij</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Begrepen</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Helderheid</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Verzadiging</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Scherpte</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Versterking</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Witbalansmodus</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Automatische witbalans</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Handmatige witbalans</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Kleurtemperatuur</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED-helderheid</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Belichtingsmodus</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Belichtingstijd</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Scherpstelmodus</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Autofocus (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Handmatig scherpstellen (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Scherpstelafstand</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Tegenlichtcompensatie</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Netfrequentie</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Diafragma</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Pannen</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Kantelen</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Kleur</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Apparaat</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Urządzenie odłączone, nie można dalej dostosowywać właściwości</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>To urządzenie nie obsługuje regulacji odległości ostrości</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Wzmocnienie</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Odcień</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Tryb balansu bieli</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Automatyczny balans bieli</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Ręczny balans bieli</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Temperatura barwowa</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Jasność LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Tryb ekspozycji</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatyczny</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Ręczny</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Czas ekspozycji</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Tryb ostrości</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Autofokus (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Ręczna ostrość (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Odległość ostrości</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Kompensacja podświetlenia</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Częstotliwość sieci</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Przysłona</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Obrót w poziomie</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Pochylenie</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Zaawansowane</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Urządzenie</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Dispositivo desligado; não é possível ajustar as propriedades</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Este dispositivo não suporta o ajuste da distância de focagem</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Repor predefinições</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Ganho</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Matiz</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Modo de equilíbrio de brancos</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Equilíbrio de brancos automático</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Equilíbrio de brancos manual</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Temperatura de cor</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Brilho do LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Modo de exposição</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Tempo de exposição</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Modo de focagem</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Focagem automática (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Focagem manual (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Distância de focagem</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Compensação de contraluz</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Frequência da rede elétrica</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Íris</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Panorâmica</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Inclinação</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

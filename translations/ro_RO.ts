@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Proprietăți</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Dispozitiv deconectat; proprietățile nu mai pot fi ajustate</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Acest dispozitiv nu acceptă reglarea distanței de focalizare</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restabilire valori implicite</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Oprit</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Pornit</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Am înțeles</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Luminozitate</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Saturație</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Claritate</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Amplificare</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Nuanță</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Mod balans de alb</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Balans de alb automat</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Balans de alb manual</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Temperatura culorii</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Luminozitate LED</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Mod expunere</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automat</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Timp de expunere</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Mod focalizare</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Focalizare automată (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Focalizare manuală (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Distanța de focalizare</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Compensare contralumină</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Frecvența rețelei</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Oprit</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Diafragmă</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Rotire orizontală</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Înclinare</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotire</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Culoare</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avansat</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Dispozitiv</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

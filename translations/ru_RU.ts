@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Устройство отключено, настройка свойств невозможна</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Это устройство не поддерживает настройку расстояния фокусировки</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Восстановить по умолчанию</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Заряд батареи</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Контрастность</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Усиление</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Гамма</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Оттенок</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Режим баланса белого</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Автоматический баланс белого</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Ручной баланс белого</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Цветовая температура</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>Яркость светодиода</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Режим экспозиции</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Время экспозиции</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Режим фокусировки</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Автофокус (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Ручная фокусировка (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Расстояние фокусировки</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Компенсация засветки</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Частота электросети</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Гц</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Гц</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Диафрагма</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Панорамирование</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Вращение</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Устройство</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

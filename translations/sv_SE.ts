@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Enheten är frånkopplad; egenskaperna kan inte längre justeras</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Den här enheten stöder inte justering av fokusavstånd</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Återställ standard</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batteri</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Uppfattat</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Mättnad</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Skärpa</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Förstärkning</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Nyans</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Vitbalansläge</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Automatisk vitbalans</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Manuell vitbalans</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Färgtemperatur</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED-ljusstyrka</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Exponeringsläge</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuellt</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Exponeringstid</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Fokusläge</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Autofokus (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Manuell fokus (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Fokusavstånd</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Motljuskompensation</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Nätfrekvens</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Bländare</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Panorering</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Lutning</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancerat</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Enhet</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

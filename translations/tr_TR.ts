@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>Özellikler</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>Cihazın bağlantısı kesildi; özellikler artık ayarlanamaz</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>Bu cihaz odak mesafesi ayarını desteklemiyor</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Varsayılanlara dön</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Pil</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Anladım</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Parlaklık</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>Doygunluk</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>Keskinlik</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Kazanç</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>Gama</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>Beyaz dengesi modu</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>Otomatik beyaz dengesi</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>Manuel beyaz dengesi</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>Renk sıcaklığı</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED parlaklığı</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>Pozlama modu</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>Pozlama süresi</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>Odak modu</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>Otomatik odak (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>Manuel odak (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>Odak mesafesi</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>Arka ışık telafisi</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>Şebeke frekansı</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>Diyafram</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>Yatay döndürme</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>Eğim</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>Döndürme</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>Renk</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Cihaz</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>

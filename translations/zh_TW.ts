@@ -22,6 +22,170 @@
         <source>确定</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>属性</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>设备已断开，无法继续调节属性</source>
+        <translation>裝置已中斷連線，無法繼續調整屬性</translation>
+    </message>
+    <message>
+        <source>此设备不支持对焦距离调节</source>
+        <translation>此裝置不支援對焦距離調整</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>關</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>開</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>電量</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>对比度</source>
+        <translation>對比度</translation>
+    </message>
+    <message>
+        <source>饱和度</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>锐度</source>
+        <translation>銳利度</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>伽马</source>
+        <translation>伽瑪</translation>
+    </message>
+    <message>
+        <source>色调</source>
+        <translation>色調</translation>
+    </message>
+    <message>
+        <source>白平衡模式</source>
+        <translation>白平衡模式</translation>
+    </message>
+    <message>
+        <source>自动白平衡</source>
+        <translation>自動白平衡</translation>
+    </message>
+    <message>
+        <source>手动白平衡</source>
+        <translation>手動白平衡</translation>
+    </message>
+    <message>
+        <source>色温</source>
+        <translation>色溫</translation>
+    </message>
+    <message>
+        <source>LED 亮度</source>
+        <translation>LED 亮度</translation>
+    </message>
+    <message>
+        <source>曝光模式</source>
+        <translation>曝光模式</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>曝光时间</source>
+        <translation>曝光時間</translation>
+    </message>
+    <message>
+        <source>对焦模式</source>
+        <translation>對焦模式</translation>
+    </message>
+    <message>
+        <source>自动对焦 (AF)</source>
+        <translation>自動對焦 (AF)</translation>
+    </message>
+    <message>
+        <source>手动对焦 (MF)</source>
+        <translation>手動對焦 (MF)</translation>
+    </message>
+    <message>
+        <source>对焦距离</source>
+        <translation>對焦距離</translation>
+    </message>
+    <message>
+        <source>背光补偿</source>
+        <translation>背光補償</translation>
+    </message>
+    <message>
+        <source>电源频率</source>
+        <translation>電源頻率</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>50 Hz</source>
+        <translation>50 Hz</translation>
+    </message>
+    <message>
+        <source>60 Hz</source>
+        <translation>60 Hz</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>光圈</source>
+        <translation>光圈</translation>
+    </message>
+    <message>
+        <source>水平转动</source>
+        <translation>水平轉動</translation>
+    </message>
+    <message>
+        <source>俯仰</source>
+        <translation>俯仰</translation>
+    </message>
+    <message>
+        <source>翻滚</source>
+        <translation>翻滾</translation>
+    </message>
+    <message>
+        <source>色彩</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>裝置</translation>
+    </message>
 </context>
 <context>
     <name>CameraService</name>
