@@ -117,13 +117,7 @@ bool hasCloexec(int fd)
 
 bool syncFolderOf(const QByteArray& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return UpdateJournal::syncFolder(QFileInfo(QFile::decodeName(path)).absolutePath());
 }
 
 } // namespace

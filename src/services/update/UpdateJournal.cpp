@@ -22,6 +22,8 @@ namespace {
 
 constexpr qint64 kJournalCap = 8192;
 
+} // namespace
+
 bool syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -31,8 +33,6 @@ bool syncFolder(const QString& folder)
     ::close(fd);
     return ok;
 }
-
-} // namespace
 
 bool entryExists(const QString& path)
 {

@@ -14,6 +14,8 @@ namespace UpdateJournal {
 bool saveFile(const QString& path, const QByteArray& bytes);
 // True when anything, a dangling link included, sits at the path.
 bool entryExists(const QString& path);
+// fsync of a folder, so that the entries renamed or written into it survive a power loss.
+bool syncFolder(const QString& folder);
 
 bool writeJournal(const QJsonObject& journal);
 // Empty for a missing, linked, oversized or malformed journal.
