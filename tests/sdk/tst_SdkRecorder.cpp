@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -57,6 +58,7 @@ private slots:
     void lateFramesKeepTheTimeline();
     void callerStampsLeaveOutPausesAndAreChecked();
     void fullQueueDropsAndCountsFrames();
+    void framesAreTakenAsTheyWereWhenPushed();
     void stopWithoutFramesLeavesNoFile();
     void startFailuresLeaveNoFile_data();
     void startFailuresLeaveNoFile();
@@ -294,8 +296,10 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     const QImage frame = testFrame(big, 1);
     const qxsdk_image view = viewOf(frame);
     const int pushed = 60;
+    qxsdk_test_reset_call_counts();
     for (int i = 0; i < pushed; ++i)
         QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, 1 + i * 34), QXSDK_OK);
+    QCOMPARE(qxsdk_test_get_call_count("qxsdk_recorder_push_video_frame"), long(pushed));
     QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
     const qxsdk_record_stats stats = events.entries().back().stats;
     QVERIFY2(stats.dropped_frames > 0, "the burst must overrun the queue");
@@ -316,6 +320,43 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     QCOMPARE(qxsdk_recorder_stop(rec2.get()), QXSDK_OK);
     QCOMPARE(events2.entries().back().stats.dropped_frames, 0);
     QCOMPARE(events2.entries().back().stats.video_frames, 20);
+}
+
+void TestSdkRecorder::framesAreTakenAsTheyWereWhenPushed()
+{
+    // The caller reuses its buffer as soon as a push returns, while a slowed encoder is still
+    // behind: every frame must be recorded as it was at its push, none as it became later.
+    qxsdk_test_set_recorder_encoder_delay(100);
+    const QString path = file("reused.mp4");
+    RecordParams p(path, kSize.width(), kSize.height(), 30);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QImage buffer(kSize, QImage::Format_RGB32);
+    const qxsdk_image view = viewOf(buffer);
+    const QList<QRgb> colours{qRgb(220, 30, 30), qRgb(30, 30, 220), qRgb(220, 30, 30), qRgb(30, 30, 220),
+                              qRgb(220, 30, 30), qRgb(30, 30, 220)};
+    for (int i = 0; i < colours.size(); ++i) {
+        buffer.fill(colours[i]);
+        QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, 1 + i * 34), QXSDK_OK);
+    }
+    buffer.fill(qRgb(30, 220, 30)); // never pushed
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-nostdin", "-v", "error", "-i", path, "-fps_mode", "passthrough", "-vf",
+                            "scale=4:4", "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    QVERIFY(ffmpeg.waitForFinished(60000));
+    const QByteArray raw = ffmpeg.readAllStandardOutput();
+    QVERIFY2(raw.size() == colours.size() * 48, qPrintable(QString::number(raw.size() / 48) + " frames, "
+                                                           + ffmpeg.readAllStandardError()));
+    for (int i = 0; i < colours.size(); ++i) {
+        const auto* px = reinterpret_cast<const uchar*>(raw.constData()) + i * 48 + 5 * 3; // (1,1)
+        const QRgb want = colours[i];
+        QVERIFY2(qAbs(px[0] - qRed(want)) < 40 && qAbs(px[1] - qGreen(want)) < 40
+                     && qAbs(px[2] - qBlue(want)) < 40,
+                 qPrintable(QStringLiteral("frame %1: %2 %3 %4").arg(i).arg(px[0]).arg(px[1]).arg(px[2])));
+    }
 }
 
 void TestSdkRecorder::stopWithoutFramesLeavesNoFile()

@@ -185,23 +185,22 @@ std::unique_ptr<Recorder> Recorder::create(const RecorderConfig& config, qxsdk_e
     if (error != QXSDK_OK)
         return nullptr;
     r->m_packet = av_packet_alloc();
+    // The queue's length in frames is that of encoder frames within the byte budget.
     const int64_t frameBytes = int64_t(r->m_width) * r->m_height * 3 / 2;
     const int queueFrames = int(std::clamp<int64_t>(kQueueBytes / std::max<int64_t>(1, frameBytes), 4, std::max(4, config.frameRate)));
-    for (int i = 0; i < queueFrames; ++i) {
-        AVFrame* f = av_frame_alloc();
-        if (!f || !r->m_packet)
-            break;
+    r->m_slots.resize(size_t(queueFrames));
+    for (int i = 0; i < queueFrames; ++i)
+        r->m_freeSlots.push_back(i);
+    AVFrame* f = av_frame_alloc();
+    if (f) {
         f->format = AV_PIX_FMT_YUV420P;
         f->width = r->m_width;
         f->height = r->m_height;
-        if (av_frame_get_buffer(f, 0) < 0) {
+        if (av_frame_get_buffer(f, 0) < 0)
             av_frame_free(&f);
-            break;
-        }
-        r->m_slots.push_back(f);
-        r->m_freeSlots.push_back(i);
     }
-    if (int(r->m_slots.size()) != queueFrames) {
+    r->m_encodeFrame = f;
+    if (!r->m_encodeFrame || !r->m_packet) {
         error = QXSDK_ERR_NO_MEMORY;
         return nullptr;
     }
@@ -328,13 +327,13 @@ Recorder::~Recorder()
     closeMuxer();
     if (m_file)
         m_file->close();
-    for (AVFrame*& f : m_slots)
-        av_frame_free(&f);
+    av_frame_free(&m_encodeFrame);
     av_frame_free(&m_audioFrame);
     if (m_fifo)
         av_audio_fifo_free(m_fifo);
     swr_free(&m_swr);
     sws_freeContext(m_sws);
+    sws_freeContext(m_pushSws);
     av_packet_free(&m_packet);
     avcodec_free_context(&m_video);
     avcodec_free_context(&m_audio);
@@ -718,28 +717,27 @@ qxsdk_error_code Recorder::pushFrame(const imaging::ImageView& frame, int64_t ti
         index = m_freeSlots.front();
         m_freeSlots.pop_front();
     }
-    AVFrame* target = m_slots[size_t(index)];
-    const auto giveBack = [&] {
+    PendingFrame& target = m_slots[size_t(index)];
+    const AVPixelFormat srcFormat = avFormatOf(frame.format);
+    // Refused here, while the caller can still hear of it, rather than by the worker.
+    m_pushSws = sws_getCachedContext(m_pushSws, frame.mat.cols, frame.mat.rows, srcFormat, m_width,
+                                     m_height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_pushSws) {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_freeSlots.push_front(index);
-    };
-    if (av_frame_make_writable(target) < 0) {
-        giveBack();
-        return QXSDK_ERR_NO_MEMORY;
-    }
-    const AVPixelFormat srcFormat = avFormatOf(frame.format);
-    m_sws = sws_getCachedContext(m_sws, frame.mat.cols, frame.mat.rows, srcFormat, m_width, m_height,
-                                 AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_sws) {
-        giveBack();
         return QXSDK_ERR_RECORDER_FRAME;
     }
-    const int* coefficients = sws_getCoefficients(m_height >= 720 ? SWS_CS_ITU709 : SWS_CS_ITU601);
-    sws_setColorspaceDetails(m_sws, sws_getCoefficients(SWS_CS_DEFAULT), 1, coefficients, 0, 0, 1 << 16, 1 << 16);
-    const uint8_t* srcData[4] = {frame.mat.data, nullptr, nullptr, nullptr};
-    const int srcStride[4] = {int(frame.mat.step[0]), 0, 0, 0};
-    sws_scale(m_sws, srcData, srcStride, 0, frame.mat.rows, target->data, target->linesize);
-    target->pts = pts;
+    // Only a copy is made here; the conversion is the worker's, so the caller's frame loop
+    // is not held up by it.
+    const int rowBytes = frame.mat.cols * int(frame.mat.elemSize());
+    target.pixels.resize(size_t(rowBytes) * size_t(frame.mat.rows));
+    for (int y = 0; y < frame.mat.rows; ++y)
+        std::memcpy(target.pixels.data() + size_t(y) * size_t(rowBytes), frame.mat.ptr(y), size_t(rowBytes));
+    target.width = frame.mat.cols;
+    target.height = frame.mat.rows;
+    target.rowBytes = rowBytes;
+    target.format = srcFormat;
+    target.pts = pts;
     m_lastPts = pts;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
@@ -747,6 +745,23 @@ qxsdk_error_code Recorder::pushFrame(const imaging::ImageView& frame, int64_t ti
     }
     m_workAvailable.notify_one();
     return QXSDK_OK;
+}
+
+bool Recorder::convertPending(const PendingFrame& frame)
+{
+    if (av_frame_make_writable(m_encodeFrame) < 0)
+        return false;
+    m_sws = sws_getCachedContext(m_sws, frame.width, frame.height, AVPixelFormat(frame.format), m_width,
+                                 m_height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m_sws)
+        return false;
+    const int* coefficients = sws_getCoefficients(m_height >= 720 ? SWS_CS_ITU709 : SWS_CS_ITU601);
+    sws_setColorspaceDetails(m_sws, sws_getCoefficients(SWS_CS_DEFAULT), 1, coefficients, 0, 0, 1 << 16, 1 << 16);
+    const uint8_t* srcData[4] = {frame.pixels.data(), nullptr, nullptr, nullptr};
+    const int srcStride[4] = {frame.rowBytes, 0, 0, 0};
+    sws_scale(m_sws, srcData, srcStride, 0, frame.height, m_encodeFrame->data, m_encodeFrame->linesize);
+    m_encodeFrame->pts = frame.pts;
+    return true;
 }
 
 bool Recorder::writePacket(AVPacket* packet, AVCodecContext* encoder, AVStream* stream)
@@ -853,19 +868,21 @@ void Recorder::workerLoop()
         if (index >= 0) {
             if (m_encoderDelayMs > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(m_encoderDelayMs));
+            const bool converted = m_writeError.load() == 0 && convertPending(m_slots[size_t(index)]);
+            {
+                // The copy is converted: its buffer is free for the next push.
+                std::lock_guard<std::mutex> lock(m_queueMutex);
+                m_freeSlots.push_back(index);
+            }
+            m_roomAvailable.notify_one();
             if (m_writeError.load() == 0) {
-                if (avcodec_send_frame(m_video, m_slots[size_t(index)]) >= 0) {
+                if (converted && avcodec_send_frame(m_video, m_encodeFrame) >= 0) {
                     ++m_framesEncoded;
                     drainEncoder(m_video, m_videoStream);
                 } else {
                     failWriting(QXSDK_ERR_RECORDER_ENCODER);
                 }
             }
-            {
-                std::lock_guard<std::mutex> lock(m_queueMutex);
-                m_freeSlots.push_back(index);
-            }
-            m_roomAvailable.notify_one();
         }
         if (finish)
             break;

@@ -3,9 +3,9 @@
 // The video recorder: H.264 video with AAC (MP4, FLV) or MP3 (AVI) sound, encoded and muxed
 // with FFmpeg's libraries on a worker thread of its own.
 //
-// Threads: the caller pushes frames (converted to the encoder's format on the caller's thread
-// into a bounded pool; a full pool drops the frame and counts it); the worker encodes and
-// writes; the audio thread reads the microphone against the recorder's clock (silence fills
+// Threads: the caller pushes frames (copied as they come into a bounded pool of buffers; a
+// full pool drops the frame and counts it); the worker converts them to the encoder's format,
+// encodes and writes; the audio thread reads the microphone against the recorder's clock (silence fills
 // gaps and replaces a lost input); the event thread delivers events to the callback, never
 // under a lock of the recorder.
 
@@ -141,9 +141,24 @@ private:
     bool m_paused = false;
     std::atomic<int64_t> m_finalDurationMs{-1};
 
-    // Video frames: a fixed pool of encoder frames; pending ones wait for the worker.
-    std::mutex m_pushMutex; // one push at a time (scaler, last timestamp)
-    SwsContext* m_sws = nullptr;
+    // A pushed frame as the caller gave it, packed rows, waiting for the worker.
+    struct PendingFrame
+    {
+        std::vector<uint8_t> pixels; // kept between uses: its capacity is reused
+        int width = 0;
+        int height = 0;
+        int rowBytes = 0;
+        int format = -1; // AVPixelFormat
+        int64_t pts = 0;
+    };
+    bool convertPending(const PendingFrame& frame); // into m_encodeFrame (worker)
+
+    // Video frames: a fixed pool of copies; pending ones wait for the worker, which converts
+    // each into the one encoder frame.
+    std::mutex m_pushMutex; // one push at a time (size check, last timestamp)
+    SwsContext* m_pushSws = nullptr;  // only checks that a frame's size and format convert
+    SwsContext* m_sws = nullptr;      // the worker's
+    AVFrame* m_encodeFrame = nullptr;
     int64_t m_lastPts = -1;
     int64_t m_firstStampMs = -1;     // the caller's stamp of its first stamped frame
     int64_t m_firstStampOffset = 0;  // the recorder's clock then (microseconds)
@@ -153,7 +168,7 @@ private:
     std::mutex m_queueMutex;
     std::condition_variable m_workAvailable;
     std::condition_variable m_roomAvailable;
-    std::vector<AVFrame*> m_slots;
+    std::vector<PendingFrame> m_slots;
     std::deque<int> m_freeSlots;
     std::deque<int> m_pendingSlots;
     std::vector<int16_t> m_pendingAudio;

@@ -143,6 +143,7 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder)
 QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder, const qxsdk_image* frame,
                                                            int64_t timestamp_ms)
 {
+    qxsdk::countCall("qxsdk_recorder_push_video_frame");
     const std::shared_ptr<Recorder> r = lookup(recorder);
     if (!r)
         return QXSDK_ERR_INVALID_ARGUMENT;
@@ -154,6 +155,7 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle
 
 QXSDK_API int64_t qxsdk_recorder_get_duration(qxsdk_recorder_handle recorder)
 {
+    qxsdk::countCall("qxsdk_recorder_get_duration");
     const std::shared_ptr<Recorder> r = lookup(recorder);
     return r ? r->durationMs() : 0;
 }
