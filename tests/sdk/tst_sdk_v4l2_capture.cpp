@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QtTest/QtTest>
 
+#include <atomic>
 #include <cerrno>
 #include <linux/videodev2.h>
 
@@ -224,6 +225,71 @@ private slots:
         const QByteArray px = frames.lastPixels();
         const bool green = uchar(px[1]) > 150 && uchar(px[2]) < 60;
         QCOMPARE(green, mjpegStreams);
+        QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
+    }
+
+    // A node with two sizes; one that lists a size but answers S_FMT with another is refused
+    // with a resolution error and stays usable.
+    void sizesAndAdjustedFormat_data()
+    {
+        QTest::addColumn<int>("adjusts");
+        QTest::addRow("sizes as listed") << 0;
+        QTest::addRow("S_FMT adjusts the size") << 1;
+    }
+    void sizesAndAdjustedFormat()
+    {
+        QFETCH(int, adjusts);
+        Rig rig;
+        const int32_t sizes[] = {kW * 2, kH * 2};
+        rig.device.sizes = sizes;
+        rig.device.size_count = 1;
+        rig.device.s_fmt_adjusts = adjusts;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_device_get_resolution_count(cam), 2);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        FrameRecorder frames;
+        const int result = qxsdk_start_preview(cam, kW * 2, kH * 2, &FrameRecorder::callback, &frames);
+        if (adjusts) {
+            QCOMPARE(result, QXSDK_ERR_RESOLUTION);
+            QCOMPARE(qxsdk_start_preview(cam, kW, kH, &FrameRecorder::callback, &frames), QXSDK_OK);
+        } else {
+            QCOMPARE(result, QXSDK_OK);
+        }
+        QVERIFY(rztest::waitUntil([&] { return frames.count() >= 2; }));
+        const qxsdk_image r = frames.lastRecord();
+        QCOMPARE(QSize(r.width, r.height), adjusts ? QSize(kW, kH) : QSize(kW * 2, kH * 2));
+        QVERIFY(frames.layoutOk());
+        QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
+    }
+
+    // Every other MJPEG frame arrives cut short (inside its tables, which the decoder cannot
+    // recover from): those are left out, the whole ones after them shown.
+    void cutMjpegFramesAreLeftOut()
+    {
+        Rig rig;
+        rig.device.fourcc = V4L2_PIX_FMT_MJPEG;
+        rig.frame = jpegFrame();
+        rig.device.cut_every = 2;
+        qxsdk_device_handle cam = rig.start();
+        QVERIFY(cam);
+        QCOMPARE(qxsdk_open_device(cam), QXSDK_OK);
+        struct BottomRows
+        {
+            std::atomic<int> whole{0};
+            std::atomic<int> damaged{0};
+            static void callback(qxsdk_image* image, void* user)
+            {
+                auto* self = static_cast<BottomRows*>(user);
+                const uint8_t* last = image->data + size_t(image->height - 1) * size_t(image->stride);
+                const bool green = last[1] > 150 && last[2] < 60 && last[0] < 60;
+                ++(green ? self->whole : self->damaged);
+            }
+        } rows;
+        QCOMPARE(qxsdk_start_preview(cam, kW, kH, &BottomRows::callback, &rows), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return rows.whole >= 6; }));
+        QCOMPARE(qxsdk_stop_preview(cam), QXSDK_OK);
+        QCOMPARE(rows.damaged.load(), 0);
         QCOMPARE(qxsdk_close_device(cam), QXSDK_OK);
     }
 

@@ -165,7 +165,7 @@ QXSDK_API qxsdk_error_code qxsdk_test_property_to_v4l2_value(int property_id, do
 
 /* An emulated V4L2 device node for the V4L2 backend on a fake tree: the camera whose node
  * is `devnode` (for a fake tree below R, the node videoN is R/dev/videoN) talks to this
- * instead of a driver. One size in one or two formats, frames at 30 fps that all carry
+ * instead of a driver. Sizes in one or two formats, frames at 30 fps that all carry
  * `frame`. Controls: brightness -64..64; power line frequency, a menu naming off, 60 Hz and
  * auto (not 50 Hz); exposure, a menu naming manual and aperture priority; exposure time
  * 3..2047, refused with EACCES unless exposure is manual; autofocus. Values a menu does not
@@ -189,6 +189,13 @@ typedef struct qxsdk_test_v4l2_device {
     int32_t second_frame_size;
     int32_t fps;                   /* frame rate the first format offers (0: 30) */
     int32_t second_fps;            /* ... and the second (0: 30) */
+    /* Further sizes of the first format (width, height pairs; copied). Their frames repeat the
+     * first four bytes of `frame` (one YUYV pixel pair). VIDIOC_S_FMT answers a size the node
+     * does not list with the nearest one it does. */
+    const int32_t* sizes;
+    int32_t size_count;
+    int32_t s_fmt_adjusts;         /* 1: S_FMT answers every size with the first one */
+    int32_t cut_every;             /* every n-th frame arrives cut to 60 % of its bytes (0: none) */
 } qxsdk_test_v4l2_device;
 
 /* Installs the emulated node, or with null removes it. */

@@ -122,22 +122,35 @@ qxsdk_error_code FrameConverter::convert(const uint8_t* src, size_t size, uint8_
 {
     if (!src || !dst || size < m_minSize || m_width <= 0)
         return QXSDK_ERR_STREAM;
+    if (isJpeg(m_fourcc) && !m_jpeg)
+        return QXSDK_ERR_NO_MEMORY; // no decoder could be made again
     if (m_jpeg) {
+        // A frame cut short in transfer is left out before the decoder sees it.
+        if (!endsWithEndOfImage(src, size))
+            return QXSDK_ERR_STREAM;
         int w = 0, h = 0, subsamp = 0, colorspace = 0;
         auto handle = static_cast<tjhandle>(m_jpeg);
-        if ((tjDecompressHeader3(handle, src, static_cast<unsigned long>(size), &w, &h, &subsamp,
-                                 &colorspace)
-                 != 0
-             && (tjGetErrorCode(handle) == TJERR_FATAL || !harmlessWarning(handle)))
-            || w != m_width || h != m_height)
+        const auto failed = [&] {
+            // After a fatal error the decoder keeps a broken state: the next frame gets a new one.
+            if (tjGetErrorCode(handle) == TJERR_FATAL) {
+                tjDestroy(handle);
+                m_jpeg = tjInitDecompress();
+                return true;
+            }
+            return !harmlessWarning(handle);
+        };
+        if (tjDecompressHeader3(handle, src, static_cast<unsigned long>(size), &w, &h, &subsamp,
+                                &colorspace)
+                != 0
+            && failed())
             return QXSDK_ERR_STREAM;
-        if (!endsWithEndOfImage(src, size))
+        if (w != m_width || h != m_height)
             return QXSDK_ERR_STREAM;
         // Stray bytes between segments decode fine; any other complaint means lost picture.
         if (tjDecompress2(handle, src, static_cast<unsigned long>(size), dst, m_width, dstStride,
                           m_height, TJPF_BGRA, TJFLAG_FASTDCT)
                 != 0
-            && (tjGetErrorCode(handle) == TJERR_FATAL || !harmlessWarning(handle)))
+            && failed())
             return QXSDK_ERR_STREAM;
         return QXSDK_OK;
     }

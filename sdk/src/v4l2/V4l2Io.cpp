@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -45,8 +48,8 @@ public:
     int poll(pollfd* fds, nfds_t count, int timeoutMs) override { return ::poll(fds, count, timeoutMs); }
 };
 
-// One emulated capture node: one size in one or two formats, two controls, frames that all
-// carry the same bytes per format, and errors on request. Device descriptors are eventfds, so they
+// One emulated capture node: sizes in one or two formats, a few controls, frames that all carry
+// the same bytes per format and size, and errors on request. Device descriptors are eventfds, so they
 // are real, unique descriptors that close() releases.
 class FakeIo final : public V4l2Io
 {
@@ -60,6 +63,10 @@ public:
         m_config.devnode = nullptr;
         m_config.frame = nullptr;
         m_config.second_frame = nullptr;
+        m_sizes.push_back({d.width, d.height});
+        for (int i = 0; d.sizes && i < d.size_count; ++i)
+            m_sizes.push_back({d.sizes[2 * i], d.sizes[2 * i + 1]});
+        m_config.sizes = nullptr;
     }
 
     int open(const char* path, int flags) override
@@ -108,11 +115,11 @@ public:
         }
         case VIDIOC_ENUM_FRAMESIZES: {
             auto* f = static_cast<v4l2_frmsizeenum*>(arg);
-            if (f->index != 0 || !offers(f->pixel_format))
+            if (!offers(f->pixel_format) || f->index >= sizesOf(f->pixel_format))
                 return fail(EINVAL);
             f->type = V4L2_FRMSIZE_TYPE_DISCRETE;
-            f->discrete.width = uint32_t(m_config.width);
-            f->discrete.height = uint32_t(m_config.height);
+            f->discrete.width = uint32_t(m_sizes[f->index].first);
+            f->discrete.height = uint32_t(m_sizes[f->index].second);
             return 0;
         }
         case VIDIOC_ENUM_FRAMEINTERVALS: {
@@ -125,20 +132,41 @@ public:
             return 0;
         }
         case VIDIOC_S_FMT: {
+            // As drivers do, a size the node cannot give becomes the nearest one it lists (with
+            // s_fmt_adjusts, every size but the first).
             auto* f = static_cast<v4l2_format*>(arg);
             n.format = offers(f->fmt.pix.pixelformat) ? f->fmt.pix.pixelformat : m_config.fourcc;
-            f->fmt.pix.width = uint32_t(m_config.width);
-            f->fmt.pix.height = uint32_t(m_config.height);
+            const size_t usable = m_config.s_fmt_adjusts ? 1 : sizesOf(n.format);
+            size_t best = 0;
+            for (size_t i = 1; i < usable; ++i) {
+                const auto distance = [&](size_t k) {
+                    return std::abs(int64_t(m_sizes[k].first) * m_sizes[k].second
+                                    - int64_t(f->fmt.pix.width) * f->fmt.pix.height);
+                };
+                if (distance(i) < distance(best))
+                    best = i;
+            }
+            n.width = m_sizes[best].first;
+            n.height = m_sizes[best].second;
+            n.frame = frameOf(n);
+            if (best != 0) {
+                // Other sizes repeat the first pixel pair of the YUYV frame.
+                n.frame.resize(size_t(n.width) * size_t(n.height) * 2);
+                for (size_t i = 4; i < n.frame.size(); ++i)
+                    n.frame[i] = n.frame[i % 4];
+            }
+            f->fmt.pix.width = uint32_t(n.width);
+            f->fmt.pix.height = uint32_t(n.height);
             f->fmt.pix.pixelformat = n.format;
-            f->fmt.pix.bytesperline = n.format == V4L2_PIX_FMT_YUYV ? uint32_t(m_config.width * 2) : 0;
-            f->fmt.pix.sizeimage = uint32_t(frameOf(n).size());
+            f->fmt.pix.bytesperline = n.format == V4L2_PIX_FMT_YUYV ? uint32_t(n.width * 2) : 0;
+            f->fmt.pix.sizeimage = uint32_t(n.frame.size());
             return 0;
         }
         case VIDIOC_S_PARM:
             return 0;
         case VIDIOC_REQBUFS: {
             auto* r = static_cast<v4l2_requestbuffers*>(arg);
-            n.buffers.assign(r->count, std::vector<uint8_t>(std::max(m_frame.size(), m_secondFrame.size()) + 64));
+            n.buffers.assign(r->count, std::vector<uint8_t>(n.frame.size() + 64));
             n.queued.assign(r->count, false);
             return 0;
         }
@@ -165,12 +193,13 @@ public:
                 if (!n.queued[i])
                     continue;
                 n.queued[i] = false;
-                const std::vector<uint8_t>& frame = frameOf(n);
-                std::memcpy(n.buffers[i].data(), frame.data(), frame.size());
+                std::memcpy(n.buffers[i].data(), n.frame.data(), n.frame.size());
                 b->index = uint32_t(i);
-                b->bytesused = uint32_t(frame.size());
+                b->bytesused = uint32_t(n.frame.size());
                 b->flags = 0;
                 ++n.delivered;
+                if (m_config.cut_every > 0 && n.delivered % m_config.cut_every == 0)
+                    b->bytesused = uint32_t(n.frame.size() * 6 / 10); // cut short in transfer
                 return 0;
             }
             return fail(EAGAIN);
@@ -291,7 +320,13 @@ private:
         bool streaming = false;
         int delivered = 0;
         uint32_t format = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> frame; // what each dequeue delivers, for the format and size set
     };
+
+    // Sizes offered in a format: the first format has all, a second one only the first size.
+    size_t sizesOf(uint32_t fourcc) const { return fourcc == m_config.fourcc ? m_sizes.size() : 1; }
 
     // Brightness, exposure (a menu without "automatic" and "shutter priority", and a time),
     // autofocus and a power line menu without "50 Hz". In the order of their ids.
@@ -333,6 +368,7 @@ private:
     const std::string m_devnode;
     const std::vector<uint8_t> m_frame;
     const std::vector<uint8_t> m_secondFrame;
+    std::vector<std::pair<int, int>> m_sizes; // the first is width x height
     std::mutex m_mutex;
     std::map<int, std::unique_ptr<Node>> m_fds;
     std::map<uint32_t, int32_t> m_controls{{V4L2_CID_BRIGHTNESS, 0},
