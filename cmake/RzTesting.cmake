@@ -24,6 +24,11 @@ function(rz_add_test name)
   endif()
   list(APPEND env ${T_ENV})
   set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+  # Windows on the one X display of `make test` take the input focus from each other: tests
+  # that show real windows there take turns (they still run beside unit and widget tests).
+  if(T_LABEL STREQUAL "gl")
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x-display)
+  endif()
   # Tests that start real processes or daemons never run beside each other.
   if(T_SERIAL)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
