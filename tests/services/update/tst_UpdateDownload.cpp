@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -15,6 +17,7 @@ class tst_UpdateDownload : public QObject
     Q_OBJECT
 
     QProcess m_server;
+    QProcess m_tlsServer;
     QString m_base;
 
     bool fetch(const QString& path, qint64 limit, QByteArray* body = nullptr, int idleMs = 60000,
@@ -29,22 +32,32 @@ class tst_UpdateDownload : public QObject
         return ok;
     }
 
+    // Starts update_server.py with the extra arguments; its address goes to *base.
+    static void startServer(QProcess& server, const QStringList& arguments, const QString& scheme, QString* base)
+    {
+        server.start("/usr/bin/python3", QStringList{"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py"} + arguments);
+        QVERIFY(server.waitForStarted(30000));
+        while (!server.canReadLine())
+            QVERIFY2(server.waitForReadyRead(30000), server.readAllStandardError().constData());
+        const QByteArray line = server.readLine().trimmed();
+        QVERIFY2(line.startsWith("PORT "), line.constData());
+        *base = scheme + "://127.0.0.1:" + QString::fromLatin1(line.mid(5));
+    }
+
 private slots:
     void initTestCase()
     {
-        m_server.start("/usr/bin/python3", {"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py"});
-        QVERIFY(m_server.waitForStarted(30000));
-        while (!m_server.canReadLine())
-            QVERIFY2(m_server.waitForReadyRead(30000), m_server.readAllStandardError().constData());
-        const QByteArray line = m_server.readLine().trimmed();
-        QVERIFY2(line.startsWith("PORT "), line.constData());
-        m_base = "http://127.0.0.1:" + QString::fromLatin1(line.mid(5));
+        startServer(m_server, {}, "http", &m_base);
     }
 
     void cleanupTestCase()
     {
-        m_server.kill();
-        m_server.waitForFinished(30000);
+        for (QProcess* server : {&m_server, &m_tlsServer}) {
+            if (server->state() != QProcess::NotRunning) {
+                server->kill();
+                server->waitForFinished(30000);
+            }
+        }
     }
 
     void outcomes_data()
@@ -102,6 +115,66 @@ private slots:
         QVERIFY(!fetch("/stall/1500", 200, nullptr, 300));
         // A pause shorter than the idle limit is fine.
         QVERIFY(fetch("/stall/100", 200, nullptr, 10000));
+        // The limit counts from the last data, not from the start: a little data at short intervals
+        // keeps a transfer that lasts longer than the limit alive.
+        QByteArray body;
+        QVERIFY(fetch("/trickle/14/250", 140, &body, 2500));
+        QCOMPARE(body, QByteArray(140, 'r'));
+    }
+
+    // Bytes after the announced length are never written; an announced length over the limit is
+    // refused before anything past the limit arrives.
+    void overSending_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("announced the limit, sends more") << "/oversend/1000/5000" << qint64(1000) << true;
+        QTest::newRow("large, announced the limit, sends more") << "/oversend/300000/300000" << qint64(300000) << true;
+        QTest::newRow("announced over the limit") << "/oversend/1000/5000" << qint64(999) << false;
+        QTest::newRow("limit above the announced length") << "/oversend/1000/5000" << qint64(6000) << true;
+    }
+
+    void overSending()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, limit);
+        QFETCH(bool, ok);
+        QByteArray body;
+        QCOMPARE(fetch(path, limit, &body), ok);
+        QVERIFY(!body.contains('X'));
+        QVERIFY(body.size() <= limit);
+        if (ok)
+            QCOMPARE(body, QByteArray(path.section('/', 2, 2).toInt(), 'o'));
+    }
+
+    // The service's certificate is checked against the default configuration's authorities:
+    // unknown, the transfer fails and writes nothing; once trusted, the same address works.
+    void tls()
+    {
+        QString base;
+        startServer(m_tlsServer,
+                    {"--cert", RZ_UPDATE_TEST_TOOLS "/tls_test_server.pem", "--key", RZ_UPDATE_TEST_TOOLS "/tls_test_server_key.pem"},
+                    "https", &base);
+        QByteArray bytes;
+        QBuffer untrusted(&bytes);
+        untrusted.open(QIODevice::WriteOnly);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Local update download interrupted \"100\""));
+        QVERIFY(!UpdateDownload::download(base + "/ok/100", 100, &untrusted, nullptr, {}, nullptr));
+        QVERIFY(bytes.isEmpty());
+
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        const QList<QSslCertificate> authority = QSslCertificate::fromPath(RZ_UPDATE_TEST_TOOLS "/tls_test_ca.pem");
+        QCOMPARE(authority.size(), 1);
+        trusting.addCaCertificates(authority);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        QBuffer trusted(&bytes);
+        trusted.open(QIODevice::WriteOnly);
+        const bool ok = UpdateDownload::download(base + "/ok/100", 100, &trusted, nullptr, {}, nullptr);
+        QSslConfiguration::setDefaultConfiguration(original);
+        QVERIFY(ok);
+        QCOMPARE(bytes, QByteArray(100, 'a'));
     }
 
     void cancel()

@@ -6,15 +6,18 @@
   /redirect/<code>   the status with Location: /ok/10
   /truncate/<n>      announces n bytes, sends half, closes
   /stall/<ms>        100 bytes, a pause of ms, 100 more
+  /trickle/<n>/<ms>  n pieces of 10 bytes, one every ms (announced n * 10)
+  /oversend/<a>/<x>  announces a bytes of "o", then sends x bytes of "X" after them
   /status/<code>     an empty answer with that status
 With --root DIR, a path naming a file inside DIR is answered with that file; --pause-ms N
-pauses N ms after each 64 KiB of such a file.
+pauses N ms after each 64 KiB of such a file. With --cert FILE and --key FILE it speaks TLS.
 Every request line is printed as "REQUEST <path> <Accept-Encoding> <Connection>".
 """
 import argparse
 import http.server
 import os
 import shutil
+import ssl
 import sys
 import time
 
@@ -85,6 +88,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.flush()
                 time.sleep(int(parts[1]) / 1000.0)
                 self.wfile.write(b"s" * 100)
+            elif parts[0] == "trickle":
+                count, pause = int(parts[1]), int(parts[2]) / 1000.0
+                self.send_response(200)
+                self.send_header("Content-Length", str(count * 10))
+                self.end_headers()
+                for _ in range(count):
+                    self.wfile.write(b"r" * 10)
+                    self.wfile.flush()
+                    time.sleep(pause)
+            elif parts[0] == "oversend":
+                self.send_response(200)
+                self.send_header("Content-Length", parts[1])
+                self.end_headers()
+                self.wfile.write(b"o" * int(parts[1]) + b"X" * int(parts[2]))
+                self.wfile.flush()
+                self.close_connection = True
             else:
                 self.send_response(int(parts[1]) if parts[0] == "status" else 404)
                 self.send_header("Content-Length", "0")
@@ -97,8 +116,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root")
     parser.add_argument("--pause-ms", type=int, default=0)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
     args = parser.parse_args()
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     server.root = os.path.realpath(args.root) if args.root else None
     server.pause = args.pause_ms / 1000.0
     server.daemon_threads = True
