@@ -4,6 +4,7 @@
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "WorkspaceAppFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,10 @@
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
-#include <csignal>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
-constexpr int kTitleBand = 44; // the window's own title band above the workspace
 const QColor kPen(0x19, 0xBD, 0xB5);
 
 QString findJsonString(const QJsonValue& value, const QString& key)
@@ -64,41 +58,22 @@ class TestWorkspace : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<rztest::TestEnv> m_env;
-    QProcess m_xvfb;
-    QProcess m_compositor;
-    QProcess m_app;
-    QString m_display;
-    QString m_fifo;
-    QString m_stubLog;
-    QString m_shots;
+    static constexpr int kScreenWidth = WorkspaceAppFixture::kScreenWidth;
+    static constexpr int kScreenHeight = WorkspaceAppFixture::kScreenHeight;
+    static constexpr int kTitleBand = WorkspaceAppFixture::kTitleBand;
 
-    QString root() const { return m_env->dataHome() + "/Zorvi/ZorviRizadadore"; }
-    QString settingsFile() const { return root() + "/config/settings.json"; }
-    QString captureFolder() const { return m_env->home() + "/Documents/ZorviRizadadore/Capture"; }
-    QString moviesFolder() const { return m_env->home() + "/Documents/ZorviRizadadore/Movies"; }
+    std::unique_ptr<WorkspaceAppFixture> m_app;
 
-    QString log() const { return m_env->applicationLog(); }
-    bool waitForLog(const QString& text, int count = 1)
-    {
-        return rztest::waitUntil([&] { return log().count(text) >= count; }, 30000);
-    }
-
-    QByteArray run(const QString& program, const QStringList& arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        process.waitForFinished(30000);
-        return process.readAllStandardOutput().trimmed();
-    }
-    void xdotool(const QStringList& arguments) const { run("xdotool", arguments); }
-    void key(const QString& keys) const { xdotool({"key", "--clearmodifiers", keys}); }
+    QString settingsFile() const { return m_app->settingsFile(); }
+    QString captureFolder() const { return m_app->captureFolder(); }
+    QString moviesFolder() const { return m_app->moviesFolder(); }
+    bool waitForLog(const QString& text, int count = 1) { return m_app->waitForLog(text, count); }
+    QByteArray run(const QString& program, const QStringList& arguments) const { return m_app->run(program, arguments); }
+    void xdotool(const QStringList& arguments) const { m_app->xdotool(arguments); }
+    void key(const QString& keys) const { m_app->key(keys); }
     void click(const QPoint& screen) const
     {
-        xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y()), "click", "1"});
+        m_app->click(screen);
         QTest::qWait(150);
     }
     // A slow left drag in steps, as a hand would move.
@@ -112,27 +87,9 @@ private:
         xdotool({"mouseup", "1"});
         QTest::qWait(200);
     }
-    QImage grab(const QRect& rect) const
-    {
-        return QImage::fromData(run("import", {"-window", "root", "-crop",
-                                               QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height())
-                                                   .arg(rect.x()).arg(rect.y()),
-                                               "png:-"}),
-                                "PNG");
-    }
-    void shot(const QString& name) const
-    {
-        if (!m_shots.isEmpty())
-            grab(QRect(0, 0, kScreenWidth, kScreenHeight)).save(m_shots + "/" + name + ".png");
-    }
-    void control(const QByteArray& line) const
-    {
-        const int fd = ::open(QFile::encodeName(m_fifo).constData(), O_WRONLY | O_NONBLOCK);
-        QVERIFY(fd >= 0);
-        const QByteArray text = line + "\n";
-        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
-        ::close(fd);
-    }
+    QImage grab(const QRect& rect) const { return m_app->grab(rect); }
+    void shot(const QString& name) const { m_app->shot(name); }
+    void control(const QByteArray& line) const { QVERIFY(m_app->control(line)); }
 
     QStringList files(const QString& folder, const QString& pattern) const
     {
@@ -170,55 +127,10 @@ private:
 private slots:
     void initTestCase()
     {
-        m_env = std::make_unique<rztest::TestEnv>();
-        m_shots = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
-
-        m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-        QVERIFY(m_xvfb.waitForStarted());
-        QVERIFY(rztest::waitUntil([&] { return m_xvfb.canReadLine(); }));
-        m_display = ":" + QString::fromLatin1(m_xvfb.readLine().trimmed());
-        QProcessEnvironment compositorEnv = QProcessEnvironment::systemEnvironment();
-        compositorEnv.insert("DISPLAY", m_display);
-        m_compositor.setProcessEnvironment(compositorEnv);
-        m_compositor.start("xcompmgr", {});
-        QVERIFY(m_compositor.waitForStarted());
-
-        // An xdg-open that only records what it was asked to open.
-        const QString bin = m_env->root() + "/bin";
-        QVERIFY(QDir().mkpath(bin));
-        m_stubLog = m_env->root() + "/xdg-open.log";
-        QFile stub(bin + "/xdg-open");
-        QVERIFY(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" + QFile::encodeName(m_stubLog) + "\"\n");
-        stub.close();
-        QVERIFY(stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-
-        m_fifo = m_env->root() + "/camera-control";
-        QCOMPARE(::mkfifo(QFile::encodeName(m_fifo).constData(), 0600), 0);
-
-        QVERIFY(QDir().mkpath(root() + "/config"));
-        QFile settings(settingsFile());
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(R"({"config_version": 1, "UI": {"OnboardingHandled": true}})");
-        settings.close();
-
-        QStringList environment;
-        for (const QString& entry : m_env->childEnvironment()) {
-            for (const char* drop : {"XDG_CURRENT_DESKTOP=", "QT_QPA_PLATFORMTHEME=", "QT_QPA_PLATFORM=", "DISPLAY=",
-                                     "PATH=", "WAYLAND_DISPLAY="})
-                if (entry.startsWith(QLatin1String(drop)))
-                    goto skip;
-            environment << entry;
-        skip:;
-        }
-        environment << "DISPLAY=" + m_display << "PATH=" + bin + ":" + qEnvironmentVariable("PATH")
-                    << "QXSDK_BACKENDS=virtual" << "QXSDK_VIRTUAL_CAMERA=1" << "QXSDK_VIRTUAL_MICROPHONE=1"
-                    << "QXSDK_VIRTUAL_CONTROL=" + m_fifo << "LIBGL_ALWAYS_SOFTWARE=1";
-        m_app.setEnvironment(environment);
-        m_app.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_app.start(qEnvironmentVariable("RZ_APP_EXECUTABLE"), {});
-        QVERIFY(m_app.waitForStarted());
-        QVERIFY2(waitForLog("Application initialized successfully in"), qPrintable(log()));
+        m_app = std::make_unique<WorkspaceAppFixture>();
+        QCOMPARE(m_app->prepare(true), QString());
+        QCOMPARE(m_app->writeSettings(R"({"config_version": 1, "UI": {"OnboardingHandled": true}})"), QString());
+        QCOMPARE(m_app->startApplication({"QXSDK_VIRTUAL_MICROPHONE=1"}), QString());
 
         // Keys go to the window once it holds the input focus.
         QVERIFY(rztest::waitUntil([&] {
@@ -232,19 +144,7 @@ private slots:
         }, 30000));
     }
 
-    void cleanupTestCase()
-    {
-        for (QProcess* process : {&m_app, &m_compositor, &m_xvfb}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(10000)) {
-                    process->kill();
-                    process->waitForFinished();
-                }
-            }
-        }
-        m_env.reset();
-    }
+    void cleanupTestCase() { m_app.reset(); }
 
     void windowCoversTheScreenMaximised()
     {
@@ -380,10 +280,9 @@ private slots:
     void sigtermEndsCleanlyWithTheSettingsSaved()
     {
         QFile::remove(settingsFile());
-        ::kill(pid_t(m_app.processId()), SIGTERM);
-        QVERIFY(m_app.waitForFinished(30000));
-        QCOMPARE(m_app.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(m_app.exitCode(), 0);
+        QVERIFY(m_app->terminateApplication());
+        QCOMPARE(m_app->application().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_app->application().exitCode(), 0);
         QFile file(settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();

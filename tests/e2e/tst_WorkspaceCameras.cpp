@@ -5,6 +5,7 @@
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "WorkspaceAppFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,7 @@
 #include <QRect>
 #include <QtTest/QtTest>
 
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,70 +35,17 @@ class TestWorkspaceCameras : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<rztest::TestEnv> m_env;
-    QProcess m_xvfb;
-    QProcess m_app;
-    QString m_display;
-    QString m_fifo;
-    QString m_stubLog;
+    std::unique_ptr<WorkspaceAppFixture> m_app;
 
-    QString captureFolder() const { return m_env->home() + "/Documents/ZorviRizadadore/Capture"; }
-    QString log() const { return m_env->applicationLog(); }
+    QString captureFolder() const { return m_app->captureFolder(); }
+    QString log() const { return m_app->log(); }
+    void xdotool(const QStringList& arguments) const { m_app->xdotool(arguments); }
+    void click(const QPoint& at) const { m_app->click(at); }
+    QImage grab(const QRect& rect) const { return m_app->grab(rect); }
+    QList<QPair<QString, QRect>> windows() const { return m_app->windows(); }
+    QRect mainWindow() const { return m_app->mainWindow(); }
+    QString mainWindowId() const { return m_app->mainWindowId(); }
 
-    QByteArray run(const QString& program, const QStringList& arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        process.setProcessEnvironment(env);
-        process.start(program, arguments);
-        process.waitForFinished(30000);
-        return process.readAllStandardOutput().trimmed();
-    }
-    void xdotool(const QStringList& arguments) const { run(QStringLiteral("xdotool"), arguments); }
-    void click(const QPoint& at) const
-    {
-        xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-    }
-    QImage grab(const QRect& rect) const
-    {
-        return QImage::fromData(run(QStringLiteral("import"),
-                                    {"-window", "root", "-crop",
-                                     QStringLiteral("%1x%2+%3+%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()),
-                                     "png:-"}),
-                                "PNG");
-    }
-    void control(const QByteArray& line) const
-    {
-        const int fd = ::open(QFile::encodeName(m_fifo).constData(), O_WRONLY | O_NONBLOCK);
-        QVERIFY(fd >= 0);
-        const QByteArray text = line + "\n";
-        QCOMPARE(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
-        ::close(fd);
-    }
-
-    // The program's visible top-level windows with their screen rectangles.
-    QList<QPair<QString, QRect>> windows() const
-    {
-        QList<QPair<QString, QRect>> found;
-        const QList<QByteArray> ids =
-            run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(m_app.processId())})
-                .split('\n');
-        for (const QByteArray& id : ids) {
-            if (id.isEmpty())
-                continue;
-            const QByteArray shell = run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", QString::fromLatin1(id)});
-            QHash<QByteArray, int> values;
-            for (const QByteArray& line : shell.split('\n')) {
-                const int equals = line.indexOf('=');
-                if (equals > 0)
-                    values.insert(line.left(equals), line.mid(equals + 1).toInt());
-            }
-            found.append({QString::fromLatin1(id),
-                          QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"))});
-        }
-        return found;
-    }
     // A card window of that width, or an empty id.
     QPair<QString, QRect> card(int width) const
     {
@@ -120,95 +65,29 @@ private:
                 return false;
         return true;
     }
-    QRect mainWindow() const
-    {
-        QRect largest;
-        for (const auto& window : windows())
-            if (window.second.width() * window.second.height() > largest.width() * largest.height())
-                largest = window.second;
-        return largest;
-    }
-    QString mainWindowId() const
-    {
-        const QRect rect = mainWindow();
-        for (const auto& window : windows())
-            if (window.second == rect)
-                return window.first;
-        return QString();
-    }
     // The camera entry: 16 px into the workspace under the 44 px title band, 72 x 64.
     QPoint entryCentre() const { return mainWindow().topLeft() + QPoint(16 + 36, 44 + 16 + 32); }
 
 private slots:
     void initTestCase()
     {
-        m_env = std::make_unique<rztest::TestEnv>();
-        m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-        QVERIFY(m_xvfb.waitForStarted());
-        QVERIFY(rztest::waitUntil([&] { return m_xvfb.canReadLine(); }));
-        m_display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
-
-        const QString bin = m_env->root() + "/bin";
-        QVERIFY(QDir().mkpath(bin));
-        m_stubLog = m_env->root() + "/xdg-open.log";
-        QFile stub(bin + "/xdg-open");
-        QVERIFY(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" + QFile::encodeName(m_stubLog) + "\"\n");
-        stub.close();
-        QVERIFY(stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-
-        m_fifo = m_env->root() + "/camera-control";
-        QCOMPARE(::mkfifo(QFile::encodeName(m_fifo).constData(), 0600), 0);
-
-        const QString config = m_env->dataHome() + "/Zorvi/ZorviRizadadore/config";
-        QVERIFY(QDir().mkpath(config));
-        QFile settings(config + "/settings.json");
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(R"({"config_version": 1, "UI": {"OnboardingHandled": true, "Theme": "light"}})");
-        settings.close();
-
-        QStringList environment;
-        for (const QString& entry : m_env->childEnvironment()) {
-            bool drop = false;
-            for (const char* name : {"XDG_CURRENT_DESKTOP=", "QT_QPA_PLATFORMTHEME=", "QT_QPA_PLATFORM=", "DISPLAY=",
-                                     "PATH=", "WAYLAND_DISPLAY=", "QT_SCALE_FACTOR="})
-                drop = drop || entry.startsWith(QLatin1String(name));
-            if (!drop)
-                environment << entry;
-        }
-        environment << "DISPLAY=" + m_display << "PATH=" + bin + ":" + qEnvironmentVariable("PATH")
-                    << "QXSDK_BACKENDS=virtual" << "QXSDK_VIRTUAL_CAMERA=1" << "QXSDK_VIRTUAL_CONTROL=" + m_fifo
-                    << "LIBGL_ALWAYS_SOFTWARE=1";
-        m_app.setEnvironment(environment);
-        m_app.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_app.start(qEnvironmentVariable("RZ_APP_EXECUTABLE"), {});
-        QVERIFY(m_app.waitForStarted());
-        QVERIFY2(rztest::waitUntil([&] { return log().contains("Application initialized successfully in"); }, 30000),
-                 qPrintable(log()));
+        m_app = std::make_unique<WorkspaceAppFixture>();
+        QCOMPARE(m_app->prepare(false), QString());
+        QCOMPARE(m_app->writeSettings(R"({"config_version": 1, "UI": {"OnboardingHandled": true, "Theme": "light"}})"),
+                 QString());
+        QCOMPARE(m_app->startApplication(), QString());
         QVERIFY(rztest::waitUntil([&] { return !mainWindowId().isEmpty(); }, 30000));
     }
 
-    void cleanupTestCase()
-    {
-        for (QProcess* process : {&m_app, &m_xvfb}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(10000)) {
-                    process->kill();
-                    process->waitForFinished();
-                }
-            }
-        }
-        m_env.reset();
-    }
+    void cleanupTestCase() { m_app.reset(); }
 
     void secondCameraPlugged()
     {
         QImage scene(1280, 720, QImage::Format_RGB32);
         scene.fill(kSecondScene);
-        const QString picture = m_env->root() + "/second.jpg";
+        const QString picture = m_app->env().root() + "/second.jpg";
         QVERIFY(scene.save(picture, "JPEG", 95));
-        control("plug virtual:2 Second " + QFile::encodeName(picture));
+        QVERIFY(m_app->control("plug virtual:2 Second " + QFile::encodeName(picture)));
         // The first camera stays open; the second is listed.
         QVERIFY2(rztest::waitUntil([&] { return log().contains("Device added:") && log().contains("Second"); }, 30000), qPrintable(log()));
     }
@@ -290,7 +169,7 @@ private slots:
         // The first material lies under the title: 6 + 14 px margins, the title, 8 px, then 48 px.
         click(recent.second.topLeft() + QPoint(80, 6 + 14 + 22 + 8 + 24));
         QVERIFY(rztest::waitUntil([&] {
-            QFile file(m_stubLog);
+            QFile file(m_app->stubLog());
             return file.open(QIODevice::ReadOnly) && file.readAll().contains(QFile::encodeName(m_newestPhoto));
         }, 15000));
     }
