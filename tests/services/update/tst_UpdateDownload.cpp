@@ -122,8 +122,8 @@ private slots:
         QCOMPARE(body, QByteArray(140, 'r'));
     }
 
-    // Bytes after the announced length are never written; an announced length over the limit is
-    // refused before anything past the limit arrives.
+    // Bytes after the announced length are never written; a body over the limit is refused,
+    // announced or not, and nothing past the limit is written.
     void overSending_data()
     {
         QTest::addColumn<QString>("path");
@@ -133,6 +133,8 @@ private slots:
         QTest::newRow("large, announced the limit, sends more") << "/oversend/300000/300000" << qint64(300000) << true;
         QTest::newRow("announced over the limit") << "/oversend/1000/5000" << qint64(999) << false;
         QTest::newRow("limit above the announced length") << "/oversend/1000/5000" << qint64(6000) << true;
+        QTest::newRow("no length announced, within the limit") << "/unannounced/1000" << qint64(1000) << true;
+        QTest::newRow("no length announced, over the limit") << "/unannounced/300000" << qint64(1000) << false;
     }
 
     void overSending()

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +57,7 @@ class tst_UpdatePreparation : public QObject
     QString m_release;
     QString m_targetTar;
     QProcess m_server;
+    QString m_address;
     CheckResult m_check;
 
     QString releasePath(const QString& relative) const
@@ -113,7 +116,8 @@ private slots:
             banner += m_server.readAll();
         }
         const QByteArray port = banner.mid(banner.indexOf("port ") + 5).split(' ').first();
-        setServiceAddress("http://127.0.0.1:" + QString::fromLatin1(port));
+        m_address = "http://127.0.0.1:" + QString::fromLatin1(port);
+        setServiceAddress(m_address);
     }
 
     void cleanupTestCase()
@@ -186,6 +190,41 @@ private slots:
         QCOMPARE(prepared.error, 6);
         // Every failed preparation removed its staging folder.
         QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".update-*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+    }
+
+    // The full route over TLS: while the service's certificate is unknown the download fails and
+    // no staging folder is left; once its authority is trusted the archive arrives intact.
+    void fullRouteOverTls()
+    {
+        QProcess server;
+        server.start("/usr/bin/python3", {"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py", "--root", m_release, "--cert",
+                                          RZ_UPDATE_TEST_TOOLS "/tls_test_server.pem", "--key",
+                                          RZ_UPDATE_TEST_TOOLS "/tls_test_server_key.pem"});
+        QVERIFY(server.waitForStarted(30000));
+        while (!server.canReadLine())
+            QVERIFY2(server.waitForReadyRead(30000), server.readAllStandardError().constData());
+        const QByteArray line = server.readLine().trimmed();
+        QVERIFY2(line.startsWith("PORT "), line.constData());
+        setServiceAddress("https://127.0.0.1:" + QString::fromLatin1(line.mid(5)));
+        CheckResult check = m_check;
+        check.deltaFrom.clear();
+
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Local update download interrupted \"2.1.0.tar.gz\" \"SSL"));
+        PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QCOMPARE(prepared.error, 6);
+        QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".update-*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+
+        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = original;
+        trusting.addCaCertificates(QSslCertificate::fromPath(RZ_UPDATE_TEST_TOOLS "/tls_test_ca.pem"));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QSslConfiguration::setDefaultConfiguration(original);
+        setServiceAddress(m_address);
+        server.kill();
+        server.waitForFinished(30000);
+        QCOMPARE(prepared.error, 0);
+        QVERIFY(readAll(prepared.stage->path() + "/full.tar.gz") == readAll(releasePath("full/2.1.0.tar.gz")));
     }
 
     void staleStagingFoldersAreCleared()

@@ -8,6 +8,7 @@
   /stall/<ms>        100 bytes, a pause of ms, 100 more
   /trickle/<n>/<ms>  n pieces of 10 bytes, one every ms (announced n * 10)
   /oversend/<a>/<x>  announces a bytes of "o", then sends x bytes of "X" after them
+  /unannounced/<n>   n bytes of "o" without a length, ended by closing the connection
   /status/<code>     an empty answer with that status
 With --root DIR, a path naming a file inside DIR is answered with that file; --pause-ms N
 pauses N ms after each 64 KiB of such a file. With --cert FILE and --key FILE it speaks TLS.
@@ -102,6 +103,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_header("Content-Length", parts[1])
                 self.end_headers()
                 self.wfile.write(b"o" * int(parts[1]) + b"X" * int(parts[2]))
+                self.wfile.flush()
+                self.close_connection = True
+            elif parts[0] == "unannounced":
+                self.send_response(200)
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(b"o" * int(parts[1]))
                 self.wfile.flush()
                 self.close_connection = True
             else:
