@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 // The download client against a local python3 server on 127.0.0.1.
 class tst_UpdateDownload : public QObject
 {
@@ -215,6 +217,13 @@ private slots:
         QVERIFY(!seen.isEmpty());
         for (int percent : seen)
             QVERIFY(percent >= 0 && percent <= 99);
+
+        // The percentage counts against the caller's limit, not the length the service announces.
+        seen.clear();
+        QVERIFY(UpdateDownload::download(m_base + "/oversend/1000000/0", 2000000, &buffer, nullptr,
+                                         [&](int percent) { seen.append(percent); }, nullptr));
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(*std::max_element(seen.cbegin(), seen.cend()), 50);
     }
 };
 
