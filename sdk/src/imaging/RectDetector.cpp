@@ -702,6 +702,39 @@ std::array<cv::Point2f, 4> refineQuad(const Field& field, const std::array<cv::P
     return current;
 }
 
+// Corners where the ends of neighbouring sides meet. A bent or curled sheet's sides are not
+// quite straight, so a line through a whole side passes beside its corners: near each corner a
+// line is fitted to the edge along the stretch of each side next to it. A stretch without a
+// clear straight edge (a torn end, a hand) keeps the whole side's line.
+template <typename Field>
+std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv::Point2f, 4>& q, float reach)
+{
+    constexpr float kStretch = 0.35f;
+    constexpr float kMinStraight = 0.5f;
+    if (shortestSide(q) < 16 / kStretch)
+        return q;
+    std::array<Line, 4> heads, tails;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[i], b = q[(i + 1) % 4];
+        const cv::Point2f ab = b - a;
+        const Line whole{a, ab / std::hypot(ab.x, ab.y), 1.f};
+        if (!fitSide(field, a, a + ab * kStretch, reach, heads[i]) || heads[i].straight < kMinStraight)
+            heads[i] = whole;
+        if (!fitSide(field, b - ab * kStretch, b, reach, tails[i]) || tails[i].straight < kMinStraight)
+            tails[i] = whole;
+    }
+    std::array<cv::Point2f, 4> out = q;
+    for (int i = 0; i < 4; ++i) {
+        cv::Point2f at;
+        if (!intersect(tails[(i + 3) % 4], heads[i], at))
+            continue;
+        const cv::Point2f moved = at - q[i];
+        if (std::hypot(moved.x, moved.y) <= 2.0 * reach + 2)
+            out[i] = at;
+    }
+    return out;
+}
+
 // Three-channel BGR copy of a colour view (empty for grey).
 cv::Mat toBgr(const ImageView& view)
 {
@@ -923,7 +956,9 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         if (options.refineEdges) {
             // The sides were fitted on the work image already: look a couple of its pixels
             // either way for the edge.
-            full = refineQuad(PixelEdges{src, image.format}, full, {float(2 * std::max(sx, sy) + 2)});
+            const PixelEdges pixels{src, image.format};
+            full = refineQuad(pixels, full, {float(2 * std::max(sx, sy) + 2)});
+            full = refineCorners(pixels, full, std::max(float(2 * std::max(sx, sy) + 2), float(0.05 * shortestSide(full))));
         }
         for (auto& p : full) {
             p.x = std::clamp(p.x, 0.f, float(src.cols - 1));
