@@ -185,6 +185,8 @@ private slots:
     void ordersCornersOfTurnedSheet();
     void findsSheetsAtTheFrameAndOfExtremeSizes_data();
     void findsSheetsAtTheFrameAndOfExtremeSizes();
+    void putsCornersOfABentSheetOnItsCorners_data();
+    void putsCornersOfABentSheetOnItsCorners();
     void degenerateInputGivesAnEmptyResult_data();
     void degenerateInputGivesAnEmptyResult();
 };
@@ -292,6 +294,54 @@ void TestSdkPageDetection::findsSheetsAtTheFrameAndOfExtremeSizes()
     const QPolygonF found = quadOf(result->rects[0]);
     const double err = worstCornerError(found, visible);
     QVERIFY2(err <= 6, qPrintable(QString("corner off by %1 px").arg(err)));
+}
+
+void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners_data()
+{
+    // How far the middle of each side bows outward (negative: inward), in pixels: left, right.
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::newRow("long sides bowed outward") << 14.0 << 14.0;
+    QTest::newRow("one side bowed outward") << 0.0 << 16.0;
+    QTest::newRow("one side bowed inward") << -14.0 << 0.0;
+}
+
+void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners()
+{
+    // A receipt that does not lie flat: its long sides curve between straight corners, so a line
+    // through a whole side passes beside them.
+    QFETCH(double, left);
+    QFETCH(double, right);
+    const QPolygonF corners({QPointF(500, 110), QPointF(860, 120), QPointF(850, 860), QPointF(490, 850)});
+    QImage img(QSize(1280, 960), QImage::Format_RGB32);
+    img.fill(QColor(74, 56, 42));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto bowed = [](const QPointF& a, const QPointF& b, double by, bool leftSide) {
+        // A quadratic curve's middle lies half way to its control point.
+        const QPointF mid = (a + b) / 2;
+        return mid + QPointF(leftSide ? -2 * by : 2 * by, 0);
+    };
+    QPainterPath sheet(corners[0]);
+    sheet.lineTo(corners[1]);
+    sheet.quadTo(bowed(corners[1], corners[2], right, false), corners[2]);
+    sheet.lineTo(corners[3]);
+    sheet.quadTo(bowed(corners[3], corners[0], left, true), corners[0]);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 236, 230));
+    p.drawPath(sheet);
+    p.setBrush(QColor(60, 60, 60));
+    for (int y = 180; y < 800; y += 34)
+        p.drawRect(QRectF(560, y, 160 + (y * 37) % 120, 9));
+    p.end();
+    QRandomGenerator rng(23);
+    addNoise(img, rng, 5);
+
+    const Detection result = detect(viewOf(img));
+    QVERIFY(result);
+    QCOMPARE(result->count, 1);
+    const double err = worstCornerError(quadOf(result->rects[0]), corners);
+    QVERIFY2(err <= 5, qPrintable(QString("corner off by %1 px").arg(err)));
 }
 
 void TestSdkPageDetection::degenerateInputGivesAnEmptyResult_data()

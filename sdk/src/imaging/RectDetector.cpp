@@ -707,9 +707,9 @@ std::array<cv::Point2f, 4> refineQuad(const Field& field, const std::array<cv::P
 // line is fitted to the edge along the stretch of each side next to it. A stretch without a
 // clear straight edge (a torn end, a hand) keeps the whole side's line.
 template <typename Field>
-std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv::Point2f, 4>& q, float reach)
+std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv::Point2f, 4>& q, float reach,
+                                         float kStretch)
 {
-    constexpr float kStretch = 0.35f;
     constexpr float kMinStraight = 0.5f;
     if (shortestSide(q) < 16 / kStretch)
         return q;
@@ -958,7 +958,9 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
             // either way for the edge.
             const PixelEdges pixels{src, image.format};
             full = refineQuad(pixels, full, {float(2 * std::max(sx, sy) + 2)});
-            full = refineCorners(pixels, full, std::max(float(2 * std::max(sx, sy) + 2), float(0.05 * shortestSide(full))));
+            const float near = float(2 * std::max(sx, sy) + 2);
+            full = refineCorners(pixels, full, std::max(near, float(0.05 * shortestSide(full))), 0.35f);
+            full = refineCorners(pixels, full, near, 0.15f);
         }
         for (auto& p : full) {
             p.x = std::clamp(p.x, 0.f, float(src.cols - 1));
