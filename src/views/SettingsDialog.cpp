@@ -191,6 +191,32 @@ void repolish(QWidget* widget)
     widget->style()->polish(widget);
 }
 
+// One settings row: the name with an optional hint below it on the left, the control on the right.
+// The row takes the labels and the control as its children.
+QWidget* createSettingRow(QWidget* parent, QLabel* name, QLabel* hint, QWidget* control)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("rizadadoreSettingRow"));
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(14, 10, 14, 10);
+    rowLayout->setSpacing(18);
+
+    auto* textColumn = new QVBoxLayout;
+    textColumn->setSpacing(2);
+    name->setParent(row);
+    name->setObjectName(QStringLiteral("modalFieldLabel"));
+    textColumn->addWidget(name);
+    if (hint) {
+        hint->setParent(row);
+        hint->setObjectName(QStringLiteral("rizadadoreSettingHint"));
+        textColumn->addWidget(hint);
+    }
+    rowLayout->addLayout(textColumn, 1);
+    control->setParent(row);
+    rowLayout->addWidget(control, 0, Qt::AlignVCenter);
+    return row;
+}
+
 } // namespace
 
 SettingsDialog::SettingsDialog(ConfigService* config, DiagnosticsService* diagnostics,
@@ -272,27 +298,12 @@ QWidget* SettingsDialog::createPage(const char* title)
 
 void SettingsDialog::addSettingRow(QWidget* page, const char* label, QWidget* control, const char* hint)
 {
-    auto* row = new QWidget(page);
-    row->setObjectName(QStringLiteral("rizadadoreSettingRow"));
-    auto* rowLayout = new QHBoxLayout(row);
-    rowLayout->setContentsMargins(14, 10, 14, 10);
-    rowLayout->setSpacing(18);
-
-    auto* textColumn = new QVBoxLayout;
-    textColumn->setSpacing(2);
-    QLabel* name = createTranslatableLabel(label, row);
-    name->setObjectName(QStringLiteral("modalFieldLabel"));
-    textColumn->addWidget(name);
+    QLabel* hintLabel = nullptr;
     if (hint && *hint) {
-        QLabel* hintLabel = createTranslatableLabel(hint, row);
-        hintLabel->setObjectName(QStringLiteral("rizadadoreSettingHint"));
+        hintLabel = createTranslatableLabel(hint, page);
         hintLabel->setWordWrap(true);
-        textColumn->addWidget(hintLabel);
     }
-    rowLayout->addLayout(textColumn, 1);
-    control->setParent(row);
-    rowLayout->addWidget(control, 0, Qt::AlignVCenter);
-
+    QWidget* row = createSettingRow(page, createTranslatableLabel(label, page), hintLabel, control);
     static_cast<QVBoxLayout*>(page->layout())->addWidget(row);
 }
 
@@ -840,23 +851,7 @@ void SettingsDialog::refreshSystemPermissions(bool force)
     clearLayout(rowsLayout);
 
     for (const SystemPermissionInfo& info : list) {
-        auto* row = new QWidget(m_permissionRows);
-        row->setObjectName(QStringLiteral("rizadadoreSettingRow"));
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(14, 10, 14, 10);
-        rowLayout->setSpacing(18);
-
-        auto* textColumn = new QVBoxLayout;
-        textColumn->setSpacing(2);
-        auto* name = new QLabel(permissionName(info.kind), row);
-        name->setObjectName(QStringLiteral("modalFieldLabel"));
-        auto* description = new QLabel(permissionDescription(info.kind), row);
-        description->setObjectName(QStringLiteral("rizadadoreSettingHint"));
-        textColumn->addWidget(name);
-        textColumn->addWidget(description);
-        rowLayout->addLayout(textColumn, 1);
-
-        auto* statusBox = new QWidget(row);
+        auto* statusBox = new QWidget(m_permissionRows);
         auto* statusLayout = new QHBoxLayout(statusBox);
         statusLayout->setContentsMargins(0, 0, 0, 0);
         statusLayout->setSpacing(8);
@@ -875,7 +870,8 @@ void SettingsDialog::refreshSystemPermissions(bool force)
                     [this, kind, bound] { performPermissionAction(kind, bound); });
             statusLayout->addWidget(action);
         }
-        rowLayout->addWidget(statusBox, 0, Qt::AlignVCenter);
+        QWidget* row = createSettingRow(m_permissionRows, new QLabel(permissionName(info.kind), m_permissionRows),
+                                        new QLabel(permissionDescription(info.kind), m_permissionRows), statusBox);
         rowsLayout->addWidget(row);
     }
 }
