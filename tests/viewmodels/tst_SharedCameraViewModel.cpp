@@ -3,12 +3,12 @@
 #include "viewmodels/shared/SharedCameraViewModel.h"
 
 #include "CameraTestSupport.h"
+#include "SharedCameraRig.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
 #include <QtTest/QtTest>
 
-#include <memory>
 
 using cameratest::LogCapture;
 
@@ -121,31 +121,22 @@ private:
     void listCameras(int expected);
     void selectAndRun(int index);
     bool waitIdle() { return rztest::waitUntil([this] { return !m_vm->isPreviewStarting(); }); }
-    void deliverEventsByHand();
 
-    std::unique_ptr<CameraService> m_service;
+    SharedCameraRig m_camera;
     SharedCameraViewModel* m_vm = nullptr;
-    QList<qxsdk_device_handle> m_plugged;
 };
 
 void TestSharedCameraViewModel::init()
 {
-    qxsdk_test_reset();
-    m_service = std::make_unique<CameraService>();
-    SharedCameraViewModel::initialize(m_service.get());
-    m_vm = SharedCameraViewModel::instance();
+    m_camera.init();
+    m_vm = m_camera.model();
     LogCapture::clear();
 }
 
 void TestSharedCameraViewModel::cleanup()
 {
-    SharedCameraViewModel::destroy();
     m_vm = nullptr;
-    for (qxsdk_device_handle h : std::as_const(m_plugged))
-        qxsdk_test_unplug_camera(h);
-    m_plugged.clear();
-    m_service.reset();
-    qxsdk_test_reset();
+    m_camera.cleanup();
 }
 
 qxsdk_device_handle TestSharedCameraViewModel::plug(const char* id, const QList<QSize>& resolutions)
@@ -160,10 +151,7 @@ qxsdk_device_handle TestSharedCameraViewModel::plug(const char* id, const QList<
     config.manual_frames = 1;
     config.resolutions = pairs.isEmpty() ? nullptr : pairs.constData();
     config.resolution_count = int(resolutions.size());
-    qxsdk_device_handle handle = qxsdk_test_plug_camera(&config);
-    m_plugged.removeAll(handle);
-    m_plugged << handle;
-    return handle;
+    return m_camera.adopt(qxsdk_test_plug_camera(&config));
 }
 
 // Adopts the plugged cameras and lets the hot-plug events of the plugging pass.
@@ -172,18 +160,6 @@ void TestSharedCameraViewModel::listCameras(int expected)
     m_vm->refreshDevices();
     QTest::qWait(50);
     QCOMPARE(m_vm->deviceList().size(), expected);
-}
-
-// Stops the SDK's hot-plug events (waiting for one in flight) and lets the view model handle
-// every event already queued, with the work it schedules, so that a test hands over its own
-// events to a settled model: on a loaded machine a plug event can otherwise arrive late.
-void TestSharedCameraViewModel::deliverEventsByHand()
-{
-    qxsdk_unregister_device_listener();
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QTest::qWait(20);
-    }
 }
 
 void TestSharedCameraViewModel::selectAndRun(int index)
@@ -226,11 +202,11 @@ void TestSharedCameraViewModel::sameIdsNewResolutionsOrNewOrder()
     plug("cam:a");
     plug("cam:b");
     listCameras(2);
-    deliverEventsByHand();
+    m_camera.deliverEventsByHand();
     CameraSignals signals_(m_vm);
 
     // Same ids, other sizes: a change, but no camera came or went. The SDK now lists B, A.
-    qxsdk_test_unplug_camera(m_plugged.at(0));
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
     plug("cam:a", {{800, 600}});
     m_vm->refreshDevices();
     QCOMPARE(signals_.take(), QStringList{"deviceListChanged"});
@@ -238,7 +214,7 @@ void TestSharedCameraViewModel::sameIdsNewResolutionsOrNewOrder()
     QCOMPARE(m_vm->deviceList().at(1).resolutions, QList<QSize>{QSize(800, 600)});
 
     // Same ids and sizes in a new order (A, B): no change for a refresh ...
-    qxsdk_test_unplug_camera(m_plugged.at(0));
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
     plug("cam:b");
     m_vm->refreshDevices();
     QVERIFY(signals_.take().isEmpty());
@@ -267,12 +243,12 @@ void TestSharedCameraViewModel::unplugOfCurrentCamera()
     m_vm->pauseFrames();
     QVERIFY(!m_vm->currentFrame().isNull());
     // The SDK's own events are replaced by the one under test.
-    deliverEventsByHand();
+    m_camera.deliverEventsByHand();
     CameraSignals signals_(m_vm);
 
-    qxsdk_test_unplug_camera(m_plugged.at(0));
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
     if (byEvent)
-        SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, m_plugged.at(0), m_vm);
+        SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, m_camera.plugged().at(0), m_vm);
     else
         m_vm->refreshDevices();
     QVERIFY(rztest::waitUntil([this] { return m_vm->deviceList().size() == 1; }));
@@ -305,13 +281,13 @@ void TestSharedCameraViewModel::removalEventWithoutIdRereadsTheList()
     plug("cam:a");
     plug("cam:b");
     listCameras(2);
-    deliverEventsByHand();
+    m_camera.deliverEventsByHand();
     CameraSignals signals_(m_vm);
 
     plug("cam:c");
     if (!nullHandle)
         qxsdk_test_inject_fault(QXSDK_TEST_FAULT_ID_NULL, 0, 1);
-    SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, nullHandle ? nullptr : m_plugged.at(0), m_vm);
+    SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, nullHandle ? nullptr : m_camera.plugged().at(0), m_vm);
     QVERIFY(LogCapture::contains(nullHandle ? QStringLiteral("QXSDK_EVENT_DEVICE_REMOVED: handle=0x0 devId=(null)")
                                             : QStringLiteral("devId=(null)")));
     QVERIFY(signals_.take().isEmpty()); // queued, not run on the SDK's thread
@@ -381,7 +357,7 @@ void TestSharedCameraViewModel::failedSwitch()
         // The previous camera is reopened and started again; it stays current.
         QVERIFY(rztest::waitUntil([this] { return m_vm->isPreviewRunning(); }));
         QCOMPARE(m_vm->currentDeviceIndex(), 0);
-        QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_service->currentDevice())), QStringLiteral("cam:a"));
+        QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_camera.service()->currentDevice())), QStringLiteral("cam:a"));
         const QStringList log = signals_.take();
         QVERIFY(log.contains(QStringLiteral("error(Failed to open device)")));
         QVERIFY(!log.contains(QStringLiteral("currentDeviceChanged")));
@@ -401,13 +377,13 @@ void TestSharedCameraViewModel::switchOpensTheChosenIdAfterTheSdkReordered()
     plug("cam:c");
     listCameras(3);
     // Hot-plug events are delivered by hand below, at the moment that matters.
-    deliverEventsByHand();
+    m_camera.deliverEventsByHand();
     m_vm->setCurrentDeviceIndex(0);
     m_vm->startPreview();
     QVERIFY(m_vm->isPreviewStarting());
 
     // A is unplugged and plugged again during the start: the SDK now lists B, C, A.
-    qxsdk_test_unplug_camera(m_plugged.at(0));
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
     plug("cam:a");
     QMetaObject::invokeMethod(m_vm, "handleDeviceRemoved", Q_ARG(QString, QStringLiteral("cam:a")));
     QVERIFY(LogCapture::contains("Deferring device removal until preview startup completes"));
@@ -423,11 +399,11 @@ void TestSharedCameraViewModel::switchOpensTheChosenIdAfterTheSdkReordered()
     const QString chosenId = list.at(chosen).id;
     m_vm->setCurrentDeviceIndex(chosen);
     QCOMPARE(m_vm->currentDeviceIndex(), chosen);
-    QVERIFY(m_service->currentDevice());
-    QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_service->currentDevice())), chosenId);
+    QVERIFY(m_camera.service()->currentDevice());
+    QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_camera.service()->currentDevice())), chosenId);
     m_vm->startPreview();
     QVERIFY(rztest::waitUntil([this] { return m_vm->isPreviewRunning(); }));
-    QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_service->currentDevice())), chosenId);
+    QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_camera.service()->currentDevice())), chosenId);
 }
 
 void TestSharedCameraViewModel::startRunsAndConnectsOnce()
@@ -446,7 +422,7 @@ void TestSharedCameraViewModel::startRunsAndConnectsOnce()
                                            "currentDeviceConnected"}));
     QCOMPARE(LogCapture::count("Preview start scheduled asynchronously:", QtInfoMsg), 1);
     QVERIFY(LogCapture::contains("Preview started"));
-    QVERIFY(m_service->isPreviewing());
+    QVERIFY(m_camera.service()->isPreviewing());
 
     // A restart at another size does not announce the camera again.
     m_vm->setPreviewSize(QSize(1280, 720));
@@ -483,7 +459,7 @@ void TestSharedCameraViewModel::startFailures()
     plug("cam:a");
     listCameras(1);
     m_vm->setCurrentDeviceIndex(0);
-    m_service->releaseCurrentDevice(true); // the start opens the camera itself
+    m_camera.service()->releaseCurrentDevice(true); // the start opens the camera itself
     QSignalSpy states(m_vm, &SharedCameraViewModel::previewStateChanged);
     qxsdk_test_inject_fault(qxsdk_test_fault(fault), value, times);
     m_vm->startPreview();
@@ -505,7 +481,7 @@ void TestSharedCameraViewModel::removalDuringStart()
     CameraSignals signals_(m_vm);
     m_vm->startPreview();
     signals_.take();
-    qxsdk_test_unplug_camera(m_plugged.at(0));
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
     QMetaObject::invokeMethod(m_vm, "handleDeviceRemoved", Q_ARG(QString, QStringLiteral("cam:a")));
     QVERIFY(signals_.take().isEmpty());
     QVERIFY(LogCapture::contains("Deferring device removal until preview startup completes"));
@@ -518,7 +494,7 @@ void TestSharedCameraViewModel::removalDuringStart()
     QVERIFY(LogCapture::contains("Discarding cancelled preview start result after"));
     QCOMPARE(m_vm->deviceList().size(), 1);
     QCOMPARE(m_vm->currentDeviceIndex(), -1);
-    QVERIFY(!m_service->isPreviewing());
+    QVERIFY(!m_camera.service()->isPreviewing());
     QVERIFY(!m_vm->isPreviewRunning());
 }
 
@@ -555,7 +531,7 @@ void TestSharedCameraViewModel::stopDuringStart()
     QCOMPARE(signals_.take(), expected);
     QVERIFY(m_vm->currentFrame().isNull());
     QVERIFY(!m_vm->isPreviewRunning());
-    QVERIFY(!m_service->isPreviewing());
+    QVERIFY(!m_camera.service()->isPreviewing());
     QVERIFY(LogCapture::contains("Discarding cancelled preview start result after"));
 }
 
@@ -659,7 +635,7 @@ void TestSharedCameraViewModel::destroyDuringStart()
     SharedCameraViewModel::destroy();
     m_vm = nullptr;
     QVERIFY(signals_.take().isEmpty());
-    QVERIFY(!m_service->isPreviewing());
+    QVERIFY(!m_camera.service()->isPreviewing());
     QTest::qWait(50);
     QVERIFY(signals_.take().isEmpty());
 }
@@ -687,7 +663,7 @@ void TestSharedCameraViewModel::frameIntake()
 
     // Frames from the camera itself arrive through the queued connection.
     const cameratest::FrameBytes bytes(32, 16, 4, 0, 32 * 16 * 4);
-    QCOMPARE(qxsdk_test_inject_frame(m_plugged.at(0), &bytes.record), QXSDK_OK);
+    QCOMPARE(qxsdk_test_inject_frame(m_camera.plugged().at(0), &bytes.record), QXSDK_OK);
     QVERIFY(rztest::waitUntil([this] { return m_vm->currentFrameSafe().size() == QSize(32, 16); }));
     QCOMPARE(signals_.take(), (QStringList{"virtualScaleChanged(1920x1080,32x16)", "frameReceived(32x16)"}));
 

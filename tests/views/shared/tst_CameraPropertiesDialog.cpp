@@ -10,6 +10,7 @@
 #include "FakeSysfs.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "SharedCameraRig.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <cmath>
 #include <limits>
 #include <linux/videodev2.h>
-#include <memory>
 
 using cameratest::LogCapture;
 
@@ -196,31 +196,22 @@ private:
     qxsdk_device_handle plug(const char* id, const char* name = "Desk Camera",
                              bool generateFrames = false);
     void openFirstCamera(int expectedCount = 1);
-    void deliverEventsByHand();
 
-    std::unique_ptr<CameraService> m_service;
+    SharedCameraRig m_camera;
     SharedCameraViewModel* m_vm = nullptr;
-    QList<qxsdk_device_handle> m_plugged;
 };
 
 void TestCameraPropertiesDialog::init()
 {
-    qxsdk_test_reset();
-    m_service = std::make_unique<CameraService>();
-    SharedCameraViewModel::initialize(m_service.get());
-    m_vm = SharedCameraViewModel::instance();
+    m_camera.init();
+    m_vm = m_camera.model();
     LogCapture::clear();
 }
 
 void TestCameraPropertiesDialog::cleanup()
 {
-    SharedCameraViewModel::destroy();
     m_vm = nullptr;
-    for (qxsdk_device_handle h : std::as_const(m_plugged))
-        qxsdk_test_unplug_camera(h);
-    m_plugged.clear();
-    m_service.reset();
-    qxsdk_test_reset();
+    m_camera.cleanup();
 }
 
 qxsdk_device_handle TestCameraPropertiesDialog::plug(const char* id, const char* name,
@@ -228,8 +219,7 @@ qxsdk_device_handle TestCameraPropertiesDialog::plug(const char* id, const char*
 {
     qxsdk_device_handle handle = cameratest::plugCamera(id, name, QXSDK_TRANSPORT_VIRTUAL,
                                                         !generateFrames);
-    m_plugged << handle;
-    return handle;
+    return m_camera.adopt(handle);
 }
 
 void TestCameraPropertiesDialog::openFirstCamera(int expectedCount)
@@ -237,18 +227,7 @@ void TestCameraPropertiesDialog::openFirstCamera(int expectedCount)
     m_vm->refreshDevices();
     QVERIFY(rztest::waitUntil([&] { return m_vm->deviceList().size() == expectedCount; }));
     m_vm->setCurrentDeviceIndex(0);
-    QVERIFY(m_service->currentDevice());
-}
-
-// Stops the SDK's hot-plug events and lets the queued ones pass, so the test hands the view
-// model its removals itself: two unplugs in a row can otherwise arrive in any order.
-void TestCameraPropertiesDialog::deliverEventsByHand()
-{
-    qxsdk_unregister_device_listener();
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QTest::qWait(20);
-    }
+    QVERIFY(m_camera.service()->currentDevice());
 }
 
 void TestCameraPropertiesDialog::descriptorTable()
@@ -336,7 +315,7 @@ void TestCameraPropertiesDialog::defaultVirtualTable()
     plug("props:default");
     openFirstCamera();
     qxsdk_test_reset_call_counts();
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     QCOMPARE(qxsdk_test_get_call_count("qxsdk_set_property"), 0L);
 
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("modalTitleLabel"))->text(),
@@ -357,7 +336,7 @@ void TestCameraPropertiesDialog::defaultVirtualTable()
     QVERIFY(control<QSlider>(dialog, "亮度")->isEnabled());
     control<QComboBox>(dialog, "曝光模式")->setCurrentIndex(1);
     QVERIFY(exposureTime->isEnabled() && gain->isEnabled());
-    QCOMPARE(propertyOf(m_service->currentDevice(), QXSDK_PROP_EXPOSURE_MODE), 1.0);
+    QCOMPARE(propertyOf(m_camera.service()->currentDevice(), QXSDK_PROP_EXPOSURE_MODE), 1.0);
     QVERIFY(!control<QSlider>(dialog, "色温")->isEnabled());
     control<QComboBox>(dialog, "白平衡模式")->setCurrentIndex(1);
     QVERIFY(control<QSlider>(dialog, "色温")->isEnabled());
@@ -365,7 +344,7 @@ void TestCameraPropertiesDialog::defaultVirtualTable()
     QVERIFY(!hintLabel(dialog, "此设备不支持对焦距离调节"));
 
     // The battery is read when the values are loaded, never on a timer.
-    qxsdk_test_set_battery(m_service->currentDevice(), 35);
+    qxsdk_test_set_battery(m_camera.service()->currentDevice(), 35);
     QTest::qWait(50);
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("modalBatteryLabel"))->text(),
              QStringLiteral("80%"));
@@ -383,7 +362,7 @@ void TestCameraPropertiesDialog::withoutCamera()
     footerButton(noService, "确定")->click();
     QCOMPARE(accepted.count(), 1);
 
-    CameraPropertiesDialog nothingOpen(m_service.get(), nullptr);
+    CameraPropertiesDialog nothingOpen(m_camera.service(), nullptr);
     QVERIFY(describe(nothingOpen).isEmpty());
 }
 
@@ -496,7 +475,7 @@ void TestCameraPropertiesDialog::badTablesAndValues()
         qxsdk_test_inject_fault(QXSDK_TEST_FAULT_PROPERTY_COUNT, countFault, 1);
     }
     qxsdk_test_reset_call_counts();
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     QCOMPARE(describe(dialog), shown);
     QCOMPARE(qxsdk_test_get_call_count("qxsdk_set_property"), 0L);
 }
@@ -505,7 +484,7 @@ void TestCameraPropertiesDialog::titleIsPlainText()
 {
     plug("props:title", "<b>Cam</b> &amp; <i>Co</i>");
     openFirstCamera();
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     auto* title = dialog.findChild<QLabel*>(QStringLiteral("modalTitleLabel"));
     QCOMPARE(title->text(), QStringLiteral("<b>Cam</b> &amp; <i>Co</i> 属性"));
     QCOMPARE(title->textFormat(), Qt::PlainText);
@@ -522,7 +501,7 @@ void TestCameraPropertiesDialog::dragWritesEveryStepAndBrightensThePicture()
     QVERIFY(rztest::waitUntil([&] { return !m_vm->currentFrame().isNull(); }));
     const double before = meanLevel(m_vm->currentFrame());
 
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     auto* slider = control<QSlider>(dialog, "亮度");
     QVERIFY(slider);
     qxsdk_test_reset_call_counts();
@@ -531,7 +510,7 @@ void TestCameraPropertiesDialog::dragWritesEveryStepAndBrightensThePicture()
         slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     slider->setSliderDown(false);
     QCOMPARE(qxsdk_test_get_call_count("qxsdk_set_property"), 48L);
-    QCOMPARE(propertyOf(m_service->currentDevice(), QXSDK_PROP_BRIGHTNESS), 48.0);
+    QCOMPARE(propertyOf(m_camera.service()->currentDevice(), QXSDK_PROP_BRIGHTNESS), 48.0);
     QCOMPARE(control<QSlider>(dialog, "亮度")->value(), 48);
     QCOMPARE(describe(dialog).at(1), QStringLiteral("亮度=48"));
 
@@ -552,7 +531,7 @@ void TestCameraPropertiesDialog::resetLogsAndRereads()
     QFETCH(int, fault);
     qxsdk_device_handle cam = plug("props:reset");
     openFirstCamera();
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     control<QComboBox>(dialog, "曝光模式")->setCurrentIndex(1);
     control<QSlider>(dialog, "曝光时间")->setValue(300);
     // A value the dialog has not seen: the reset re-reads it from the device.
@@ -593,7 +572,7 @@ void TestCameraPropertiesDialog::languageChangeKeepsSelections()
     openFirstCamera();
     QCOMPARE(qxsdk_test_set_camera_properties(cam, table.constData(), int(table.size())),
              QXSDK_OK);
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     qxsdk_test_reset_call_counts();
     MarkTranslator translator;
     QCoreApplication::installTranslator(&translator);
@@ -612,8 +591,10 @@ void TestCameraPropertiesDialog::unplugOfTheBoundCamera()
     qxsdk_device_handle bound = plug("props:bound");
     qxsdk_device_handle other = plug("props:other");
     openFirstCamera(2);
-    deliverEventsByHand();
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    // The test hands the view model its removals itself: two unplugs in a row can otherwise
+    // arrive in any order.
+    m_camera.deliverEventsByHand();
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     QSignalSpy rejected(&dialog, &ModalPanel::rejected);
     QSignalSpy removed(m_vm, &SharedCameraViewModel::deviceRemoved);
     auto* brightness = control<QSlider>(dialog, "亮度");
@@ -662,12 +643,12 @@ void TestCameraPropertiesDialog::anotherCameraOpenedMeanwhile()
     plug("props:first");
     qxsdk_device_handle second = plug("props:second");
     openFirstCamera(2);
-    CameraPropertiesDialog dialog(m_service.get(), nullptr);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
     QSignalSpy rejected(&dialog, &ModalPanel::rejected);
 
     // The window opens the other camera without the first one being reported gone.
     m_vm->setCurrentDeviceIndex(1);
-    QCOMPARE(m_service->currentDevice(), second);
+    QCOMPARE(m_camera.service()->currentDevice(), second);
     QCOMPARE(qxsdk_set_property(second, QXSDK_PROP_BRIGHTNESS, 10), QXSDK_OK);
     QCOMPARE(qxsdk_set_property(second, QXSDK_PROP_EXPOSURE_MODE, 1), QXSDK_OK);
     qxsdk_test_reset_call_counts();
@@ -706,13 +687,12 @@ void TestCameraPropertiesDialog::v4l2Node()
     qxsdk_test_set_sysfs_root(tree.sysRoot(), tree.udevRoot());
     qxsdk_test_set_backends("v4l2");
     qxsdk_test_set_fake_v4l2_device(&node);
-    m_service = std::make_unique<CameraService>();
-    SharedCameraViewModel::initialize(m_service.get());
-    m_vm = SharedCameraViewModel::instance();
+    m_camera.startModel();
+    m_vm = m_camera.model();
     openFirstCamera();
 
     {
-        CameraPropertiesDialog dialog(m_service.get(), nullptr);
+        CameraPropertiesDialog dialog(m_camera.service(), nullptr);
         QCOMPARE(describe(dialog),
                  (QStringList{"[色彩]", "亮度=0", "[高级]", "曝光模式=自动|手动@自动", "曝光时间=250",
                               "对焦模式=自动对焦 (AF)|手动对焦 (MF)@自动对焦 (AF)",
@@ -722,7 +702,7 @@ void TestCameraPropertiesDialog::v4l2Node()
 
         control<QComboBox>(dialog, "对焦模式")->setCurrentIndex(1);
         QVERIFY(!focusHint->isHidden());
-        QCOMPARE(propertyOf(m_service->currentDevice(), QXSDK_PROP_FOCUS_MODE), 1.0);
+        QCOMPARE(propertyOf(m_camera.service()->currentDevice(), QXSDK_PROP_FOCUS_MODE), 1.0);
         uint32_t cid = 0;
         int32_t v4l2Value = -1;
         QCOMPARE(qxsdk_test_property_to_v4l2_value(QXSDK_PROP_FOCUS_MODE, 1.0, &cid, &v4l2Value),
@@ -731,7 +711,7 @@ void TestCameraPropertiesDialog::v4l2Node()
         QCOMPARE(v4l2Value, 0);
 
         control<QSlider>(dialog, "亮度")->setValue(-20);
-        QCOMPARE(propertyOf(m_service->currentDevice(), QXSDK_PROP_BRIGHTNESS), -20.0);
+        QCOMPARE(propertyOf(m_camera.service()->currentDevice(), QXSDK_PROP_BRIGHTNESS), -20.0);
     }
     cleanup();
     qxsdk_test_set_fake_v4l2_device(nullptr);
