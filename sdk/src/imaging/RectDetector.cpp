@@ -704,23 +704,24 @@ std::array<cv::Point2f, 4> refineQuad(const Field& field, const std::array<cv::P
 
 // Corners where the ends of neighbouring sides meet. A bent or curled sheet's sides are not
 // quite straight, so a line through a whole side passes beside its corners: near each corner a
-// line is fitted to the edge along the stretch of each side next to it. A stretch without a
-// clear straight edge (a torn end, a hand) keeps the whole side's line.
+// line is fitted to the edge along the stretch of each side next to it (`stretch`: its share of
+// the side), its ends moving up to `reach`. A stretch without a clear straight edge (a torn end,
+// a hand) keeps the whole side's line.
 template <typename Field>
 std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv::Point2f, 4>& q, float reach,
-                                         float kStretch)
+                                         float stretch)
 {
     constexpr float kMinStraight = 0.5f;
-    if (shortestSide(q) < 16 / kStretch)
+    if (shortestSide(q) * stretch < 16)
         return q;
     std::array<Line, 4> heads, tails;
     for (int i = 0; i < 4; ++i) {
         const cv::Point2f a = q[i], b = q[(i + 1) % 4];
         const cv::Point2f ab = b - a;
         const Line whole{a, ab / std::hypot(ab.x, ab.y), 1.f};
-        if (!fitSide(field, a, a + ab * kStretch, reach, heads[i]) || heads[i].straight < kMinStraight)
+        if (!fitSide(field, a, a + ab * stretch, reach, heads[i]) || heads[i].straight < kMinStraight)
             heads[i] = whole;
-        if (!fitSide(field, b - ab * kStretch, b, reach, tails[i]) || tails[i].straight < kMinStraight)
+        if (!fitSide(field, b - ab * stretch, b, reach, tails[i]) || tails[i].straight < kMinStraight)
             tails[i] = whole;
     }
     std::array<cv::Point2f, 4> out = q;
@@ -955,10 +956,12 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         }
         if (options.refineEdges) {
             // The sides were fitted on the work image already: look a couple of its pixels
-            // either way for the edge.
+            // either way for the edge. Then the corners, from the third of each side next to
+            // them (a bent side may leave the whole side's line by a few per cent of the
+            // sheet's width), and again from the edge just beside them.
             const PixelEdges pixels{src, image.format};
-            full = refineQuad(pixels, full, {float(2 * std::max(sx, sy) + 2)});
             const float near = float(2 * std::max(sx, sy) + 2);
+            full = refineQuad(pixels, full, {near});
             full = refineCorners(pixels, full, std::max(near, float(0.05 * shortestSide(full))), 0.35f);
             full = refineCorners(pixels, full, near, 0.15f);
         }
