@@ -947,22 +947,23 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
             break;
     }
 
-    for (const Candidate& c : kept) {
+    for (Candidate& c : kept) {
         DetectedQuad dq;
+        // Corners from the third of each side next to them: a bent side may leave the line
+        // through the whole side by a few per cent of the sheet's width.
+        if (options.refineEdges)
+            c.q = refineCorners(cues.edges, c.q, std::max(3.f, float(0.05 * shortestSide(c.q))), 0.35f);
         std::array<cv::Point2f, 4> full;
         for (int i = 0; i < 4; ++i) {
             // Pixel centres of the work image back onto the source image.
             full[i] = cv::Point2f(float((c.q[i].x + 0.5) * sx - 0.5), float((c.q[i].y + 0.5) * sy - 0.5));
         }
         if (options.refineEdges) {
-            // The sides were fitted on the work image already: look a couple of its pixels
-            // either way for the edge. Then the corners, from the third of each side next to
-            // them (a bent side may leave the whole side's line by a few per cent of the
-            // sheet's width), and again from the edge just beside them.
+            // The same on the full picture, a couple of work pixels either way, then once more
+            // from the edge just beside each corner.
             const PixelEdges pixels{src, image.format};
             const float near = float(2 * std::max(sx, sy) + 2);
-            full = refineQuad(pixels, full, {near});
-            full = refineCorners(pixels, full, std::max(near, float(0.05 * shortestSide(full))), 0.35f);
+            full = refineCorners(pixels, full, near, 0.35f);
             full = refineCorners(pixels, full, near, 0.15f);
         }
         for (auto& p : full) {
