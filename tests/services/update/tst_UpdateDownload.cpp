@@ -1,4 +1,5 @@
 #include "RzTestEnv.h"
+#include "UpdateFixture.h"
 
 #include "services/update/UpdateDownload.h"
 #include "services/update/UpdateManifest.h"
@@ -6,8 +7,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -34,22 +33,12 @@ class tst_UpdateDownload : public QObject
         return ok;
     }
 
-    // Starts update_server.py with the extra arguments; its address goes to *base.
-    static void startServer(QProcess& server, const QStringList& arguments, const QString& scheme, QString* base)
-    {
-        server.start("/usr/bin/python3", QStringList{"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py"} + arguments);
-        QVERIFY(server.waitForStarted(30000));
-        while (!server.canReadLine())
-            QVERIFY2(server.waitForReadyRead(30000), server.readAllStandardError().constData());
-        const QByteArray line = server.readLine().trimmed();
-        QVERIFY2(line.startsWith("PORT "), line.constData());
-        *base = scheme + "://127.0.0.1:" + QString::fromLatin1(line.mid(5));
-    }
-
 private slots:
     void initTestCase()
     {
-        startServer(m_server, {}, "http", &m_base);
+        const int port = updatetest::startUpdateServer(m_server);
+        QVERIFY(port > 0);
+        m_base = "http://127.0.0.1:" + QString::number(port);
     }
 
     void cleanupTestCase()
@@ -156,10 +145,9 @@ private slots:
     // unknown, the transfer fails and writes nothing; once trusted, the same address works.
     void tls()
     {
-        QString base;
-        startServer(m_tlsServer,
-                    {"--cert", RZ_UPDATE_TEST_TOOLS "/tls_test_server.pem", "--key", RZ_UPDATE_TEST_TOOLS "/tls_test_server_key.pem"},
-                    "https", &base);
+        const int port = updatetest::startUpdateServer(m_tlsServer, updatetest::updateServerTlsArguments());
+        QVERIFY(port > 0);
+        const QString base = "https://127.0.0.1:" + QString::number(port);
         QByteArray bytes;
         QBuffer untrusted(&bytes);
         untrusted.open(QIODevice::WriteOnly);
@@ -167,16 +155,11 @@ private slots:
         QVERIFY(!UpdateDownload::download(base + "/ok/100", 100, &untrusted, nullptr, {}, nullptr));
         QVERIFY(bytes.isEmpty());
 
-        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = original;
-        const QList<QSslCertificate> authority = QSslCertificate::fromPath(RZ_UPDATE_TEST_TOOLS "/tls_test_ca.pem");
-        QCOMPARE(authority.size(), 1);
-        trusting.addCaCertificates(authority);
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        updatetest::trustTestAuthority(true);
         QBuffer trusted(&bytes);
         trusted.open(QIODevice::WriteOnly);
         const bool ok = UpdateDownload::download(base + "/ok/100", 100, &trusted, nullptr, {}, nullptr);
-        QSslConfiguration::setDefaultConfiguration(original);
+        updatetest::trustTestAuthority(false);
         QVERIFY(ok);
         QCOMPARE(bytes, QByteArray(100, 'a'));
     }

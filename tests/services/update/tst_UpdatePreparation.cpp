@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,15 +195,9 @@ private slots:
     void fullRouteOverTls()
     {
         QProcess server;
-        server.start("/usr/bin/python3", {"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py", "--root", m_release, "--cert",
-                                          RZ_UPDATE_TEST_TOOLS "/tls_test_server.pem", "--key",
-                                          RZ_UPDATE_TEST_TOOLS "/tls_test_server_key.pem"});
-        QVERIFY(server.waitForStarted(30000));
-        while (!server.canReadLine())
-            QVERIFY2(server.waitForReadyRead(30000), server.readAllStandardError().constData());
-        const QByteArray line = server.readLine().trimmed();
-        QVERIFY2(line.startsWith("PORT "), line.constData());
-        setServiceAddress("https://127.0.0.1:" + QString::fromLatin1(line.mid(5)));
+        const int port = startUpdateServer(server, QStringList{"--root", m_release} + updateServerTlsArguments());
+        QVERIFY(port > 0);
+        setServiceAddress("https://127.0.0.1:" + QString::number(port));
         CheckResult check = m_check;
         check.deltaFrom.clear();
 
@@ -214,12 +206,9 @@ private slots:
         QCOMPARE(prepared.error, 6);
         QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".update-*"}, QDir::Dirs | QDir::Hidden).size(), 0);
 
-        const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
-        QSslConfiguration trusting = original;
-        trusting.addCaCertificates(QSslCertificate::fromPath(RZ_UPDATE_TEST_TOOLS "/tls_test_ca.pem"));
-        QSslConfiguration::setDefaultConfiguration(trusting);
+        trustTestAuthority(true);
         prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
-        QSslConfiguration::setDefaultConfiguration(original);
+        trustTestAuthority(false);
         setServiceAddress(m_address);
         server.kill();
         server.waitForFinished(30000);

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include <sys/stat.h>
 
@@ -182,6 +185,39 @@ void writeInfoPlist(const QString& bundle, const QString& identifier, const QStr
                        "\t<key>ZorviUpdateEdition</key>\n\t<string>%3</string>\n</dict>\n</plist>\n")
                    .arg(identifier, version, edition)
                    .toUtf8());
+}
+
+int startUpdateServer(QProcess& server, const QStringList& arguments)
+{
+    server.start("/usr/bin/python3", QStringList{"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py"} + arguments);
+    if (!server.waitForStarted(30000))
+        return 0;
+    while (!server.canReadLine()) {
+        if (!server.waitForReadyRead(30000)) {
+            qWarning("update server: %s", server.readAllStandardError().constData());
+            return 0;
+        }
+    }
+    const QByteArray line = server.readLine().trimmed();
+    return line.startsWith("PORT ") ? line.mid(5).toInt() : 0;
+}
+
+QStringList updateServerTlsArguments()
+{
+    return {"--cert", RZ_UPDATE_TEST_TOOLS "/tls_test_server.pem", "--key", RZ_UPDATE_TEST_TOOLS "/tls_test_server_key.pem"};
+}
+
+void trustTestAuthority(bool trusted)
+{
+    static const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration configuration = original;
+    if (trusted) {
+        const QList<QSslCertificate> authority = QSslCertificate::fromPath(RZ_UPDATE_TEST_TOOLS "/tls_test_ca.pem");
+        if (authority.size() != 1)
+            qFatal("test certificate authority missing");
+        configuration.addCaCertificates(authority);
+    }
+    QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
 } // namespace updatetest

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+class QProcess;
 
 // Signed test material for the updater: the repository's test keys sign manifests and seals.
 namespace updatetest {
@@ -27,5 +30,14 @@ void writeFile(const QString& path, const QByteArray& content, int mode = 0644);
 void writeInfoPlist(const QString& bundle, const QString& identifier, const QString& version,
                     const QString& edition);
 QString hex40(char c);
+
+// Starts update_server.py on 127.0.0.1 with the extra arguments; returns its port, or 0 when it
+// did not come up (its error output is logged).
+int startUpdateServer(QProcess& server, const QStringList& arguments = {});
+// Extra arguments that make the server speak TLS with the test certificate for 127.0.0.1.
+QStringList updateServerTlsArguments();
+// Adds the test certificate authority to the default TLS configuration, or puts the original
+// configuration back.
+void trustTestAuthority(bool trusted);
 
 } // namespace updatetest
