@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Zkontrolovat aktualizace</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Kontrola…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Kontrolují se aktualizace…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nová verze</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Je k dispozici aktualizace</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Stáhnout aktualizaci</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Stahování %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Stahuje se aktualizace</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Stahování bude pokračovat i po zavření tohoto okna.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Připraveno k instalaci</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Aktualizace je připravena</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Restartovat a nainstalovat</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Instalace…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Restartuje se kvůli instalaci aktualizace…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Aktuální</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Používáte nejnovější verzi</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Zkontrolovat znovu</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Probíhá snímání</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Kontrola selhala</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Aktualizace nelze zkontrolovat</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Aktualizace selhala</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Stažení nebo ověření selhalo</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Obnovena předchozí verze</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Obnovena verze %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Nová verze se nespustila, proto byla znovu otevřena předchozí verze.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Aktualizace dokončena</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Aktualizováno na verzi %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Nainstalujte aplikaci do zapisovatelné složky Aplikace nebo ji aktualizujte ručně pomocí DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Nelze se připojit ke službě aktualizací. Zkuste to později.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Informace o aktualizaci neprošly ověřením. Nic nebylo nainstalováno.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Soubory aktualizace nelze zapsat. Zkontrolujte oprávnění složky a volné místo.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Stahování bylo přerušeno; současná verze se nezměnila. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Soubor aktualizace neprošel ověřením; současná verze se nezměnila. Stáhněte jej znovu.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Instalační program se nepodařilo spustit. Současná verze se nezměnila; zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Dokončete probíhající fotografování, skenování nebo nahrávání a pak pokračujte v aktualizaci.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Aktualizovat ZorviRizadadore</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Es wird nach Updates gesucht…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Neue Version</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Ein Update ist verfügbar</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Update herunterladen</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Download %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Der Download läuft weiter, wenn Sie dieses Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Bereit zur Installation</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Das Update ist bereit</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Neu starten und installieren</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Installation…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Neustart zur Installation des Updates…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Sie verwenden die neueste Version</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Suche fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Updates konnten nicht gesucht werden</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Download oder Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Vorherige Version wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Auf %1 zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Die neue Version ist nicht gestartet; die bisherige Version wurde wieder geöffnet.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Auf %1 aktualisiert</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Installieren Sie die App in einem beschreibbaren Programme-Ordner oder aktualisieren Sie sie manuell mit der DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Der Update-Dienst ist nicht erreichbar. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Die Update-Informationen wurden nicht bestätigt. Es wurde nichts installiert.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Die Update-Dateien können nicht geschrieben werden. Prüfen Sie die Ordnerrechte und den freien Speicher.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Der Download wurde unterbrochen; die aktuelle Version ist unverändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Die Update-Datei wurde nicht bestätigt; die aktuelle Version ist unverändert. Bitte laden Sie sie erneut herunter.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Das Installationsprogramm konnte nicht starten. Die aktuelle Version ist unverändert; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Beenden Sie das laufende Foto, den Scan oder die Aufnahme und setzen Sie dann das Update fort.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>ZorviRizadadore aktualisieren</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>An update is available</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Download update</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Downloading %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Downloading the update</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>The download continues after you close this window.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Ready to install</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>The update is ready</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Restart and install</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Installing…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Restarting to install the update…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Up to date</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>You have the latest version</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Capture in progress</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Check failed</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Could not check for updates</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Download or verification failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Previous version restored</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Restored to %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>The new version failed to start, so the previous version was opened again.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Update complete</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Updated to %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Install the app in a writable Applications folder, or update it by hand with the DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Cannot reach the update service. Please try again later.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>The update information failed verification. Nothing was installed.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Cannot write the update files. Check the folder&apos;s permissions and free space.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>The download was interrupted; the current version is unchanged. Please try again.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>The update file failed verification; the current version is unchanged. Please download it again.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>The installer could not start. The current version is unchanged; please try again.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Finish the photo, scan or recording in progress, then continue the update.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Update ZorviRizadadore</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nueva versión</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Hay una actualización disponible</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Descargar actualización</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Descargando %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Descargando la actualización</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>La descarga continúa aunque cierre esta ventana.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Listo para instalar</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>La actualización está lista</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Reiniciar e instalar</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Instalando…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Reiniciando para instalar la actualización…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Actualizado</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Ya tiene la versión más reciente</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Volver a buscar</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Captura en curso</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Error al buscar</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>No se pudieron buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Error en la descarga o la verificación</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Versión anterior restaurada</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Restaurada la versión %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>La nueva versión no se inició; se ha vuelto a abrir la versión anterior.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Actualizado a la versión %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Instale la aplicación en una carpeta Aplicaciones con permiso de escritura o actualícela a mano con el DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>No se puede conectar con el servicio de actualizaciones. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>La información de la actualización no superó la verificación. No se ha instalado nada.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>No se pueden escribir los archivos de la actualización. Compruebe los permisos de la carpeta y el espacio libre.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>La descarga se interrumpió; la versión actual no ha cambiado. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>El archivo de la actualización no superó la verificación; la versión actual no ha cambiado. Vuelva a descargarlo.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>No se pudo iniciar el instalador. La versión actual no ha cambiado; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Termine la foto, el escaneo o la grabación en curso y luego continúe con la actualización.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Actualizar ZorviRizadadore</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Une mise à jour est disponible</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Télécharger la mise à jour</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Téléchargement %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Le téléchargement se poursuit après la fermeture de cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Prêt à installer</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>La mise à jour est prête</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Redémarrer et installer</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Installation…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Redémarrage pour installer la mise à jour…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Vous utilisez la dernière version</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Vérifier à nouveau</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Capture en cours</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Échec de la vérification</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Impossible de rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Échec du téléchargement ou de la vérification</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Version précédente restaurée</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Version %1 restaurée</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>La nouvelle version n&apos;a pas démarré ; la version précédente a été rouverte.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Mis à jour vers la version %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Installez l&apos;application dans un dossier Applications accessible en écriture ou mettez-la à jour manuellement avec le DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Impossible de joindre le service de mise à jour. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Les informations de mise à jour n&apos;ont pas été validées. Rien n&apos;a été installé.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Impossible d&apos;écrire les fichiers de mise à jour. Vérifiez les autorisations du dossier et l&apos;espace libre.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Le téléchargement a été interrompu ; la version actuelle n&apos;a pas changé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Le fichier de mise à jour n&apos;a pas été validé ; la version actuelle n&apos;a pas changé. Téléchargez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Le programme d&apos;installation n&apos;a pas pu démarrer. La version actuelle n&apos;a pas changé ; réessayez.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Terminez la photo, la numérisation ou l&apos;enregistrement en cours, puis poursuivez la mise à jour.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Mettre à jour ZorviRizadadore</translation>

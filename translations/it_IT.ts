@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Verifica in corso…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Verifica degli aggiornamenti in corso…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nuova versione</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>È disponibile un aggiornamento</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Scarica aggiornamento</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Download %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Download dell&apos;aggiornamento in corso</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Il download continua anche dopo la chiusura di questa finestra.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Pronto per l&apos;installazione</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>L&apos;aggiornamento è pronto</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Riavvia e installa</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Installazione…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Riavvio per installare l&apos;aggiornamento…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Stai usando la versione più recente</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Verifica di nuovo</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Acquisizione in corso</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Verifica non riuscita</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Impossibile verificare gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Download o verifica non riusciti</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Versione precedente ripristinata</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Ripristinata la versione %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>La nuova versione non si è avviata: è stata riaperta la versione precedente.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Aggiornato alla versione %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Installa l&apos;app in una cartella Applicazioni scrivibile oppure aggiornala a mano con il DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Impossibile raggiungere il servizio di aggiornamento. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Le informazioni di aggiornamento non hanno superato la verifica. Non è stato installato nulla.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Impossibile scrivere i file di aggiornamento. Controlla i permessi della cartella e lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Download interrotto; la versione attuale non è cambiata. Riprova.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Il file di aggiornamento non ha superato la verifica; la versione attuale non è cambiata. Scaricalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Impossibile avviare il programma di installazione. La versione attuale non è cambiata; riprova.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Termina la foto, la scansione o la registrazione in corso, poi continua l&apos;aggiornamento.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Aggiorna ZorviRizadadore</translation>

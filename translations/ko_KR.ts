@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>업데이트 확인 중…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>새 버전</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>업데이트가 있습니다</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>업데이트 다운로드</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>다운로드 중 %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>업데이트 다운로드 중</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>이 창을 닫아도 다운로드는 계속됩니다.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>설치 대기</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>업데이트 준비 완료</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>다시 시작하고 설치</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>설치 중…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>업데이트를 설치하기 위해 다시 시작하는 중…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>최신 버전</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>최신 버전을 사용하고 있습니다</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>다시 확인</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>캡처 진행 중</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>확인 실패</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>업데이트를 확인할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>다운로드 또는 검증 실패</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>이전 버전 복원됨</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>%1(으)로 복원됨</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>새 버전을 시작하지 못해 이전 버전을 다시 열었습니다.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>업데이트 완료</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>%1(으)로 업데이트됨</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>쓰기 가능한 응용 프로그램 폴더에 앱을 설치하거나 DMG로 직접 업데이트하세요.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>업데이트 서비스에 연결할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>업데이트 정보 검증에 실패했습니다. 아무것도 설치되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>업데이트 파일을 쓸 수 없습니다. 폴더 권한과 남은 공간을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>다운로드가 중단되었습니다. 현재 버전은 변경되지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>업데이트 파일 검증에 실패했습니다. 현재 버전은 변경되지 않았습니다. 다시 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>설치 프로그램을 시작하지 못했습니다. 현재 버전은 변경되지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>진행 중인 촬영, 스캔 또는 녹화를 마친 후 업데이트를 계속하세요.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>ZorviRizadadore 업데이트</translation>

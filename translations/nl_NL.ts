@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Controleren…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Controleren op updates…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nieuwe versie</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Er is een update beschikbaar</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Update downloaden</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Downloaden %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Update wordt gedownload</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Het downloaden gaat door nadat u dit venster sluit.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Klaar om te installeren</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>De update staat klaar</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Opnieuw starten en installeren</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Installeren…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Opnieuw starten om de update te installeren…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Up-to-date</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>U gebruikt de nieuwste versie</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Opnieuw controleren</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Opname bezig</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Controle mislukt</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Kan niet controleren op updates</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Update mislukt</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Downloaden of verifiëren mislukt</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Vorige versie hersteld</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Teruggezet naar %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>De nieuwe versie kon niet starten; de vorige versie is weer geopend.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Bijgewerkt naar %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Installeer de app in een beschrijfbare map Programma&apos;s of werk hem handmatig bij met de DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Kan de updateservice niet bereiken. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>De update-informatie is niet geverifieerd. Er is niets geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Kan de updatebestanden niet schrijven. Controleer de maprechten en de vrije ruimte.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Het downloaden is onderbroken; de huidige versie is ongewijzigd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Het updatebestand is niet geverifieerd; de huidige versie is ongewijzigd. Download het opnieuw.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Het installatieprogramma kon niet starten. De huidige versie is ongewijzigd; probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Rond de lopende foto, scan of opname af en ga daarna verder met de update.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>ZorviRizadadore bijwerken</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Sprawdzanie…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Sprawdzanie aktualizacji…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nowa wersja</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Dostępna jest aktualizacja</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Pobierz aktualizację</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Pobieranie %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Pobieranie aktualizacji</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Pobieranie będzie kontynuowane po zamknięciu tego okna.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Gotowe do instalacji</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Aktualizacja jest gotowa</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Uruchom ponownie i zainstaluj</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Instalowanie…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Ponowne uruchamianie w celu instalacji aktualizacji…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Aktualna wersja</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Masz najnowszą wersję</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Sprawdź ponownie</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Trwa przechwytywanie</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Sprawdzanie nieudane</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Nie można sprawdzić aktualizacji</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Aktualizacja nieudana</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Pobieranie lub weryfikacja nie powiodły się</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Przywrócono poprzednią wersję</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Przywrócono wersję %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Nowa wersja nie uruchomiła się, dlatego ponownie otwarto poprzednią.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Zaktualizowano do wersji %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Zainstaluj aplikację w zapisywalnym folderze Aplikacje lub zaktualizuj ją ręcznie z pliku DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Nie można połączyć się z usługą aktualizacji. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Informacje o aktualizacji nie przeszły weryfikacji. Nic nie zostało zainstalowane.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Nie można zapisać plików aktualizacji. Sprawdź uprawnienia folderu i wolne miejsce.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Pobieranie zostało przerwane; bieżąca wersja nie uległa zmianie. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Plik aktualizacji nie przeszedł weryfikacji; bieżąca wersja nie uległa zmianie. Pobierz go ponownie.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Nie udało się uruchomić instalatora. Bieżąca wersja nie uległa zmianie; spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Zakończ trwające zdjęcie, skanowanie lub nagrywanie, a następnie kontynuuj aktualizację.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Aktualizuj ZorviRizadadore</translation>

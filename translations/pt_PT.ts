@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>A procurar…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>A procurar atualizações…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Nova versão</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Está disponível uma atualização</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Transferir atualização</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>A transferir %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>A transferir a atualização</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>A transferência continua depois de fechar esta janela.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Pronto a instalar</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>A atualização está pronta</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Reiniciar e instalar</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>A instalar…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>A reiniciar para instalar a atualização…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Atualizado</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Tem a versão mais recente</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Procurar novamente</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Captura em curso</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Falha na procura</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Não foi possível procurar atualizações</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Falha na atualização</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Falha na transferência ou na verificação</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Versão anterior reposta</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Reposta a versão %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>A nova versão não arrancou; a versão anterior foi reaberta.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Atualizado para a versão %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Instale a aplicação numa pasta Aplicações com permissão de escrita ou atualize-a manualmente com o DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Não é possível contactar o serviço de atualizações. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>As informações da atualização não passaram na verificação. Nada foi instalado.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Não é possível escrever os ficheiros da atualização. Verifique as permissões da pasta e o espaço livre.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>A transferência foi interrompida; a versão atual não foi alterada. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>O ficheiro da atualização não passou na verificação; a versão atual não foi alterada. Transfira-o novamente.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Não foi possível iniciar o instalador. A versão atual não foi alterada; tente novamente.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Termine a fotografia, a digitalização ou a gravação em curso e depois continue a atualização.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Atualizar ZorviRizadadore</translation>

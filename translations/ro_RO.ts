@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Caută actualizări</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Se verifică…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Se caută actualizări…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Versiune nouă</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Este disponibilă o actualizare</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Descarcă actualizarea</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Se descarcă %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Se descarcă actualizarea</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Descărcarea continuă după închiderea acestei ferestre.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Gata de instalare</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Actualizarea este pregătită</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Repornește și instalează</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Se instalează…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Se repornește pentru instalarea actualizării…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>La zi</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Aveți cea mai recentă versiune</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Verifică din nou</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Captură în curs</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Verificare eșuată</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Nu se pot căuta actualizări</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Actualizare eșuată</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Descărcarea sau verificarea a eșuat</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Reîncearcă</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Versiunea anterioară restaurată</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Restaurat la %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Versiunea nouă nu a pornit, așa că s-a redeschis versiunea anterioară.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Actualizare finalizată</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Actualizat la %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Instalați aplicația într-un dosar Aplicații care permite scrierea sau actualizați-o manual cu DMG-ul.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Serviciul de actualizare nu poate fi accesat. Încercați din nou mai târziu.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Informațiile de actualizare nu au trecut verificarea. Nu s-a instalat nimic.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Fișierele de actualizare nu pot fi scrise. Verificați permisiunile dosarului și spațiul liber.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Descărcarea a fost întreruptă; versiunea curentă nu s-a schimbat. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Fișierul de actualizare nu a trecut verificarea; versiunea curentă nu s-a schimbat. Descărcați-l din nou.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Programul de instalare nu a putut porni. Versiunea curentă nu s-a schimbat; încercați din nou.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Încheiați fotografia, scanarea sau înregistrarea în curs, apoi continuați actualizarea.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Actualizează ZorviRizadadore</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Проверка обновлений…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Новая версия</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Доступно обновление</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Загрузить обновление</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Загрузка %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Загрузка обновления</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Загрузка продолжится и после закрытия этого окна.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Готово к установке</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Обновление готово</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Перезапустить и установить</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Установка…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Перезапуск для установки обновления…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Последняя версия</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Установлена последняя версия</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Идёт съёмка</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Сбой проверки</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Не удалось проверить обновления</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Сбой обновления</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Сбой загрузки или проверки</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Прежняя версия восстановлена</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Восстановлена версия %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Новая версия не запустилась, поэтому снова открыта прежняя.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Обновление завершено</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Обновлено до версии %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Установите приложение в папку программ с правом записи или обновите его вручную из DMG.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Не удаётся подключиться к службе обновлений. Повторите попытку позже.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Данные обновления не прошли проверку. Ничего не установлено.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Не удаётся записать файлы обновления. Проверьте права на папку и свободное место.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Загрузка прервана, текущая версия не изменена. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Файл обновления не прошёл проверку, текущая версия не изменена. Загрузите его снова.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Не удалось запустить установщик. Текущая версия не изменена, повторите попытку.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Завершите текущую съёмку, сканирование или запись, затем продолжите обновление.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Обновление ZorviRizadadore</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Söker…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Söker efter uppdateringar…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Ny version</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>En uppdatering finns</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Hämta uppdateringen</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>Hämtar %1%</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Hämtar uppdateringen</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Hämtningen fortsätter när du stänger fönstret.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Redo att installera</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Starta om och installera</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Installerar…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Startar om för att installera uppdateringen…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Senaste versionen</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>Du har den senaste versionen</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Sök igen</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Inspelning pågår</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Sökningen misslyckades</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Det gick inte att söka efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Uppdateringen misslyckades</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>Hämtningen eller kontrollen misslyckades</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Tidigare version återställd</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>Återställd till %1</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Den nya versionen startade inte, så den tidigare öppnades igen.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>Uppdaterad till %1</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Installera appen i en skrivbar Program-mapp eller uppdatera den manuellt med DMG-filen.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Det går inte att nå uppdateringstjänsten. Försök igen senare.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Uppdateringsinformationen kunde inte verifieras. Inget har installerats.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Det går inte att skriva uppdateringsfilerna. Kontrollera mappens behörigheter och ledigt utrymme.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>Hämtningen avbröts; den nuvarande versionen är oförändrad. Försök igen.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Uppdateringsfilen kunde inte verifieras; den nuvarande versionen är oförändrad. Hämta den igen.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Installationsprogrammet kunde inte starta. Den nuvarande versionen är oförändrad; försök igen.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Avsluta pågående foto, skanning eller inspelning och fortsätt sedan uppdateringen.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>Uppdatera ZorviRizadadore</translation>

@@ -245,7 +245,151 @@
     </message>
 </context>
 <context>
-    <name>LocalUpdateController</name>
+    <name>LocalUpdateWindow</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>检查中…</source>
+        <translation>Denetleniyor…</translation>
+    </message>
+    <message>
+        <source>正在检查更新…</source>
+        <translation>Güncellemeler denetleniyor…</translation>
+    </message>
+    <message>
+        <source>发现新版</source>
+        <translation>Yeni sürüm</translation>
+    </message>
+    <message>
+        <source>有可用更新</source>
+        <translation>Bir güncelleme var</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Güncellemeyi indir</translation>
+    </message>
+    <message>
+        <source>下载中 %1%</source>
+        <translation>İndiriliyor %%1</translation>
+    </message>
+    <message>
+        <source>正在下载更新</source>
+        <translation>Güncelleme indiriliyor</translation>
+    </message>
+    <message>
+        <source>关闭此窗口后下载仍会继续。</source>
+        <translation>Bu pencereyi kapattıktan sonra indirme devam eder.</translation>
+    </message>
+    <message>
+        <source>待安装</source>
+        <translation>Yüklemeye hazır</translation>
+    </message>
+    <message>
+        <source>更新已就绪</source>
+        <translation>Güncelleme hazır</translation>
+    </message>
+    <message>
+        <source>重启并安装</source>
+        <translation>Yeniden başlat ve yükle</translation>
+    </message>
+    <message>
+        <source>安装中…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message>
+        <source>正在重启以安装更新…</source>
+        <translation>Güncellemeyi yüklemek için yeniden başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>已是最新版</source>
+        <translation>Güncel</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>En son sürümü kullanıyorsunuz</translation>
+    </message>
+    <message>
+        <source>重新检查</source>
+        <translation>Yeniden denetle</translation>
+    </message>
+    <message>
+        <source>采集正在进行</source>
+        <translation>Yakalama sürüyor</translation>
+    </message>
+    <message>
+        <source>检查失败</source>
+        <translation>Denetim başarısız</translation>
+    </message>
+    <message>
+        <source>无法检查更新</source>
+        <translation>Güncellemeler denetlenemedi</translation>
+    </message>
+    <message>
+        <source>更新失败</source>
+        <translation>Güncelleme başarısız</translation>
+    </message>
+    <message>
+        <source>下载或校验失败</source>
+        <translation>İndirme veya doğrulama başarısız</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>已恢复旧版</source>
+        <translation>Önceki sürüm geri yüklendi</translation>
+    </message>
+    <message>
+        <source>已恢复到 %1</source>
+        <translation>%1 sürümüne geri dönüldü</translation>
+    </message>
+    <message>
+        <source>新版未能启动，已重新打开原版本。</source>
+        <translation>Yeni sürüm başlatılamadı; önceki sürüm yeniden açıldı.</translation>
+    </message>
+    <message>
+        <source>更新完成</source>
+        <translation>Güncelleme tamamlandı</translation>
+    </message>
+    <message>
+        <source>已更新到 %1</source>
+        <translation>%1 sürümüne güncellendi</translation>
+    </message>
+    <message>
+        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
+        <translation>Uygulamayı yazılabilir bir Uygulamalar klasörüne yükleyin ya da DMG ile elle güncelleyin.</translation>
+    </message>
+    <message>
+        <source>无法连接更新服务，请稍后重试。</source>
+        <translation>Güncelleme hizmetine bağlanılamıyor. Lütfen daha sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>更新信息未通过校验，未安装任何更新。</source>
+        <translation>Güncelleme bilgileri doğrulanamadı. Hiçbir şey yüklenmedi.</translation>
+    </message>
+    <message>
+        <source>无法写入更新文件，请检查目录权限和可用空间。</source>
+        <translation>Güncelleme dosyaları yazılamıyor. Klasör izinlerini ve boş alanı denetleyin.</translation>
+    </message>
+    <message>
+        <source>下载中断，当前版本未更改。请重试。</source>
+        <translation>İndirme kesildi; geçerli sürüm değişmedi. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>更新文件未通过校验，当前版本未更改。请重新下载。</source>
+        <translation>Güncelleme dosyası doğrulanamadı; geçerli sürüm değişmedi. Lütfen yeniden indirin.</translation>
+    </message>
+    <message>
+        <source>安装程序未能启动。当前版本未更改，请重试。</source>
+        <translation>Yükleyici başlatılamadı. Geçerli sürüm değişmedi; lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>请结束正在进行的拍照、扫描或录像，再继续更新。</source>
+        <translation>Süren fotoğraf çekimini, taramayı veya kaydı bitirin, ardından güncellemeye devam edin.</translation>
+    </message>
     <message>
         <source>更新 ZorviRizadadore</source>
         <translation>ZorviRizadadore&apos;yu güncelle</translation>

@@ -6,6 +6,7 @@
 #include "services/update/UpdateLocation.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
@@ -22,11 +23,6 @@ namespace {
 
 QPointer<LocalUpdateController> s_controller;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LocalUpdateWindow", text);
-}
-
 struct PhaseTexts {
     QString entry;
     QString status;
@@ -34,46 +30,53 @@ struct PhaseTexts {
     QString action;
 };
 
-PhaseTexts textsFor(int phase, int error, int progress, const QString& version)
+// Every text of the update window and of its entry buttons shares one translation context.
+class LocalUpdateWindow
 {
-    switch (phase) {
-    case LocalUpdateController::Idle: return {tr("检查更新"), {}, {}, {}};
-    case LocalUpdateController::Checking: return {tr("检查中…"), tr("正在检查更新…"), {}, {}};
-    case LocalUpdateController::Available: return {tr("发现新版"), tr("有可用更新"), {}, tr("下载更新")};
-    case LocalUpdateController::Downloading:
-        return {tr("下载中 %1%").arg(progress), tr("正在下载更新"), tr("关闭此窗口后下载仍会继续。"), {}};
-    case LocalUpdateController::Ready: return {tr("待安装"), tr("更新已就绪"), {}, tr("重启并安装")};
-    case LocalUpdateController::Installing: return {tr("安装中…"), tr("正在重启以安装更新…"), {}, {}};
-    case LocalUpdateController::UpToDate: return {tr("已是最新版"), tr("当前已是最新版本"), {}, tr("重新检查")};
-    case LocalUpdateController::CheckFailed:
-        if (error == int(UpdateError::WorkspaceBusy))
-            return {tr("检查更新"), tr("采集正在进行"), {}, tr("重新检查")};
-        return {tr("检查失败"), tr("无法检查更新"), {}, tr("重新检查")};
-    case LocalUpdateController::UpdateFailed: return {tr("更新失败"), tr("下载或校验失败"), {}, tr("重试")};
-    case LocalUpdateController::RolledBack:
-        return {tr("已恢复旧版"), tr("已恢复到 %1").arg(version), tr("新版未能启动，已重新打开原版本。"),
-                tr("重新检查")};
-    case LocalUpdateController::Updated: return {tr("更新完成"), tr("已更新到 %1").arg(version), {}, tr("重新检查")};
-    default: return {};
-    }
-}
+    Q_DECLARE_TR_FUNCTIONS(LocalUpdateWindow)
 
-// Values 4 and 5 share one text.
-QString errorHint(int error)
-{
-    switch (error) {
-    case 1: return tr("请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。");
-    case 2: return tr("无法连接更新服务，请稍后重试。");
-    case 3: return tr("更新信息未通过校验，未安装任何更新。");
-    case 4:
-    case 5: return tr("无法写入更新文件，请检查目录权限和可用空间。");
-    case 6: return tr("下载中断，当前版本未更改。请重试。");
-    case 7: return tr("更新文件未通过校验，当前版本未更改。请重新下载。");
-    case 8: return tr("安装程序未能启动。当前版本未更改，请重试。");
-    case 9: return tr("请结束正在进行的拍照、扫描或录像，再继续更新。");
-    default: return {};
+public:
+    static PhaseTexts textsFor(int phase, int error, int progress, const QString& version)
+    {
+        switch (phase) {
+        case LocalUpdateController::Idle: return {tr("检查更新"), {}, {}, {}};
+        case LocalUpdateController::Checking: return {tr("检查中…"), tr("正在检查更新…"), {}, {}};
+        case LocalUpdateController::Available: return {tr("发现新版"), tr("有可用更新"), {}, tr("下载更新")};
+        case LocalUpdateController::Downloading:
+            return {tr("下载中 %1%").arg(progress), tr("正在下载更新"), tr("关闭此窗口后下载仍会继续。"), {}};
+        case LocalUpdateController::Ready: return {tr("待安装"), tr("更新已就绪"), {}, tr("重启并安装")};
+        case LocalUpdateController::Installing: return {tr("安装中…"), tr("正在重启以安装更新…"), {}, {}};
+        case LocalUpdateController::UpToDate: return {tr("已是最新版"), tr("当前已是最新版本"), {}, tr("重新检查")};
+        case LocalUpdateController::CheckFailed:
+            if (error == int(UpdateError::WorkspaceBusy))
+                return {tr("检查更新"), tr("采集正在进行"), {}, tr("重新检查")};
+            return {tr("检查失败"), tr("无法检查更新"), {}, tr("重新检查")};
+        case LocalUpdateController::UpdateFailed: return {tr("更新失败"), tr("下载或校验失败"), {}, tr("重试")};
+        case LocalUpdateController::RolledBack:
+            return {tr("已恢复旧版"), tr("已恢复到 %1").arg(version), tr("新版未能启动，已重新打开原版本。"),
+                    tr("重新检查")};
+        case LocalUpdateController::Updated: return {tr("更新完成"), tr("已更新到 %1").arg(version), {}, tr("重新检查")};
+        default: return {};
+        }
     }
-}
+
+    // Values 4 and 5 share one text.
+    static QString errorHint(int error)
+    {
+        switch (error) {
+        case 1: return tr("请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。");
+        case 2: return tr("无法连接更新服务，请稍后重试。");
+        case 3: return tr("更新信息未通过校验，未安装任何更新。");
+        case 4:
+        case 5: return tr("无法写入更新文件，请检查目录权限和可用空间。");
+        case 6: return tr("下载中断，当前版本未更改。请重试。");
+        case 7: return tr("更新文件未通过校验，当前版本未更改。请重新下载。");
+        case 8: return tr("安装程序未能启动。当前版本未更改，请重试。");
+        case 9: return tr("请结束正在进行的拍照、扫描或录像，再继续更新。");
+        default: return {};
+        }
+    }
+};
 
 constexpr int kFixedHeight = 192;
 constexpr int kMinimumHeight = 230;
@@ -268,7 +271,7 @@ void LocalUpdateController::fail(int errorValue, int phaseValue)
 void LocalUpdateController::refresh()
 {
     const QString version = QCoreApplication::applicationVersion();
-    const PhaseTexts texts = textsFor(phase, error, work->progress.load(), version);
+    const PhaseTexts texts = LocalUpdateWindow::textsFor(phase, error, work->progress.load(), version);
     for (auto it = entries.begin(); it != entries.end();) {
         if (!*it) {
             it = entries.erase(it);
@@ -281,15 +284,16 @@ void LocalUpdateController::refresh()
     if (!window)
         return;
     const QSize before = window->size();
-    window->setTitle(tr("更新 ZorviRizadadore"));
+    window->setTitle(LocalUpdateWindow::tr("更新 ZorviRizadadore"));
     const bool showVersions = phase == Available || phase == Downloading || phase == Ready || phase == Installing
         || phase == UpdateFailed;
     window->versionLabel->setVisible(showVersions);
     if (showVersions)
-        window->versionLabel->setText(tr("当前版本 %1  →  可用版本 %2").arg(version, check.latest));
+        window->versionLabel->setText(
+            LocalUpdateWindow::tr("当前版本 %1  →  可用版本 %2").arg(version, check.latest));
     window->statusLabel->setText(texts.status);
     window->statusLabel->setAccessibleDescription(updateErrorText(error));
-    const QString hint = error != 0 ? errorHint(error) : texts.hint;
+    const QString hint = error != 0 ? LocalUpdateWindow::errorHint(error) : texts.hint;
     window->hintLabel->setText(hint);
     window->hintLabel->setVisible(!hint.isEmpty());
     window->progressBar->setVisible(phase == Downloading);
