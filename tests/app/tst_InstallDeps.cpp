@@ -38,6 +38,16 @@ private:
         return ok;
     }
 
+    // Runs the script with nothing but `bin` on the PATH; true once it has finished.
+    static bool runScript(QProcess& script, const QString& bin)
+    {
+        QProcessEnvironment env;
+        env.insert("PATH", bin);
+        script.setProcessEnvironment(env);
+        script.start(QStandardPaths::findExecutable("bash"), {qEnvironmentVariable("RZ_SOURCE_DIR") + "/scripts/install-deps.sh"});
+        return script.waitForFinished(60000);
+    }
+
 private slots:
     void notRootWithoutSudoSaysWhatToRun()
     {
@@ -45,11 +55,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(writeTools(dir.path(), false));
         QProcess script;
-        QProcessEnvironment env;
-        env.insert("PATH", dir.path());
-        script.setProcessEnvironment(env);
-        script.start(QStandardPaths::findExecutable("bash"), {qEnvironmentVariable("RZ_SOURCE_DIR") + "/scripts/install-deps.sh"});
-        QVERIFY(script.waitForFinished(60000));
+        QVERIFY(runScript(script, dir.path()));
         const QString err = QString::fromLocal8Bit(script.readAllStandardError());
         QCOMPARE(script.exitCode(), 1);
         QVERIFY2(err.contains("sudo is not available; run this as root"), qPrintable(err));
@@ -64,11 +70,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(writeTools(dir.path(), true));
         QProcess script;
-        QProcessEnvironment env;
-        env.insert("PATH", dir.path());
-        script.setProcessEnvironment(env);
-        script.start(QStandardPaths::findExecutable("bash"), {qEnvironmentVariable("RZ_SOURCE_DIR") + "/scripts/install-deps.sh"});
-        QVERIFY(script.waitForFinished(60000));
+        QVERIFY(runScript(script, dir.path()));
         QCOMPARE(script.exitCode(), 0);
         QFile calls(dir.path() + "/calls.log");
         QVERIFY(calls.open(QIODevice::ReadOnly));

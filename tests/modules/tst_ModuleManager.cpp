@@ -91,6 +91,15 @@ private:
         return start();
     }
 
+    // One photo in the capture folder, and the manager started over it once its first scan was
+    // applied (null if that never happened).
+    ModuleManager* startOverOnePhoto()
+    {
+        writeJpeg(path("capture/photo.jpg"));
+        ModuleManager* manager = startWithFolders(path("capture"), path("recordings"));
+        return waitForReload(manager) ? manager : nullptr;
+    }
+
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
     // Waits until the first scan was applied (the list reports a reload).
@@ -247,10 +256,9 @@ private slots:
 
     void resultWaitsForAPlaceholder()
     {
-        writeJpeg(path("capture/photo.jpg"));
-        ModuleManager* manager = startWithFolders(path("capture"), path("recordings"));
+        ModuleManager* manager = startOverOnePhoto();
+        QVERIFY(manager);
         ImageListViewModel* list = manager->imageListViewModel();
-        QVERIFY(waitForReload(manager));
 
         ScanCounter scans(manager);
         QSignalSpy reloaded(list, &ImageListViewModel::imagesReloaded);
@@ -279,10 +287,9 @@ private slots:
 
     void resultMeetingAChangedListIsRerun()
     {
-        writeJpeg(path("capture/photo.jpg"));
-        ModuleManager* manager = startWithFolders(path("capture"), path("recordings"));
+        ModuleManager* manager = startOverOnePhoto();
+        QVERIFY(manager);
         ImageListViewModel* list = manager->imageListViewModel();
-        QVERIFY(waitForReload(manager));
 
         ScanCounter scans(manager);
         QSignalSpy reloaded(list, &ImageListViewModel::imagesReloaded);

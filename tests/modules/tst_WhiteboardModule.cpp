@@ -13,6 +13,7 @@
 #include "RzTestEnv.h"
 #include "RzTestImages.h"
 #include "RzWait.h"
+#include "WhiteboardTestRig.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,20 +44,9 @@ private:
 
     static bool startPreview()
     {
-        SharedCameraViewModel* camera = SharedCameraViewModel::instance();
-        camera->refreshDevices();
-        if (camera->currentDeviceIndex() < 0)
-            camera->setCurrentDeviceIndex(0);
-        if (!rztest::waitUntil([camera] { return camera->isPreviewRunning() || !camera->isPreviewStarting(); }))
-            return false;
-        if (!camera->isPreviewRunning())
-            camera->startPreview();
-        if (!rztest::waitUntil([camera] { return camera->isPreviewRunning(); }))
-            return false;
         QImage frame = rztest::solidImage(QSize(640, 480), QImage::Format_RGB32, Qt::darkGreen);
         setImageFrameRotation(frame, 0);
-        camera->onFrameReceived(frame);
-        return true;
+        return wbtest::runPreview(SharedCameraViewModel::instance(), frame);
     }
 
 private slots:

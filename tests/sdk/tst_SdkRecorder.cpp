@@ -41,6 +41,38 @@ double toSeconds(const QJsonValue& v)
     return v.toString().toDouble();
 }
 
+// A private sound server whose default input is a sine source, and that input as the SDK's
+// microphone. `why()` says what is missing where `mic` is null.
+struct SineMicrophone
+{
+    SineMicrophone(const QString& source, int rate, int frequency, const QStringList& moreModules = {})
+        : server(QStringList{"module-null-sink sink_name=speakers",
+                             QStringLiteral("module-sine-source source_name=%1 rate=%2 frequency=%3")
+                                 .arg(source).arg(rate).arg(frequency)}
+                 + moreModules)
+    {
+        if (!server.isRunning())
+            return;
+        sourceIsDefault = server.pactl({"set-default-source", source});
+        if (!sourceIsDefault)
+            return;
+        qxsdk_test_set_system_audio(1);
+        mic = qxsdk_get_default_audio_device();
+    }
+
+    QString why() const
+    {
+        if (!server.isRunning())
+            return server.error();
+        return sourceIsDefault ? QStringLiteral("the SDK sees no microphone")
+                               : QStringLiteral("the sine source cannot be made the default input");
+    }
+
+    PulseTestServer server;
+    bool sourceIsDefault = false;
+    qxsdk_audio_device_handle mic = nullptr;
+};
+
 } // namespace
 
 class TestSdkRecorder : public QObject
@@ -612,14 +644,9 @@ void TestSdkRecorder::virtualMicrophoneInfo()
 
 void TestSdkRecorder::pulseDefaultSource()
 {
-    PulseTestServer server({"module-null-sink sink_name=speakers",
-                            "module-sine-source source_name=desk_mic rate=44100 frequency=600",
-                            "module-always-sink"});
-    QVERIFY2(server.isRunning(), qPrintable(server.error()));
-    QVERIFY(server.pactl({"set-default-source", "desk_mic"}));
-    qxsdk_test_set_system_audio(1);
-    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
-    QVERIFY(mic);
+    SineMicrophone sine("desk_mic", 44100, 600, {"module-always-sink"});
+    QVERIFY2(sine.mic, qPrintable(sine.why()));
+    qxsdk_audio_device_handle mic = sine.mic;
     qxsdk_audio_device_info info{};
     QCOMPARE(qxsdk_audio_device_get_info(mic, &info), QXSDK_OK);
     QVERIFY2(QString::fromUtf8(info.name).contains("sine", Qt::CaseInsensitive), info.name);
@@ -648,14 +675,10 @@ void TestSdkRecorder::pulseDefaultSource()
 // and leaves no file.
 void TestSdkRecorder::pulseServerThatStopsAnsweringFailsTheStart()
 {
-    PulseTestServer server({"module-null-sink sink_name=speakers",
-                            "module-sine-source source_name=desk_mic rate=48000 frequency=600",
-                            "module-always-sink"});
-    QVERIFY2(server.isRunning(), qPrintable(server.error()));
-    QVERIFY(server.pactl({"set-default-source", "desk_mic"}));
-    qxsdk_test_set_system_audio(1);
-    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
-    QVERIFY(mic);
+    SineMicrophone sine("desk_mic", 48000, 600, {"module-always-sink"});
+    QVERIFY2(sine.mic, qPrintable(sine.why()));
+    const PulseTestServer& server = sine.server;
+    qxsdk_audio_device_handle mic = sine.mic;
     const QString path = file("silent-server.mp4");
     RecordParams p(path);
     p.enableAudio(48000, 1, mic);
@@ -695,13 +718,10 @@ void TestSdkRecorder::pulseUnreachableServerMeansNoMicrophone()
 
 void TestSdkRecorder::pulseSourceLostDuringRecording()
 {
-    PulseTestServer server({"module-null-sink sink_name=speakers",
-                            "module-sine-source source_name=usb_mic rate=48000 frequency=440"});
-    QVERIFY2(server.isRunning(), qPrintable(server.error()));
-    QVERIFY(server.pactl({"set-default-source", "usb_mic"}));
-    qxsdk_test_set_system_audio(1);
-    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
-    QVERIFY(mic);
+    SineMicrophone sine("usb_mic", 48000, 440);
+    QVERIFY2(sine.mic, qPrintable(sine.why()));
+    const PulseTestServer& server = sine.server;
+    qxsdk_audio_device_handle mic = sine.mic;
     const QString path = file("unplugged.mp4");
     RecordParams p(path);
     p.enableAudio(48000, 1, mic);

@@ -52,6 +52,26 @@ inline QPoint paperPoint(const QSize& size = QSize(640, 480))
     return QPoint(size.width() / 5 + 20, size.height() / 6 + 5);
 }
 
+// Opens the shared camera's first device unless a preview already runs, waits for the running
+// preview and hands it `frame`.
+inline bool runPreview(SharedCameraViewModel* camera, const QImage& frame)
+{
+    if (!camera->isPreviewRunning()) {
+        if (camera->deviceList().isEmpty() || camera->currentDeviceIndex() < 0)
+            camera->refreshDevices();
+        if (camera->currentDeviceIndex() < 0)
+            camera->setCurrentDeviceIndex(0);
+        if (!rztest::waitUntil([camera] { return camera->isPreviewRunning() || !camera->isPreviewStarting(); }))
+            return false;
+        if (!camera->isPreviewRunning())
+            camera->startPreview();
+        if (!rztest::waitUntil([camera] { return camera->isPreviewRunning(); }))
+            return false;
+    }
+    camera->onFrameReceived(frame);
+    return true;
+}
+
 // The process-wide camera: one CameraService and the shared camera model over one virtual
 // camera that delivers only the frames a test pushes.
 class CameraRig
@@ -59,12 +79,7 @@ class CameraRig
 public:
     CameraRig()
     {
-        qxsdk_test_camera_config config;
-        qxsdk_test_default_camera_config(&config);
-        config.id = kCameraId;
-        config.name = "Whiteboard Test Camera";
-        config.manual_frames = 1;
-        m_device = qxsdk_test_plug_camera(&config);
+        replug();
         SharedCameraViewModel::initialize(&m_service);
         m_feeder.setInterval(33);
         QObject::connect(&m_feeder, &QTimer::timeout, [this] { push(m_feed.copy()); });
@@ -76,24 +91,7 @@ public:
 
     // Opens the camera (again) and waits for a running preview with one pushed frame. A frozen
     // picture stays frozen.
-    bool ensurePreview(const QImage& frame = testFrame())
-    {
-        SharedCameraViewModel* camera = model();
-        if (!camera->isPreviewRunning()) {
-            if (camera->deviceList().isEmpty() || camera->currentDeviceIndex() < 0)
-                camera->refreshDevices();
-            if (camera->currentDeviceIndex() < 0)
-                camera->setCurrentDeviceIndex(0);
-            if (!rztest::waitUntil([camera] { return camera->isPreviewRunning() || !camera->isPreviewStarting(); }))
-                return false;
-            if (!camera->isPreviewRunning())
-                camera->startPreview();
-            if (!rztest::waitUntil([camera] { return camera->isPreviewRunning(); }))
-                return false;
-        }
-        push(frame);
-        return true;
-    }
+    bool ensurePreview(const QImage& frame = testFrame()) { return runPreview(model(), frame); }
 
     void push(const QImage& frame) { model()->onFrameReceived(frame); }
 

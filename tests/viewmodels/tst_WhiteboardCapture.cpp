@@ -3,6 +3,7 @@
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "WhiteboardCameraTest.h"
 #include "WhiteboardTestRig.h"
 
 #include "services/DocumentProcessingService.h"
@@ -69,12 +70,11 @@ void drawAnnotation(WhiteboardView& view, const QSize& frameSize)
 
 } // namespace
 
-class TestWhiteboardCapture : public QObject
+class TestWhiteboardCapture : public WhiteboardCameraTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<wbtest::CameraRig> m_camera;
     QTemporaryDir m_folder;
 
     std::unique_ptr<Workflow> photoFlow(const QString& folder)
@@ -86,12 +86,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_camera = std::make_unique<wbtest::CameraRig>();
-        QVERIFY(m_camera->ensurePreview());
-    }
-    void cleanupTestCase() { m_camera.reset(); }
     void cleanup() { m_camera->model()->resumeFrames(); }
     void init() { QVERIFY(m_camera->ensurePreview()); }
 

@@ -5,6 +5,7 @@
 #include "RzMediaCheck.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "WhiteboardCameraTest.h"
 #include "WhiteboardTestRig.h"
 
 #include "services/SystemPermissionPlatform.h"
@@ -100,13 +101,11 @@ struct PlayedMicrophone
 
 } // namespace
 
-class TestWhiteboardRecording : public QObject
+class TestWhiteboardRecording : public WhiteboardCameraTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<wbtest::CameraRig> m_camera;
-
     std::unique_ptr<Workflow> recordFlow(const QString& folder)
     {
         auto flow = std::make_unique<Workflow>(m_camera->model());
@@ -116,12 +115,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_camera = std::make_unique<wbtest::CameraRig>();
-        QVERIFY(m_camera->ensurePreview());
-    }
-    void cleanupTestCase() { m_camera.reset(); }
     void init()
     {
         SystemPermissionPlatform::resetFunctions();

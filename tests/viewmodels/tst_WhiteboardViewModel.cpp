@@ -3,6 +3,7 @@
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "WhiteboardCameraTest.h"
 #include "WhiteboardTestRig.h"
 
 #include "services/DocumentProcessingService.h"
@@ -48,20 +49,11 @@ void playMicrophone(SystemPermissionState state, SystemPermissionAction action)
 
 } // namespace
 
-class TestWhiteboardViewModel : public QObject
+class TestWhiteboardViewModel : public WhiteboardCameraTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<wbtest::CameraRig> m_camera;
-
 private slots:
-    void initTestCase()
-    {
-        m_camera = std::make_unique<wbtest::CameraRig>();
-        QVERIFY(m_camera->ensurePreview());
-    }
-    void cleanupTestCase() { m_camera.reset(); }
     void cleanup() { m_camera->model()->resumeFrames(); }
     void init()
     {

@@ -4,6 +4,7 @@
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
+#include "WhiteboardCameraTest.h"
 #include "WhiteboardTestRig.h"
 
 #include "services/SystemPermissionPlatform.h"
@@ -80,21 +81,14 @@ QString buttonState(const PanelParts& parts)
 
 } // namespace
 
-class TestWhiteboardSettingsPanel : public QObject
+class TestWhiteboardSettingsPanel : public WhiteboardCameraTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<wbtest::CameraRig> m_camera;
+public:
+    TestWhiteboardSettingsPanel() : WhiteboardCameraTest(true) {}
 
 private slots:
-    void initTestCase()
-    {
-        m_camera = std::make_unique<wbtest::CameraRig>();
-        QVERIFY(m_camera->ensurePreview());
-        m_camera->startFeeding();
-    }
-    void cleanupTestCase() { m_camera.reset(); }
 
     void formatDuration_data()
     {
