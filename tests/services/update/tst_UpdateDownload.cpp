@@ -86,11 +86,15 @@ private slots:
 
     void requestHeaders()
     {
-        m_server.readAll();
-        QVERIFY(fetch("/ok/10", 10));
-        while (!m_server.canReadLine())
-            QVERIFY(m_server.waitForReadyRead(30000));
-        QCOMPARE(m_server.readLine().trimmed(), QByteArray("REQUEST /ok/10 identity close"));
+        QVERIFY(fetch("/ok/17", 17));
+        // Lines of earlier requests may still be on their way: the one for this path counts.
+        QByteArray line;
+        while (!line.startsWith("REQUEST /ok/17 ")) {
+            while (!m_server.canReadLine())
+                QVERIFY(m_server.waitForReadyRead(30000));
+            line = m_server.readLine().trimmed();
+        }
+        QCOMPARE(line, QByteArray("REQUEST /ok/17 identity close"));
     }
 
     void deadProxyIsIgnored()
