@@ -117,6 +117,15 @@ private slots:
         publish("newer", "2.1.0", 1000);
         publish("current", "2.0.1", 1000);
         publish("slow", "2.1.0", 4 << 20);
+        publish("older", "2.0.0", 1000);
+        // A manifest whose payload was changed after signing.
+        publish("tampered", "2.1.0", 1000);
+        const QString tampered = m_releases + "/tampered/software/ZorviRizadadore/" + UpdateSettings::current().platform()
+            + "/manifest.json";
+        QJsonObject envelope = QJsonDocument::fromJson(readAll(tampered)).object();
+        const QByteArray payload = QByteArray::fromBase64(envelope.value("payload").toString().toLatin1());
+        envelope.insert("payload", QString::fromLatin1(QByteArray(payload).replace("2.1.0", "2.1.1").toBase64()));
+        writeFile(tampered, QJsonDocument(envelope).toJson(QJsonDocument::Compact));
         m_server.start("/usr/bin/python3", {"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py", "--root", m_releases,
                                             "--pause-ms", "100"});
         QVERIFY(m_server.waitForStarted());
@@ -365,6 +374,8 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("no newer version") << "current" << false << 21;
         QTest::newRow("service unavailable") << "missing" << false << 20;
+        QTest::newRow("older version") << "older" << false << 21;
+        QTest::newRow("tampered manifest") << "tampered" << false << 20;
         QTest::newRow("busy") << "newer" << true << 20;
         QTest::newRow("newer: helper started") << "newer" << false << 0;
     }
@@ -376,13 +387,20 @@ private slots:
         useRelease(release);
         const QString record = QDir::homePath() + "/helper-arguments";
         QFile::remove(record);
+        manifestRequests();
+        const qsizetype logStart = m_serverLog.size();
         // The headless check ends the application's event loop with its code.
         QTimer::singleShot(0, [busy] { LocalUpdate::checkAutomatically([busy] { return busy; }); });
         if (code == 20)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Local update: "));
         QCOMPARE(QCoreApplication::exec(), code);
-        if (code != 0)
+        if (code != 0) {
             QVERIFY(!QFile::exists(record));
+            // No archive was asked for.
+            manifestRequests();
+            QVERIFY(!m_serverLog.mid(logStart).contains("/" + release.toLatin1() + "/software/ZorviRizadadore/"
+                                          + UpdateSettings::current().platform().toLatin1() + "/full/"));
+        }
         if (code == 0) {
             // Three arguments, both streams appended to the staging folder's helper.log.
             QVERIFY(rztest::waitUntil([&] { return readAll(record).count('\n') == 4; }));
