@@ -1,6 +1,7 @@
 // The self-updater on a 200 MB, 2,000-file bundle: deterministic tar (time, peak extra memory),
-// seal check, file digest throughput, a 200 MB download over loopback from the test server, and
-// xdelta3 decoding of a delta with 1% of the files changed; then the installer helper on such a
+// seal check, file digest throughput, a 200 MB download over loopback from the test server (also
+// into a consumer held to 10 MB/s), xdelta3 decoding of a delta with 1% of the files changed, and
+// the whole preparation by the delta and by the full route; then the installer helper on such a
 // bundle (parent gone to gate open on the full and delta routes, its peak memory, the old
 // version's restart after the new one crashed) and the start-up recovery (no journal, and an
 // applied install of 200 MB). Folder: RZ_BENCH_DIR (default the temporary folder). Run by root,
@@ -50,7 +51,7 @@ bool measure(const char* name, qint64 bytes, Step step)
     const bool ok = step();
     const double seconds = timer.nsecsElapsed() / 1e9;
     const qint64 peak = statusKb("VmHWM:");
-    std::printf("%-34s %s %8.3f s %9.1f MB/s  peak RSS growth %6.1f MB\n", name, ok ? "ok  " : "FAIL", seconds,
+    std::printf("%-38s %s %8.3f s %9.1f MB/s  peak RSS growth %6.1f MB\n", name, ok ? "ok  " : "FAIL", seconds,
                 bytes / 1e6 / seconds, (peak - before) / 1024.0);
     std::fflush(stdout);
     return ok;
@@ -261,7 +262,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString base = qEnvironmentVariable("RZ_BENCH_DIR", QDir::tempPath());
     QTemporaryDir dir(base + "/bench-update-XXXXXX");
-    const QString bundle = dir.path() + "/old/ZorviRizadadore.app";
+    // The installed bundle sits where the updater accepts it.
+    const QString apps = dir.path() + "/home/Applications";
+    QDir().mkpath(apps);
+    ::chmod(QFile::encodeName(apps).constData(), 0755);
+    qputenv("HOME", QFile::encodeName(dir.path() + "/home"));
+    const QString bundle = apps + "/ZorviRizadadore.app";
     const QString updated = dir.path() + "/new/ZorviRizadadore.app";
     constexpr int kFiles = 2000;
     constexpr qint64 kFileSize = 100000;
@@ -296,20 +302,79 @@ int main(int argc, char** argv)
     time.waitForFinished(600000);
     std::printf("xdelta3 peak RSS (kB, /usr/bin/time when present): %s\n", time.readAllStandardError().trimmed().constData());
 
-    // Download over loopback from the test server into a file.
+    // Download over loopback from the test server into a file, then into a consumer that takes
+    // no more than 10 MB/s (it sleeps on the downloading thread, as a lagging disk would).
+    const QString release = dir.path() + "/release";
+    const QString published = release + "/software/ZorviRizadadore/" + UpdateSettings::current().platform();
+    QDir().mkpath(published + "/full");
+    QDir().mkpath(published + "/delta");
     QProcess server;
-    server.start("/usr/bin/python3", {"-u", RZ_UPDATE_TEST_TOOLS "/update_server.py"});
-    server.waitForStarted(30000);
-    while (!server.canReadLine() && server.waitForReadyRead(30000)) {
-    }
-    const QByteArray port = server.readLine().trimmed().mid(5);
+    const QString address
+        = "http://127.0.0.1:" + QString::number(updatetest::startUpdateServer(server, {"--root", release}));
     const qint64 size = 200 * 1000 * 1000;
     QFile sink(dir.path() + "/download.bin");
     sink.open(QIODevice::WriteOnly);
     measure("200 MB download over loopback", size, [&] {
-        return UpdateDownload::download("http://127.0.0.1:" + QString::fromLatin1(port) + "/ok/" + QString::number(size),
-                                        size, &sink, nullptr, {}, nullptr);
+        return UpdateDownload::download(address + "/ok/" + QString::number(size), size, &sink, nullptr, {}, nullptr);
     });
+    sink.resize(0);
+    sink.seek(0);
+    const qint64 throttledSize = 50 * 1000 * 1000;
+    QElapsedTimer throttle;
+    throttle.start();
+    measure("50 MB download, consumer at 10 MB/s", throttledSize, [&] {
+        return UpdateDownload::download(address + "/ok/" + QString::number(throttledSize), throttledSize, &sink, nullptr,
+                                        [&](int percent) {
+                                            const qint64 dueMs = qint64(percent) * throttledSize / 100 / 10000;
+                                            if (throttle.elapsed() < dueMs)
+                                                QThread::msleep(quint64(dueMs - throttle.elapsed()));
+                                        },
+                                        nullptr);
+    });
+    sink.close();
+    sink.remove();
+
+    // The whole preparation of the changed bundle: the delta route (base tar, delta download,
+    // xdelta3, digests) and the full route (200 MB archive download and digest).
+    const UpdateSettings& settings = UpdateSettings::current();
+    const QString latest = "9.0.0";
+    const QString fullArchive = published + "/full/" + latest + ".tar.gz";
+    const QString servedDelta = published + "/delta/" + settings.version + "-" + latest + ".vcdiff";
+    QProcess::execute("/bin/sh", {"-c", QString("gzip -n -1 -c '%1' > '%2'").arg(target, fullArchive)});
+    QFile::copy(delta, servedDelta);
+    const auto digestOf = [](const QString& path) {
+        FileDigest result;
+        result.sha256 = UpdateCrypto::sha256OfFile(path, &result.size);
+        return result;
+    };
+    CheckResult check;
+    check.latest = latest;
+    check.manifest = "{}";
+    check.full = digestOf(fullArchive);
+    check.tar = digestOf(target);
+    check.deltaFrom = settings.version;
+    check.base = digestOf(tar);
+    check.delta = digestOf(servedDelta);
+    check.deltaSignature = updatetest::sign(updatetest::Key::UpdateSigning, check.delta.sha256);
+    check.baseCdhashArm64 = BundleValidation::cdhashOf("arm64", bundle);
+    check.baseCdhashX86_64 = BundleValidation::cdhashOf("x86_64", bundle);
+    if (UpdateLocation::locateInstallation(bundle + QLatin1String(UpdateSettings::executableSuffix))) {
+        updatetest::setServiceAddress(address);
+        for (const char* route : {"delta", "full"}) {
+            CheckResult routed = check;
+            if (std::strcmp(route, "full") == 0)
+                routed.deltaFrom.clear();
+            measure(std::strcmp(route, "full") == 0 ? "preparation, full route" : "preparation, delta route (1% changed)",
+                    route[0] == 'f' ? check.full.size : check.tar.size, [&] {
+                        const PreparedUpdate prepared = UpdatePreparation::prepareUpdate(routed, {}, nullptr);
+                        QFile transport(prepared.stage ? prepared.stage->path() + "/transport" : QString());
+                        return prepared.error == 0 && transport.open(QIODevice::ReadOnly)
+                            && transport.readAll() == route;
+                    });
+        }
+    } else {
+        std::printf("preparation figures need an accepted installation (a user other than root)\n");
+    }
     server.kill();
     server.waitForFinished(30000);
 
