@@ -87,6 +87,8 @@ private slots:
     void sameIdsNewResolutionsOrNewOrder();
     void unplugOfCurrentCamera_data();
     void unplugOfCurrentCamera();
+    void twoCamerasGoneBeforeTheirEvents_data();
+    void twoCamerasGoneBeforeTheirEvents();
     void removalEventWithoutIdRereadsTheList_data();
     void removalEventWithoutIdRereadsTheList();
     void invalidAndRedundantChoices();
@@ -266,6 +268,58 @@ void TestSharedCameraViewModel::unplugOfCurrentCamera()
     QVERIFY(!m_vm->isPreviewRunning());
     QVERIFY(m_vm->currentFrame().isNull()); // the freeze ends with the camera
     QVERIFY(LogCapture::contains("Current device disconnected!"));
+}
+
+void TestSharedCameraViewModel::twoCamerasGoneBeforeTheirEvents_data()
+{
+    QTest::addColumn<int>("current"); // index among A, B, C; -1: none open
+    QTest::addColumn<bool>("reversed"); // B's event comes before A's
+    QTest::newRow("first event is the current camera's") << 0 << false;
+    QTest::newRow("second event is the current camera's") << 1 << false;
+    QTest::newRow("events in the other order") << 0 << true;
+    QTest::newRow("the current camera stays") << 2 << false;
+    QTest::newRow("no camera open") << -1 << false;
+}
+
+// A and B leave before the view model sees either removal event: the first event's re-read
+// already finds both gone, the second finds nothing left to remove.
+void TestSharedCameraViewModel::twoCamerasGoneBeforeTheirEvents()
+{
+    QFETCH(int, current);
+    QFETCH(bool, reversed);
+    plug("cam:a");
+    plug("cam:b");
+    plug("cam:c");
+    listCameras(3);
+    if (current >= 0)
+        selectAndRun(current);
+    m_camera.deliverEventsByHand();
+    CameraSignals signals_(m_vm);
+
+    const qxsdk_device_handle a = m_camera.plugged().at(0);
+    const qxsdk_device_handle b = m_camera.plugged().at(1);
+    QCOMPARE(qxsdk_test_unplug_camera(a), QXSDK_OK);
+    QCOMPARE(qxsdk_test_unplug_camera(b), QXSDK_OK);
+    const bool currentGone = current == 0 || current == 1;
+
+    SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, reversed ? b : a, m_vm);
+    QVERIFY(rztest::waitUntil([this] { return m_vm->deviceList().size() == 1; }));
+    QStringList expected;
+    if (currentGone)
+        expected << kLossSignals;
+    expected << "deviceListChanged" << "deviceRemoved(cam:a)" << "deviceRemoved(cam:b)";
+    QCOMPARE(signals_.take(), expected);
+
+    SharedCameraViewModel::qxsdkDeviceCallback(QXSDK_DEVICE_EVENT_REMOVED, reversed ? a : b, m_vm);
+    QCoreApplication::sendPostedEvents(m_vm, QEvent::MetaCall); // the queued handling
+    QTest::qWait(50);
+    QVERIFY(signals_.take().isEmpty());
+
+    QCOMPARE(LogCapture::count("Device removed:", QtInfoMsg), 2);
+    QCOMPARE(LogCapture::count("Current device disconnected!", QtWarningMsg), currentGone ? 1 : 0);
+    QCOMPARE(m_vm->deviceList().at(0).id, QStringLiteral("cam:c"));
+    QCOMPARE(m_vm->currentDeviceIndex(), current == 2 ? 0 : -1);
+    QCOMPARE(m_vm->isPreviewRunning(), current == 2);
 }
 
 void TestSharedCameraViewModel::removalEventWithoutIdRereadsTheList_data()

@@ -209,14 +209,18 @@ void SharedCameraViewModel::handleDeviceRemoved(const QString& removedId)
         qInfo() << "Deferring device removal until preview startup completes";
         return;
     }
-    const int old = positionOf(m_deviceList, removedId);
-    const DeviceInfo removed = old >= 0 ? m_deviceList.at(old) : DeviceInfo();
+    // Cameras may leave faster than their events arrive: the re-read can find several gone,
+    // and the events of the others then find nothing left. Each camera that left the list is
+    // reported here, once, in the order of the old list.
+    const QList<DeviceInfo> oldList = m_deviceList;
     syncDeviceListFromService();
-    if (positionOf(m_deviceList, removedId) >= 0)
+    if (!m_deviceListSeen)
         return;
-    if (m_deviceListSeen && old >= 0) {
-        qInfo() << "Device removed:" << removed.name;
-        emit deviceRemoved(removed);
+    for (const DeviceInfo& device : oldList) {
+        if (positionOf(m_deviceList, device.id) >= 0)
+            continue;
+        qInfo() << "Device removed:" << device.name;
+        emit deviceRemoved(device);
     }
 }
 
