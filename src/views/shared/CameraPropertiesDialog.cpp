@@ -38,7 +38,7 @@ constexpr int kDevicePage = 2;
 constexpr int kPageCount = 3;
 // More properties than any camera has; a larger count is not believed.
 constexpr int kMaxProperties = 1024;
-// A menu without option texts gets one item per integer; longer ones get no row.
+// A menu without option texts gets one item per choice; longer ones get no row.
 constexpr double kMaxMenuItems = 256;
 constexpr double kIntMin = std::numeric_limits<int>::min();
 constexpr double kIntMax = std::numeric_limits<int>::max();
@@ -76,18 +76,55 @@ bool rangeIsShowable(const qxsdk_property_info& info)
     return span <= (angle ? 360000.0 : 2000000.0);
 }
 
-// Whether a menu without option texts can list its integers.
-bool menuIsShowable(const qxsdk_property_info& info)
+// The distance between a menu's choices: its step when that is a whole number of at least 1,
+// else 1 (a step of 0 allows every integer of the range).
+double menuStep(const qxsdk_property_info& info)
 {
-    if (!inIntRange(info.min_value) || !inIntRange(info.max_value))
-        return false;
-    return std::trunc(info.max_value) - std::trunc(info.min_value) + 1 <= kMaxMenuItems;
+    const double step = std::trunc(info.step);
+    return std::isfinite(step) && step >= 1 ? step : 1;
 }
 
-bool hasDescriptorOptions(int id)
+// How many choices a menu or switch offers: its minimum plus whole steps up to its maximum
+// (integer parts); 0 for a range that is empty or not a pair of integers.
+double menuChoiceCount(const qxsdk_property_info& info)
 {
-    const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(id);
-    return descriptor && descriptor->options[0].value >= 0;
+    if (!inIntRange(info.min_value) || !inIntRange(info.max_value))
+        return 0;
+    const double lo = std::trunc(info.min_value);
+    const double hi = std::trunc(info.max_value);
+    return hi < lo ? 0 : std::floor((hi - lo) / menuStep(info)) + 1;
+}
+
+// Whether the device offers that value among a menu's or switch's choices.
+bool offersChoice(const qxsdk_property_info& info, double value)
+{
+    if (menuChoiceCount(info) < 1)
+        return false;
+    const double lo = std::trunc(info.min_value);
+    return value >= lo && value <= std::trunc(info.max_value)
+           && std::fmod(value - lo, menuStep(info)) == 0;
+}
+
+// Whether a menu without usable option texts can list its choices as numbers.
+bool menuIsShowable(const qxsdk_property_info& info)
+{
+    const double count = menuChoiceCount(info);
+    return count >= 1 && count <= kMaxMenuItems;
+}
+
+// Whether a descriptor option names a value the device offers.
+bool hasOfferedOption(const qxsdk_property_info& info)
+{
+    const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id);
+    if (!descriptor)
+        return false;
+    for (const CameraPropertyDescriptor::Option& option : descriptor->options) {
+        if (option.value < 0 || !option.text)
+            break;
+        if (offersChoice(info, option.value))
+            return true;
+    }
+    return false;
 }
 
 // The integer a slider shows for a device value, clamped into [lo, hi] while still a double.
@@ -244,7 +281,7 @@ void CameraPropertiesDialog::setupUI()
         if (info.id == kBatteryId || seen.contains(info.id))
             continue;
         seen.insert(info.id);
-        if (info.type == QXSDK_PROPERTY_TYPE_MENU && !hasDescriptorOptions(info.id)
+        if (info.type == QXSDK_PROPERTY_TYPE_MENU && !hasOfferedOption(info)
             && !menuIsShowable(info))
             continue;
         const bool rangeType = info.type != QXSDK_PROPERTY_TYPE_SWITCH
@@ -296,11 +333,13 @@ void CameraPropertiesDialog::setupUI()
 
 void CameraPropertiesDialog::fillCombo(QComboBox* combo, const qxsdk_property_info& info) const
 {
+    // Only choices the device offers: a value it does not list would be refused or moved.
     if (const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id)) {
         for (const CameraPropertyDescriptor::Option& option : descriptor->options) {
             if (option.value < 0 || !option.text)
                 break;
-            combo->addItem(tr(option.text), option.value);
+            if (offersChoice(info, option.value))
+                combo->addItem(tr(option.text), option.value);
         }
     }
     if (combo->count() > 0)
@@ -309,10 +348,13 @@ void CameraPropertiesDialog::fillCombo(QComboBox* combo, const qxsdk_property_in
         combo->addItem(tr("关"), 0.0);
         combo->addItem(tr("开"), 1.0);
     } else if (menuIsShowable(info)) {
-        const int lo = int(std::trunc(info.min_value));
-        const int hi = int(std::trunc(info.max_value));
-        for (int i = lo; i <= hi; ++i)
-            combo->addItem(QString::number(i), double(i));
+        const double lo = std::trunc(info.min_value);
+        const double step = menuStep(info);
+        const int count = int(menuChoiceCount(info));
+        for (int i = 0; i < count; ++i) {
+            const double value = lo + i * step;
+            combo->addItem(QString::number(qint64(value)), value);
+        }
     }
 }
 
@@ -514,8 +556,9 @@ void CameraPropertiesDialog::updateBatteryDisplay()
 bool CameraPropertiesDialog::isModeManual(int modeId) const
 {
     const auto it = controls.constFind(modeId);
+    // By the item's value: a mode menu lists only the choices its device offers.
     if (it != controls.constEnd() && it->comboBox && it->comboBox->currentIndex() >= 0)
-        return it->comboBox->currentIndex() == 1;
+        return it->comboBox->currentData().toDouble() != 0;
     if (deviceRemoved || !deviceMatches())
         return false;
     double value = 0;

@@ -183,6 +183,8 @@ private slots:
     void withoutCamera();
     void badTablesAndValues_data();
     void badTablesAndValues();
+    void menusOfferOnlyTheDeviceChoices_data();
+    void menusOfferOnlyTheDeviceChoices();
     void titleIsPlainText();
     void dragWritesEveryStepAndBrightensThePicture();
     void resetLogsAndRereads_data();
@@ -480,6 +482,63 @@ void TestCameraPropertiesDialog::badTablesAndValues()
     QCOMPARE(qxsdk_test_get_call_count("qxsdk_set_property"), 0L);
 }
 
+void TestCameraPropertiesDialog::menusOfferOnlyTheDeviceChoices_data()
+{
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QStringList>("shown");
+    const auto menu = [](int id, double min, double max, double def, double step) {
+        return record(id, QXSDK_PROPERTY_TYPE_MENU, min, max, def, step);
+    };
+    QTest::newRow("power line without 50 Hz (step 2)")
+        << Table{menu(41, 0, 2, 2, 2)} << QStringList{"[高级]", "电源频率=关闭|60 Hz@60 Hz"};
+    QTest::newRow("power line without off")
+        << Table{menu(41, 1, 2, 1, 1)} << QStringList{"[高级]", "电源频率=50 Hz|60 Hz@50 Hz"};
+    QTest::newRow("power line without 60 Hz")
+        << Table{menu(41, 0, 1, 0, 0)} << QStringList{"[高级]", "电源频率=关闭|50 Hz@关闭"};
+    QTest::newRow("power line naming none of its options")
+        << Table{menu(41, 3, 5, 4, 1)} << QStringList{"[高级]", "电源频率=3|4|5@4"};
+    QTest::newRow("power line with a range that is none")
+        << Table{menu(41, kNaN, 2, 0, 1), range(42, 0, 10, 3)}
+        << QStringList{"[高级]", "缩放=3"};
+    QStringList tens; // 256 choices, the most a menu without options lists
+    for (int value = 0; value <= 2550; value += 10)
+        tens << QString::number(value);
+    QTest::newRow("menu without options steps from its minimum")
+        << Table{menu(99, 1, 11, 5, 2), menu(98, 0, 2550, 0, 10), menu(97, 0, 2560, 0, 10),
+                 menu(96, 3, 1, 3, 1)}
+        << QStringList{"[高级]", "Prop 98=" + tens.join(QLatin1Char('|')) + "@0",
+                       "Prop 99=1|3|5|7|9|11@5"};
+    QTest::newRow("exposure mode offering manual only")
+        << Table{menu(10, 1, 1, 1, 1), range(11, 1, 5000, 156)}
+        << QStringList{"[高级]", "曝光模式=手动@手动", "曝光时间=156"};
+}
+
+// Every item a menu shows is a value the device keeps as written.
+void TestCameraPropertiesDialog::menusOfferOnlyTheDeviceChoices()
+{
+    QFETCH(Table, table);
+    QFETCH(QStringList, shown);
+    qxsdk_device_handle cam = plug("props:menus");
+    openFirstCamera();
+    QCOMPARE(qxsdk_test_set_camera_properties(cam, table.constData(), int(table.size())),
+             QXSDK_OK);
+    CameraPropertiesDialog dialog(m_camera.service(), nullptr);
+    QCOMPARE(describe(dialog), shown);
+
+    for (const qxsdk_property_info& info : std::as_const(table)) {
+        const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id);
+        auto* combo = control<QComboBox>(dialog, descriptor ? QString::fromUtf8(descriptor->label)
+                                                            : QStringLiteral("Prop %1").arg(info.id));
+        for (int i = 0; combo && i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QCOMPARE(propertyOf(cam, info.id), combo->itemData(i).toDouble());
+        }
+    }
+    // The mode's one choice is manual: the time it gates can be set.
+    if (auto* exposureTime = control<QSlider>(dialog, "曝光时间"))
+        QVERIFY(exposureTime->isEnabled());
+}
+
 void TestCameraPropertiesDialog::titleIsPlainText()
 {
     plug("props:title", "<b>Cam</b> &amp; <i>Co</i>");
@@ -696,7 +755,7 @@ void TestCameraPropertiesDialog::v4l2Node()
         QCOMPARE(describe(dialog),
                  (QStringList{"[色彩]", "亮度=0", "[高级]", "曝光模式=自动|手动@自动", "曝光时间=250",
                               "对焦模式=自动对焦 (AF)|手动对焦 (MF)@自动对焦 (AF)",
-                              "电源频率=关闭|50 Hz|60 Hz@60 Hz"}));
+                              "电源频率=关闭|60 Hz@60 Hz"}));
         QLabel* focusHint = hintLabel(dialog, "此设备不支持对焦距离调节");
         QVERIFY(focusHint && focusHint->isHidden());
 
@@ -712,6 +771,14 @@ void TestCameraPropertiesDialog::v4l2Node()
 
         control<QSlider>(dialog, "亮度")->setValue(-20);
         QCOMPARE(propertyOf(m_camera.service()->currentDevice(), QXSDK_PROP_BRIGHTNESS), -20.0);
+
+        // The node refuses 50 Hz: every choice offered is one it keeps.
+        auto* power = control<QComboBox>(dialog, "电源频率");
+        for (int i : {0, 1, 0}) {
+            power->setCurrentIndex(i);
+            QCOMPARE(propertyOf(m_camera.service()->currentDevice(), QXSDK_PROP_POWER_FREQUENCY),
+                     power->itemData(i).toDouble());
+        }
     }
     cleanup();
     qxsdk_test_set_fake_v4l2_device(nullptr);
