@@ -18,6 +18,15 @@ namespace {
 
 constexpr qint64 kChunk = 262144;
 
+// Qt reports an answer with a 4xx or 5xx status as an error of its own; that is the service's
+// answer, not a broken transfer.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || error == QNetworkReply::ProtocolInvalidOperationError
+        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+}
+
 } // namespace
 
 bool download(const QString& address, qint64 limit, QIODevice* device, bool* storageFailed,
@@ -100,7 +109,7 @@ bool download(const QString& address, qint64 limit, QIODevice* device, bool* sto
     const QString fileName = QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
     if (timedOut)
         qWarning() << "Local update download timed out" << fileName;
-    else if (error != QNetworkReply::NoError && ok)
+    else if (error != QNetworkReply::NoError && ok && !(status >= 400 && isStatusError(error)))
         qInfo() << "Local update download interrupted" << fileName << reply->errorString();
     return ok && status == 200 && error == QNetworkReply::NoError;
 }

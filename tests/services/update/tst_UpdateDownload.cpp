@@ -12,6 +12,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// Lines of the download client, collected instead of printed.
+QStringList g_logged;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectDownloadLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith("Local update download"))
+        g_logged.append(text);
+    else
+        g_previousHandler(type, context, text);
+}
+
+} // namespace
+
 // The download client against a local python3 server on 127.0.0.1.
 class tst_UpdateDownload : public QObject
 {
@@ -65,6 +81,9 @@ private slots:
         QTest::newRow("307") << "/redirect/307" << qint64(100) << false << false;
         QTest::newRow("308") << "/redirect/308" << qint64(100) << false << false;
         QTest::newRow("404") << "/status/404" << qint64(100) << false << false;
+        QTest::newRow("403") << "/status/403" << qint64(100) << false << false;
+        QTest::newRow("500") << "/status/500" << qint64(100) << false << false;
+        QTest::newRow("503") << "/status/503" << qint64(100) << false << false;
         QTest::newRow("truncated body") << "/truncate/200000" << qint64(200000) << false << true;
     }
 
@@ -76,9 +95,14 @@ private slots:
         QFETCH(bool, logged);
         QByteArray body;
         // A limit or a status ends the download silently; a broken transfer is logged.
+        g_logged.clear();
+        g_previousHandler = qInstallMessageHandler(collectDownloadLines);
+        const bool result = fetch(path, limit, &body);
+        qInstallMessageHandler(g_previousHandler);
+        QCOMPARE(result, ok);
+        QCOMPARE(g_logged.size(), logged ? 1 : 0);
         if (logged)
-            QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Local update download interrupted"));
-        QCOMPARE(fetch(path, limit, &body), ok);
+            QVERIFY2(g_logged.first().startsWith("Local update download interrupted"), qPrintable(g_logged.first()));
         QVERIFY(body.size() <= limit);
         if (ok)
             QCOMPARE(body.size(), limit);
