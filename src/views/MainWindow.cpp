@@ -1683,8 +1683,8 @@ void MainWindow::updateRizadadoreChromeState()
 
     if (rizadadoreRecordDuration) {
         rizadadoreRecordDuration->setVisible(state.durationVisible);
-        if (f)
-            rizadadoreRecordDuration->setText(recordingClockText(0, true));
+        // Never left saying "saving" from the last recording, nor in the last language.
+        refreshRecordingClock();
     }
     if (rizadadoreRecordStatusDot)
         rizadadoreRecordStatusDot->setVisible(r && !f);

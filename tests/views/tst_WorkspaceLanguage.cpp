@@ -1,25 +1,43 @@
 // Interface languages of the workspace window: the choice of a translation for the system's
 // languages, the stored language at start, live switching of the window and its menu bar, a
-// translation that fails to load, two windows in one process, and the menu bar's shortcuts and
-// theme choice after a rebuild.
+// translation that fails to load, two windows in one process, the menu bar's shortcuts and
+// theme choice after a rebuild, and no Chinese left anywhere in English, whatever the workspace
+// shows.
 
 #include "app/Application.h"
+#include "modules/ModuleManager.h"
 #include "services/ConfigService.h"
+#include "services/SystemPermissionPlatform.h"
+#include "services/update/LocalUpdate.h"
+#include "viewmodels/modules/WhiteboardTypes.h"
+#include "viewmodels/modules/WhiteboardViewModel.h"
+#include "viewmodels/shared/ImageListViewModel.h"
 #include "views/LanguageEntry.h"
 #include "views/MainWindow.h"
 #include "views/SettingsDialog.h"
+#include "views/shared/SharedPreviewWidget.h"
+#include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
+#include "views/ui/ToastWidget.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest/QtTest>
 
@@ -46,6 +64,143 @@ bool hasCjk(const QString& text)
             return true;
     }
     return false;
+}
+
+// Every text a user can see or hear from a widget tree: texts, titles, tooltips, accessible
+// names and descriptions, string properties the widget paints (a rail caption), its actions and
+// their menus, and its item texts; "where" names the place by class, object name and property.
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+void collectTexts(QWidget* widget, QList<ShownText>& out, QSet<const QObject*>& seen);
+
+void collectMenu(QMenu* menu, QList<ShownText>& out, QSet<const QObject*>& seen)
+{
+    if (menu)
+        collectTexts(menu, out, seen);
+}
+
+void collectTexts(QWidget* widget, QList<ShownText>& out, QSet<const QObject*>& seen)
+{
+    // Toasts report an event in the language it happened in and go away by themselves. What is
+    // hidden is looked at in the states that show it; a menu is looked at whenever it can open.
+    if (!widget || seen.contains(widget) || qobject_cast<ToastWidget*>(widget)
+        || (widget->isHidden() && !qobject_cast<QMenu*>(widget)))
+        return;
+    seen.insert(widget);
+    const QString place = QString::fromLatin1(widget->metaObject()->className()) + '#' + widget->objectName();
+    const auto add = [&](const char* what, const QString& text) {
+        if (!text.isEmpty())
+            out.append({place + '.' + QLatin1String(what), text});
+    };
+    add("windowTitle", widget->windowTitle());
+    add("toolTip", widget->toolTip());
+    add("accessibleName", widget->accessibleName());
+    add("accessibleDescription", widget->accessibleDescription());
+    add("statusTip", widget->statusTip());
+    add("whatsThis", widget->whatsThis());
+    for (const QByteArray& name : widget->dynamicPropertyNames()) {
+        // A dialog may keep the source text a label is translated from: never shown.
+        if (name.endsWith("TranslationSource"))
+            continue;
+        const QVariant value = widget->property(name.constData());
+        if (value.userType() == QMetaType::QString)
+            add(name.constData(), value.toString());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        add("text", label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        add("text", button->text());
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        collectMenu(button->menu(), out, seen);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        add("text", edit->text());
+        add("placeholderText", edit->placeholderText());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        for (int i = 0; i < combo->count(); ++i)
+            add("item", combo->itemText(i));
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        add("title", box->title());
+    if (auto* tabs = qobject_cast<QTabBar*>(widget))
+        for (int i = 0; i < tabs->count(); ++i) {
+            add("tab", tabs->tabText(i));
+            add("tabToolTip", tabs->tabToolTip(i));
+        }
+    if (auto* menu = qobject_cast<QMenu*>(widget))
+        add("title", menu->title());
+    for (QAction* action : widget->actions()) {
+        if (action->isSeparator())
+            continue;
+        add("action", action->text());
+        add("actionToolTip", action->toolTip());
+        collectMenu(action->menu(), out, seen);
+    }
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        collectTexts(child, out, seen);
+}
+
+// The window with all its parts on show, its menus, and every other window on screen:
+// popovers, cards, dialogs and the update window.
+QList<ShownText> shownTexts(QWidget* window)
+{
+    QList<ShownText> out;
+    QSet<const QObject*> seen;
+    collectTexts(window, out, seen);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+            collectTexts(top, out, seen);
+    return out;
+}
+
+// The language menus name each language in its own script.
+bool isNativeLanguageName(const QString& text)
+{
+    static const QStringList names{"简体中文", "繁體中文", "日本語", "한국어"};
+    return names.contains(text);
+}
+
+QStringList cjkLeftovers(const QList<ShownText>& texts)
+{
+    QStringList leftovers;
+    for (const ShownText& shown : texts)
+        if (hasCjk(shown.text) && !isNativeLanguageName(shown.text))
+            leftovers << shown.where + ": " + shown.text;
+    return leftovers;
+}
+
+// The texts as a sorted list, without the running recording clock.
+QStringList textList(const QList<ShownText>& texts)
+{
+    static const QRegularExpression clock(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    QStringList list;
+    for (const ShownText& shown : texts)
+        if (!clock.match(shown.text).hasMatch())
+            list << shown.where + ": " + shown.text;
+    list.sort();
+    return list;
+}
+
+// Lists what is left in Chinese, one line each (a failure message would cut a long list).
+bool noLeftovers(const QStringList& leftovers)
+{
+    for (const QString& line : leftovers)
+        qWarning().noquote() << "left in Chinese:" << line;
+    return leftovers.isEmpty();
+}
+
+// Lists what the way back lost (-) or gained (+).
+bool sameTexts(const QStringList& before, const QStringList& after)
+{
+    for (const QString& line : before)
+        if (!after.contains(line))
+            qWarning().noquote() << "- " + line;
+    for (const QString& line : after)
+        if (!before.contains(line))
+            qWarning().noquote() << "+ " + line;
+    return before == after;
 }
 
 } // namespace
@@ -83,6 +238,44 @@ private:
                 pending << action->menu()->actions();
         }
         return all;
+    }
+    WhiteboardViewModel* vm() const { return w->whiteboardViewModel(); }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // In Chinese, in English, back in Chinese, with the workspace in one state: English leaves
+    // no Chinese anywhere, and the way back gives every text of the first look again. A card
+    // that closes when the menu is used (`close`) opens anew after each switch (`show`).
+    void roundTrip(const std::function<void()>& show, const std::function<void()>& close)
+    {
+        show();
+        settle();
+        const QStringList chinese = textList(shownTexts(w));
+        QVERIFY(!cjkLeftovers(shownTexts(w)).isEmpty());
+        close();
+        switchTo(w, 2);
+        show();
+        settle();
+        QVERIFY(noLeftovers(cjkLeftovers(shownTexts(w))));
+        close();
+        switchTo(w, 1);
+        show();
+        settle();
+        const QStringList back = textList(shownTexts(w));
+        QVERIFY(sameTexts(chinese, back));
+    }
+    void showEmptyState(int status)
+    {
+        w->deviceStatus = status;
+        w->previewWidget->hide();
+        w->rizadadoreEmptyState->show();
+        w->refreshDeviceStatusLabel();
+        w->updateCameraEntry();
+        w->updateRizadadoreChromeState();
     }
     void switchTo(MainWindow* window, int index)
     {
@@ -301,6 +494,158 @@ private slots:
         QWidget* trailing = w->titleSettingsBtn->parentWidget();
         QVERIFY(rztest::waitUntil([&] { return leading->width() == trailing->width(); }));
         QVERIFY(leading->width() >= w->macMenuBar->sizeHint().width());
+    }
+
+    // A failed look leaves the next one in Chinese.
+    void cleanup()
+    {
+        if (w->languageIndex != 1)
+            w->applyLanguage(1, false);
+    }
+
+    // Every dock mode, a recording, the collapsed rail, the mode picker, the popover, the recent
+    // card with and without materials, the empty states and a denied camera, the guide.
+    void englishLeavesNoChinese_data()
+    {
+        QTest::addColumn<QString>("state");
+        for (const char* state : {"photo", "record", "document", "frozen", "recording", "collapsed rail",
+                                  "mode picker", "camera popover", "recent card", "recent card empty",
+                                  "detecting", "no device", "disconnected", "preview failed", "camera denied",
+                                  "guide", "update window"})
+            QTest::newRow(state) << QString::fromLatin1(state);
+    }
+    void englishLeavesNoChinese()
+    {
+        QFETCH(QString, state);
+        QVERIFY(rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
+        ImageListViewModel* materials =
+            ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
+        const auto setMode = [this](CaptureMode mode) {
+            vm()->setCaptureMode(mode);
+            QVERIFY(rztest::waitUntil([&] { return vm()->captureMode() == mode; }));
+        };
+        std::function<void()> show = [] {};
+        std::function<void()> close = [] {};
+        std::function<void()> undo = [] {};
+        if (state == "record" || state == "recording") {
+            setMode(CaptureMode::Record);
+            undo = [=] { setMode(CaptureMode::Photo); };
+        } else if (state == "document") {
+            setMode(CaptureMode::Document);
+            // The scan button's tooltip follows the page detection: let it find the page first.
+            QVERIFY(rztest::waitUntil([&] { return vm()->canScanDocument(); }));
+            undo = [=] { setMode(CaptureMode::Photo); };
+        }
+        if (state == "frozen") {
+            vm()->toggleFreeze();
+            QVERIFY(vm()->isFrozen());
+            undo = [this] { vm()->toggleFreeze(); };
+        } else if (state == "recording") {
+            vm()->toggleRecording();
+            QVERIFY(rztest::waitUntil([&] { return vm()->isRecording(); }));
+            undo = [=] {
+                vm()->stopRecording();
+                QVERIFY(rztest::waitUntil([&] { return !vm()->isRecording() && !vm()->isFinalizing(); }));
+                setMode(CaptureMode::Photo);
+            };
+        } else if (state == "collapsed rail") {
+            w->setAnnotationPanelCollapsed(true, false);
+            undo = [this] { w->setAnnotationPanelCollapsed(false, false); };
+        } else if (state == "mode picker") {
+            show = [this] {
+                if (w->captureModePicker->isHidden())
+                    w->toggleCaptureModePicker();
+            };
+            undo = [this] { w->toggleCaptureModePicker(); };
+        } else if (state == "camera popover") {
+            QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
+            QVERIFY(rztest::waitUntil([&] { return w->cameraControlPopover->isVisible(); }));
+            undo = [this] { w->cameraControlPopover->hide(); };
+        } else if (state.startsWith("recent card")) {
+            materials->clear();
+            if (state == "recent card") {
+                // A saved picture and one still being saved.
+                QImage picture(64, 48, QImage::Format_RGB32);
+                picture.fill(Qt::darkCyan);
+                const QString path = QDir(ModuleManager::instance()->savePath()).filePath(QStringLiteral("board.png"));
+                QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+                QVERIFY(picture.save(path));
+                materials->addImage(picture, path);
+                QVERIFY(materials->addLoadingPlaceholder(picture) >= 0);
+            }
+            show = [this] { w->showRecentMaterials(); };
+            close = [this] { w->recentMaterialsPopover->hide(); };
+            undo = [this, materials] {
+                w->recentMaterialsPopover->hide();
+                materials->clear();
+            };
+        } else if (state == "camera denied" || state == "detecting" || state == "no device"
+                   || state == "disconnected" || state == "preview failed") {
+            const int status = state == "detecting" ? 1 : state == "disconnected" ? 3 : state == "preview failed" ? 4 : 2;
+            if (state == "camera denied") {
+                SystemPermissionPlatform::Functions functions;
+                functions.currentPermissions = [] {
+                    QList<SystemPermissionInfo> list = SystemPermissionPlatform::platformFunctions().currentPermissions();
+                    for (SystemPermissionInfo& info : list)
+                        if (info.kind == SystemPermissionKind::Camera)
+                            info.state = SystemPermissionState::Denied;
+                    return list;
+                };
+                SystemPermissionPlatform::setFunctions(functions);
+            }
+            show = [=] { showEmptyState(status); };
+            undo = [this] {
+                SystemPermissionPlatform::resetFunctions();
+                w->deviceStatus = 0;
+                w->rizadadoreEmptyState->hide();
+                w->previewWidget->show();
+                w->refreshDeviceStatusLabel();
+                w->updateCameraEntry();
+                w->updateRizadadoreChromeState();
+            };
+        } else if (state == "guide") {
+            w->startGuide();
+            QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
+            w->guideStep = 4;
+            w->showGuide();
+            undo = [this] { w->hideGuide(); };
+        } else if (state == "update window") {
+            // Busy: the window stops at the check without reaching for the network.
+            LocalUpdate::openWindow(w, [] { return true; });
+            undo = [] { LocalUpdate::shutdownWindow(); };
+        }
+        roundTrip(show, close);
+        undo();
+        settle();
+    }
+
+    // The settings dialog, open while the language changes under it.
+    void settingsDialogFollowsTheLanguage()
+    {
+        QStringList leftovers;
+        QStringList chinese;
+        QStringList back;
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ran = true;
+            settle();
+            chinese = textList(shownTexts(w));
+            w->applyLanguage(2, false);
+            settle();
+            leftovers = cjkLeftovers(shownTexts(w));
+            w->applyLanguage(1, false);
+            settle();
+            back = textList(shownTexts(w));
+            dialog->reject();
+        });
+        w->openSettings(false);
+        QVERIFY(ran);
+        QVERIFY(chinese.join(' ').contains(QStringLiteral("语言")));
+        QVERIFY(noLeftovers(leftovers));
+        QVERIFY(sameTexts(chinese, back));
     }
 
     // Run alone with LANGUAGE=zh_CN: following a Simplified Chinese system means the source

@@ -133,7 +133,17 @@ void LocalUpdateController::bindEntry(QPushButton* button)
 {
     readResultNotification();
     entries.append(QPointer<QPushButton>(button));
+    // An entry's text follows the language too, also while the window was never opened.
+    if (button)
+        button->installEventFilter(this);
     refresh();
+}
+
+bool LocalUpdateController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && qobject_cast<QPushButton*>(watched))
+        refresh();
+    return QObject::eventFilter(watched, event);
 }
 
 void LocalUpdateController::open(QWidget* anchorWidget, const std::function<bool()>& busyPredicate)

@@ -77,6 +77,9 @@ public:
     QTimer resultPollTimer;
     int resultPollTicks = 0;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     LocalUpdateController();
     bool isBusy() const { return busy && busy(); }
