@@ -1,6 +1,7 @@
 #include "services/SystemPermissionPlatform.h"
 #include "services/SystemPermissionService.h"
 
+#include "PlayedPermissionSystem.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -21,14 +22,10 @@ namespace {
 
 // A system that answers with chosen authorisation statuses and keeps a request's
 // completion so the test can answer it later, from any thread.
-struct PlayedSystem
+struct PlayedSystem : PlayedPermissionSystem
 {
     int cameraStatus = 3;
     int microphoneStatus = 0;
-    bool startResult = true;
-    int performCalls = 0;
-    QMutex mutex;
-    SystemPermissionPlatform::Completion pendingDone;
 
     void install()
     {
@@ -41,11 +38,8 @@ struct PlayedSystem
         f.performAction = [this](Kind kind, SystemPermissionPlatform::Completion done) {
             ++performCalls;
             const int status = kind == Kind::Camera ? cameraStatus : microphoneStatus;
-            if (status == 0 && startResult) { // not determined: the prompt stays open
-                QMutexLocker lock(&mutex);
-                pendingDone = std::move(done);
-                return true;
-            }
+            if (status == 0 && startResult) // not determined: the prompt stays open
+                return hold(std::move(done));
             if (status == 2) { // denied: the settings open (or not), done comes at once
                 done();
                 return startResult;
@@ -55,15 +49,7 @@ struct PlayedSystem
         SystemPermissionPlatform::setFunctions(f);
     }
     // The user answers the prompt, on a thread of the system's own.
-    void answerFromAnotherThread()
-    {
-        SystemPermissionPlatform::Completion done;
-        {
-            QMutexLocker lock(&mutex);
-            done = std::move(pendingDone);
-        }
-        std::thread([done] { done(); }).join();
-    }
+    void answerFromAnotherThread() { complete(true); }
 };
 
 SystemPermissionInfo entry(const QList<SystemPermissionInfo>& list, Kind kind)

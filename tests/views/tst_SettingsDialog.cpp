@@ -8,6 +8,7 @@
 #include "DiagnosticProbeFixtures.h"
 #include "views/ui/ThemeManager.h"
 
+#include "PlayedPermissionSystem.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -51,14 +52,10 @@ namespace {
 
 // A permission system whose answers the test sets; a request's completion is kept until the
 // test answers it, from the GUI thread or from a thread of its own.
-struct PlayedPermissions
+struct PlayedPermissions : PlayedPermissionSystem
 {
     SystemPermissionInfo camera{Kind::Camera, State::Allowed, Action::None, false};
     SystemPermissionInfo microphone{Kind::Microphone, State::SystemManaged, Action::None, false};
-    bool startResult = true;
-    int performCalls = 0;
-    QMutex mutex;
-    SystemPermissionPlatform::Completion pendingDone;
 
     void install()
     {
@@ -69,28 +66,17 @@ struct PlayedPermissions
         };
         f.performAction = [this](Kind, SystemPermissionPlatform::Completion done) {
             ++performCalls;
-            if (!startResult)
-                return false;
-            QMutexLocker lock(&mutex);
-            pendingDone = std::move(done);
-            return true;
+            return startResult && hold(std::move(done));
         };
         SystemPermissionPlatform::setFunctions(f);
     }
     // The user answers the system's prompt.
     void answer(State microphoneState, bool fromAnotherThread)
     {
-        SystemPermissionPlatform::Completion done;
-        {
-            QMutexLocker lock(&mutex);
+        complete(fromAnotherThread, [&] {
             microphone.state = microphoneState;
             microphone.action = Action::None;
-            done = std::move(pendingDone);
-        }
-        if (fromAnotherThread)
-            std::thread([done] { done(); }).join();
-        else
-            done();
+        });
     }
 };
 
