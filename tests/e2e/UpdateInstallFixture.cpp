@@ -21,12 +21,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Runs a tool to the end; its output goes to ours.
 bool run(const QString& program, const QStringList& arguments)
 {
@@ -101,6 +95,8 @@ QString UpdateInstallFixture::prepare()
         banner += m_server.readLine();
     }
     m_serverAddress = QStringLiteral("http://127.0.0.1:") + QString::fromLatin1(banner.trimmed().split(' ').last());
+    if (makeRelease("main", "2.0.2", "2.0.2", true).isEmpty())
+        return QStringLiteral("cannot release 2.0.2");
     return {};
 }
 
@@ -197,7 +193,7 @@ QProcess* UpdateInstallFixture::startApplication(const QStringList& arguments)
 
 QString UpdateInstallFixture::helperLog() const
 {
-    return QString::fromUtf8(readAll(home + "/helper.log"));
+    return QString::fromUtf8(readFile(home + "/helper.log"));
 }
 
 QString UpdateInstallFixture::applicationLog() const
@@ -205,13 +201,18 @@ QString UpdateInstallFixture::applicationLog() const
     QString text;
     const QDir dir(qEnvironmentVariable("XDG_DATA_HOME") + "/Zorvi/ZorviRizadadore/log");
     for (const QString& name : dir.entryList({"*.log"}, QDir::Files, QDir::Name))
-        text += QString::fromUtf8(readAll(dir.filePath(name)));
+        text += QString::fromUtf8(readFile(dir.filePath(name)));
     return text;
+}
+
+int UpdateInstallFixture::starts(const QString& version) const
+{
+    return applicationLog().count("Initializing ZorviRizadadore " + version + "\n");
 }
 
 QJsonObject UpdateInstallFixture::notification() const
 {
-    return QJsonDocument::fromJson(readAll(UpdateLocation::resultNotificationPath())).object();
+    return QJsonDocument::fromJson(readFile(UpdateLocation::resultNotificationPath())).object();
 }
 
 QString UpdateInstallFixture::installedVersion() const
@@ -234,7 +235,7 @@ QList<qint64> UpdateInstallFixture::runningApplications() const
         const ssize_t length = ::readlink(QString("/proc/%1/exe").arg(pid).toLatin1().constData(), target,
                                           sizeof target - 1);
         if (length > 0 && QByteArray(target, int(length)) == wanted
-            && !readAll(QString("/proc/%1/stat").arg(pid)).contains(") Z "))
+            && !readFile(QString("/proc/%1/stat").arg(pid)).contains(") Z "))
             pids.append(pid);
     }
     return pids;
@@ -245,4 +246,10 @@ void UpdateInstallFixture::endApplications()
     for (qint64 pid : runningApplications())
         ::kill(pid_t(pid), SIGKILL);
     rztest::waitUntil([this] { return runningApplications().isEmpty(); });
+}
+
+QByteArray UpdateInstallFixture::readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -17,8 +17,9 @@ class UpdateInstallFixture
 public:
     ~UpdateInstallFixture();
 
-    // Seals the 2.0.1 and 2.0.2 bundles, installs 2.0.1, accepts its location in this process
-    // and starts the server. Returns an error text, empty on success.
+    // Seals the 2.0.1 and 2.0.2 bundles, installs 2.0.1, accepts its location in this process,
+    // starts the server and releases 2.0.2 as "main" with a delta from 2.0.1. Returns an error
+    // text, empty on success.
     QString prepare();
     // A copy of the 2.0.2 bundle whose executable is the stub in the given mode, sealed.
     QString makeStub(const QString& mode);
@@ -42,10 +43,15 @@ public:
 
     QString helperLog() const;
     QString applicationLog() const;
+    // How many starts of `version` the application log shows.
+    int starts(const QString& version) const;
     QJsonObject notification() const;
     QString installedVersion() const;
     QList<qint64> runningApplications() const;
     void endApplications();
+
+    // A file's bytes; empty when it cannot be read.
+    static QByteArray readFile(const QString& path);
 
     QString home;
     QString templates;

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kHelperWaitMs = 120000;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QJsonObject object(const QString& json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
@@ -67,11 +61,6 @@ class tst_UpdateInstall : public QObject
         }, 60000);
     }
 
-    int starts(const QString& version) const
-    {
-        return m_fixture.applicationLog().count("Initializing ZorviRizadadore " + version + "\n");
-    }
-
     QStringList stagingFolders() const
     {
         return QDir(m_fixture.stateDir).entryList({".update-*"}, QDir::Dirs | QDir::Hidden);
@@ -106,7 +95,6 @@ private slots:
             QSKIP("running as root, which the updater refuses");
         const QString error = m_fixture.prepare();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(!m_fixture.makeRelease("main", "2.0.2", "2.0.2", true).isEmpty());
         for (const char* mode : {"crash", "hang", "exit"}) {
             const QString stub = m_fixture.makeStub(mode);
             QVERIFY(!stub.isEmpty());
@@ -143,7 +131,7 @@ private slots:
             updatetest::writeFile(m_fixture.installed + "/Contents/Resources/notes.txt", "the user's own file");
         const QString stage = m_fixture.stage("main", fullRoute);
         QVERIFY(!stage.isEmpty());
-        QCOMPARE(readAll(stage + "/transport"), transport.toLatin1());
+        QCOMPARE(UpdateInstallFixture::readFile(stage + "/transport"), transport.toLatin1());
 
         const mode_t previous = ::umask(mode_t(mask));
         const qint64 parent = m_fixture.startParent(1);
@@ -158,7 +146,7 @@ private slots:
         struct stat info{};
         QCOMPARE(::lstat(QFile::encodeName(m_fixture.installed).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0755));
-        QVERIFY2(starts("2.0.2") >= 1 && !m_fixture.runningApplications().isEmpty(), qPrintable(diagnosis()));
+        QVERIFY2(m_fixture.starts("2.0.2") >= 1 && !m_fixture.runningApplications().isEmpty(), qPrintable(diagnosis()));
         QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.2","rollback":false})"));
         QVERIFY(!UpdateJournal::entryExists(UpdateLocation::journalPath()));
         QVERIFY(!QFile::exists(stage));
@@ -177,7 +165,7 @@ private slots:
         QVERIFY(m_fixture.install("2.0.1"));
         const QString stage = m_fixture.stage(stub, true);
         QVERIFY(!stage.isEmpty());
-        const int before = starts("2.0.1");
+        const int before = m_fixture.starts("2.0.1");
         QCOMPARE(runHelper(stage, QString::number(m_fixture.startParent(1))), 6);
 
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
@@ -255,17 +243,17 @@ private slots:
             file.seek(100);
             file.write(QByteArray(1, char(byte ^ 1)));
         } else if (change == "manifest") {
-            QByteArray manifest = readAll(stage + "/manifest.json");
+            QByteArray manifest = UpdateInstallFixture::readFile(stage + "/manifest.json");
             manifest[20] = manifest[20] == 'A' ? 'B' : 'A';
             updatetest::writeFile(stage + "/manifest.json", manifest, 0600);
         } else if (change == "transport") {
             updatetest::writeFile(stage + "/transport", "delta\n", 0600);
         }
-        const int before = starts("2.0.1");
+        const int before = m_fixture.starts("2.0.1");
         QCOMPARE(runHelper(stage, QString::number(m_fixture.startParent(1))), 3);
-        QCOMPARE(object(QString::fromUtf8(readAll(stage + "/verification.json"))),
+        QCOMPARE(object(QString::fromUtf8(UpdateInstallFixture::readFile(stage + "/verification.json"))),
                  object(R"({"archiveTrusted":false,"extracted":false,"replacementValid":false})"));
-        QCOMPARE(readAll(stage + "/result"), QByteArray("rejected"));
+        QCOMPARE(UpdateInstallFixture::readFile(stage + "/result"), QByteArray("rejected"));
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
         QVERIFY2(versionStarted("2.0.1", before), qPrintable(diagnosis()));
         QVERIFY(m_fixture.notification().isEmpty());
@@ -316,9 +304,10 @@ with tarfile.open(out, "w:gz", format=tarfile.GNU_FORMAT) as tar:
         const QStringList homeBefore = QDir(m_fixture.home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QCOMPARE(runHelper(stage, QString::number(m_fixture.startParent(1))), 3);
         QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"victim"});
-        QCOMPARE(readAll(outside + "/victim"), QByteArray("untouched"));
+        QCOMPARE(UpdateInstallFixture::readFile(outside + "/victim"), QByteArray("untouched"));
         QCOMPARE(QDir(m_fixture.home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), homeBefore);
-        const QJsonObject verification = object(QString::fromUtf8(readAll(stage + "/verification.json")));
+        const QJsonObject verification =
+            object(QString::fromUtf8(UpdateInstallFixture::readFile(stage + "/verification.json")));
         QCOMPARE(verification.value("archiveTrusted").toBool(), true);
         QCOMPARE(verification.value("replacementValid").toBool(), false);
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kStartWaitMs = 60000;
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QJsonObject object(const char* json)
 {
     return QJsonDocument::fromJson(json).object();
@@ -78,14 +72,9 @@ class tst_UpdateRecovery : public QObject
         return UpdateJournal::writeJournal(journal) ? journal : QJsonObject();
     }
 
-    int starts(const QString& version) const
-    {
-        return m_fixture.applicationLog().count("Initializing ZorviRizadadore " + version + "\n");
-    }
-
     bool started(const QString& version, int before)
     {
-        return rztest::waitUntil([&] { return starts(version) > before; }, kStartWaitMs);
+        return rztest::waitUntil([&] { return m_fixture.starts(version) > before; }, kStartWaitMs);
     }
 
     QString diagnosis() const
@@ -103,7 +92,7 @@ class tst_UpdateRecovery : public QObject
     // back and became it.
     void expectRollback()
     {
-        const int before = starts("2.0.1");
+        const int before = m_fixture.starts("2.0.1");
         QProcess* app = m_fixture.startApplication();
         QVERIFY(app);
         QVERIFY2(started("2.0.1", before), qPrintable(diagnosis()));
@@ -122,7 +111,6 @@ private slots:
             QSKIP("running as root, which the updater refuses");
         const QString error = m_fixture.prepare();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY(!m_fixture.makeRelease("main", "2.0.2", "2.0.2", true).isEmpty());
     }
 
     void cleanup()
@@ -133,7 +121,7 @@ private slots:
     void oldBundleStillInstalled()
     {
         QVERIFY(!layout(false).isEmpty());
-        const int before = starts("2.0.1");
+        const int before = m_fixture.starts("2.0.1");
         QVERIFY(m_fixture.startApplication());
         QVERIFY2(started("2.0.1", before), qPrintable(diagnosis()));
         QVERIFY(cleared());
@@ -144,7 +132,7 @@ private slots:
     void newBundleReportedHealthy()
     {
         QVERIFY(!layout(true, "2.0.2").isEmpty());
-        const int before = starts("2.0.2");
+        const int before = m_fixture.starts("2.0.2");
         QVERIFY(m_fixture.startApplication());
         QVERIFY2(started("2.0.2", before), qPrintable(diagnosis()));
         QVERIFY(cleared());
@@ -178,7 +166,7 @@ private slots:
         child.start(odd, {"300"});
         QVERIFY(child.waitForStarted());
         QVERIFY(rztest::waitUntil([&] {
-            return readAll(QString("/proc/%1/stat").arg(child.processId())).contains("(a) (b)");
+            return UpdateInstallFixture::readFile(QString("/proc/%1/stat").arg(child.processId())).contains("(a) (b)");
         }));
         const QString identity = ProcessIdentity::startIdentity(child.processId());
         QVERIFY(!identity.isEmpty());
@@ -217,7 +205,7 @@ private slots:
             old.insert("version", "2.0.2");
             journal.insert("old", old);
         } else if (change == "manifest") {
-            QByteArray manifest = readAll(m_stage + "/manifest.json");
+            QByteArray manifest = UpdateInstallFixture::readFile(m_stage + "/manifest.json");
             manifest[30] = manifest[30] == 'A' ? 'B' : 'A';
             updatetest::writeFile(m_stage + "/manifest.json", manifest, 0600);
         }
@@ -287,13 +275,15 @@ private slots:
         helper->kill();
         QVERIFY(helper->waitForFinished());
         ::kill(pid_t(child), SIGKILL);
-        QVERIFY(rztest::waitUntil([&] { return ProcessIdentity::startIdentity(child).isEmpty()
-                                                   || readAll(QString("/proc/%1/stat").arg(child)).contains(") Z "); }));
+        QVERIFY(rztest::waitUntil([&] {
+            return ProcessIdentity::startIdentity(child).isEmpty()
+                || UpdateInstallFixture::readFile(QString("/proc/%1/stat").arg(child)).contains(") Z ");
+        }));
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
 
         // Whichever way the health file says.
-        if (readAll(m_stage + "/healthy") == "2.0.2") {
-            const int before = starts("2.0.2");
+        if (UpdateInstallFixture::readFile(m_stage + "/healthy") == "2.0.2") {
+            const int before = m_fixture.starts("2.0.2");
             QVERIFY(m_fixture.startApplication());
             QVERIFY2(started("2.0.2", before), qPrintable(diagnosis()));
             QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.2","rollback":false})"));
