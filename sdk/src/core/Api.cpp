@@ -31,6 +31,17 @@ qxsdk_error_code withLockedDevice(qxsdk_device& device, Fn fn)
     return fn(*backend);
 }
 
+// Runs fn() with the device's operation lock held when the lock can be had; a camera that
+// another thread is stopping is left to it.
+template <typename Fn>
+void unlessBusy(qxsdk_device& device, Fn fn)
+{
+    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
+    auto op = device.lockForCall();
+    if (op.owns_lock())
+        fn();
+}
+
 // Runs fn(device, backend) with the device's operation lock held, for an open camera.
 template <typename Fn>
 qxsdk_error_code withOpenDevice(qxsdk_device_handle handle, Fn fn)
@@ -192,22 +203,15 @@ qxsdk_error_code qxsdk_close_device(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-    auto op = device->lockForCall();
-    if (op.owns_lock())
-        device->closeLocked();
+    unlessBusy(*device, [&] { device->closeLocked(); });
     return QXSDK_OK;
 }
 
 qxsdk_error_code qxsdk_close_all_devices(void)
 {
     QX_COUNT();
-    for (auto& device : Sdk::instance().allDevices()) {
-        qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-        auto op = device->lockForCall();
-        if (op.owns_lock())
-            device->closeLocked();
-    }
+    for (auto& device : Sdk::instance().allDevices())
+        unlessBusy(*device, [&] { device->closeLocked(); });
     return QXSDK_OK;
 }
 
@@ -314,12 +318,12 @@ qxsdk_error_code qxsdk_stop_preview(qxsdk_device_handle handle)
     auto device = Sdk::instance().resolve(handle);
     if (!device)
         return QXSDK_ERR_INVALID_ARGUMENT;
-    qxsdk::DeferredLog deferLog; // lines go out after the device lock is released
-    auto op = device->lockForCall();
-    if (op.owns_lock() && device->previewing) {
-        device->stopLocked();
-        qxsdk::logf(QXSDK_LOG_INFO, "core", "preview of %s stopped", device->id.c_str());
-    }
+    unlessBusy(*device, [&] {
+        if (device->previewing) {
+            device->stopLocked();
+            qxsdk::logf(QXSDK_LOG_INFO, "core", "preview of %s stopped", device->id.c_str());
+        }
+    });
     return QXSDK_OK;
 }
 

@@ -36,15 +36,35 @@ qxsdk_image* toRecord(OwnedImage&& image)
     return record;
 }
 
+// Zeroes a settings record before its defaults are filled in; false for a null record.
+template <typename Config>
+bool clearConfig(Config* config)
+{
+    if (!config)
+        return false;
+    std::memset(config, 0, sizeof(*config));
+    return true;
+}
+
+// The caller's settings, or the defaults where the caller gives none.
+template <typename Config>
+Config configOrDefault(const Config* given, qxsdk_error_code (*makeDefault)(Config*))
+{
+    Config config;
+    makeDefault(&config);
+    if (given)
+        config = *given;
+    return config;
+}
+
 } // namespace
 
 extern "C" {
 
 QXSDK_API qxsdk_error_code qxsdk_create_default_rect_detect_config(qxsdk_rect_detect_config* config)
 {
-    if (!config)
+    if (!clearConfig(config))
         return QXSDK_ERR_INVALID_ARGUMENT;
-    std::memset(config, 0, sizeof(*config));
     config->max_results = 1;
     config->min_area_ratio = 0.05f;
     config->max_area_ratio = 0.99f;
@@ -62,10 +82,7 @@ QXSDK_API qxsdk_detection_result* qxsdk_detect_rects(const qxsdk_image* image, c
     ImageView view;
     if (!wrapImage(image, view))
         return nullptr;
-    qxsdk_rect_detect_config c;
-    qxsdk_create_default_rect_detect_config(&c);
-    if (config)
-        c = *config;
+    const qxsdk_rect_detect_config c = configOrDefault(config, &qxsdk_create_default_rect_detect_config);
     if (c.max_results < 0 || !std::isfinite(c.min_area_ratio) || !std::isfinite(c.max_area_ratio)
         || !std::isfinite(c.approx_epsilon))
         return nullptr;
@@ -153,9 +170,8 @@ QXSDK_API qxsdk_image* qxsdk_to_binary(const qxsdk_image* image, const qxsdk_bin
 
 QXSDK_API qxsdk_error_code qxsdk_create_default_bleach_config(qxsdk_bleach_config* config)
 {
-    if (!config)
+    if (!clearConfig(config))
         return QXSDK_ERR_INVALID_ARGUMENT;
-    std::memset(config, 0, sizeof(*config));
     config->version = 1;
     config->block_size = 0;
     config->strength = 1.f;
@@ -169,10 +185,7 @@ QXSDK_API qxsdk_bleach_result* qxsdk_bleach_background(const qxsdk_image* image,
     ImageView view;
     if (!wrapImage(image, view))
         return nullptr;
-    qxsdk_bleach_config c;
-    qxsdk_create_default_bleach_config(&c);
-    if (config)
-        c = *config;
+    const qxsdk_bleach_config c = configOrDefault(config, &qxsdk_create_default_bleach_config);
     if (c.version != 1 || c.block_size < 0 || !std::isfinite(c.strength) || c.white_point < 0 || c.white_point > 255)
         return nullptr;
     BleachOptions options;

@@ -40,6 +40,13 @@ std::shared_ptr<Recorder> lookup(qxsdk_recorder_handle handle)
     return handles().count(handle) ? handle->recorder : nullptr;
 }
 
+// One of the recorder's state calls on a live handle; an unknown handle is refused.
+qxsdk_error_code callRecorder(qxsdk_recorder_handle handle, qxsdk_error_code (Recorder::*call)())
+{
+    const std::shared_ptr<Recorder> r = lookup(handle);
+    return r ? ((*r).*call)() : QXSDK_ERR_INVALID_ARGUMENT;
+}
+
 // Stops the recorder, waits until no call still holds it, and releases it.
 void release(std::shared_ptr<Recorder> recorder)
 {
@@ -115,29 +122,25 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_set_callback(qxsdk_recorder_handle rec
 QXSDK_API qxsdk_error_code qxsdk_recorder_start(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_start");
-    const std::shared_ptr<Recorder> r = lookup(recorder);
-    return r ? r->start() : QXSDK_ERR_INVALID_ARGUMENT;
+    return callRecorder(recorder, &Recorder::start);
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_stop(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_stop");
-    const std::shared_ptr<Recorder> r = lookup(recorder);
-    return r ? r->stop() : QXSDK_ERR_INVALID_ARGUMENT;
+    return callRecorder(recorder, &Recorder::stop);
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_pause(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_pause");
-    const std::shared_ptr<Recorder> r = lookup(recorder);
-    return r ? r->pause() : QXSDK_ERR_INVALID_ARGUMENT;
+    return callRecorder(recorder, &Recorder::pause);
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder)
 {
     qxsdk::countCall("qxsdk_recorder_resume");
-    const std::shared_ptr<Recorder> r = lookup(recorder);
-    return r ? r->resume() : QXSDK_ERR_INVALID_ARGUMENT;
+    return callRecorder(recorder, &Recorder::resume);
 }
 
 QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder, const qxsdk_image* frame,
