@@ -1,6 +1,7 @@
 #include "UpdateInstallFixture.h"
 
 #include "RzWait.h"
+#include "UpdateFixture.h"
 #include "UpdateTestSettings.h"
 
 #include "services/update/BundleValidation.h"
@@ -252,4 +253,11 @@ QByteArray UpdateInstallFixture::readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void UpdateInstallFixture::alterManifest(const QString& stage, int index)
+{
+    QByteArray manifest = readFile(stage + "/manifest.json");
+    manifest[index] = manifest[index] == 'A' ? 'B' : 'A';
+    updatetest::writeFile(stage + "/manifest.json", manifest, 0600);
 }

@@ -52,6 +52,8 @@ public:
 
     // A file's bytes; empty when it cannot be read.
     static QByteArray readFile(const QString& path);
+    // Changes the character at `index` of a staging folder's manifest copy.
+    static void alterManifest(const QString& stage, int index);
 
     QString home;
     QString templates;

@@ -243,9 +243,7 @@ private slots:
             file.seek(100);
             file.write(QByteArray(1, char(byte ^ 1)));
         } else if (change == "manifest") {
-            QByteArray manifest = UpdateInstallFixture::readFile(stage + "/manifest.json");
-            manifest[20] = manifest[20] == 'A' ? 'B' : 'A';
-            updatetest::writeFile(stage + "/manifest.json", manifest, 0600);
+            UpdateInstallFixture::alterManifest(stage, 20);
         } else if (change == "transport") {
             updatetest::writeFile(stage + "/transport", "delta\n", 0600);
         }

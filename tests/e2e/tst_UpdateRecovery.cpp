@@ -205,9 +205,7 @@ private slots:
             old.insert("version", "2.0.2");
             journal.insert("old", old);
         } else if (change == "manifest") {
-            QByteArray manifest = UpdateInstallFixture::readFile(m_stage + "/manifest.json");
-            manifest[30] = manifest[30] == 'A' ? 'B' : 'A';
-            updatetest::writeFile(m_stage + "/manifest.json", manifest, 0600);
+            UpdateInstallFixture::alterManifest(m_stage, 30);
         }
         if (change == "link") {
             const QString elsewhere = m_fixture.home + "/journal.json";
