@@ -264,6 +264,11 @@ QString WorkspaceAppFixture::mainWindowId() const
     return largest.first;
 }
 
+QByteArray WorkspaceAppFixture::windowType(const QString& id) const
+{
+    return run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_WINDOW_TYPE"});
+}
+
 QString WorkspaceAppFixture::focusedWindow() const
 {
     return QString::fromLatin1(run(QStringLiteral("xdotool"), {"getwindowfocus"}));
@@ -273,8 +278,10 @@ bool WorkspaceAppFixture::focusWindow(const QString& id) const
 {
     if (id.isEmpty())
         return false;
+    // Asked again until it holds: a window that has just been mapped may not take it yet. (No
+    // --sync: it would wait for good on a window that goes away meanwhile.)
     return rztest::waitUntil([&] {
-        xdotool({"windowfocus", "--sync", id});
+        xdotool({"windowfocus", id});
         return focusedWindow() == id;
     }, kStartMs);
 }

@@ -74,6 +74,8 @@ public:
     QList<QPair<QString, QRect>> windows() const;
     QRect mainWindow() const;
     QString mainWindowId() const;
+    // The window's _NET_WM_WINDOW_TYPE as xprop prints it (dialogs, menus and toasts differ).
+    QByteArray windowType(const QString& id) const;
     QString focusedWindow() const;
     // Gives the input focus to the window and waits until the server reports it there.
     bool focusWindow(const QString& id) const;
