@@ -3,7 +3,9 @@
 //  1. one full icon pass of the workspace (every glyph rendered for the current theme and state),
 //     in the light and the dark theme;
 //  2. opening the recent-materials card while the materials list holds 5,000 files: from the
-//     click's slot to the card built, placed and shown.
+//     click's slot to the card built, placed and shown;
+//  3. a language switch, between Simplified Chinese and English and to Japanese: from the menu
+//     action to the last text applied and the menu bar rebuilt.
 // Figures are the median and the 95th percentile over the runs, in milliseconds.
 #include "RzTestEnv.h"
 
@@ -15,10 +17,12 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,6 +73,8 @@ public:
     static void iconPass(MainWindow* window) { window->applyRizadadoreIcons(); }
     static void openRecentCard(MainWindow* window) { window->showRecentMaterials(); }
     static PopupPanel* recentCard(MainWindow* window) { return window->recentMaterialsPopover; }
+    static QAction* languageAction(MainWindow* window, int index) { return window->languageEntries.at(index).action; }
+    static QMenuBar* menuBar(MainWindow* window) { return window->macMenuBar; }
 };
 
 int main(int argc, char** argv)
@@ -124,5 +130,34 @@ int main(int argc, char** argv)
     timeRuns("recent card with 5,000 materials, open", 40, openCard, settle);
     if (PopupPanel* card = TestMainWindow::recentCard(window))
         card->hide();
+    list->clear();
+    QCoreApplication::processEvents();
+
+    // The window re-applies its texts on the language-change event Qt posts to it; the switch
+    // ends when the rebuilt menu bar carries the new language's first title.
+    const auto switchTo = [window](int index) {
+        QMenuBar* before = TestMainWindow::menuBar(window);
+        TestMainWindow::languageAction(window, index)->trigger();
+        const QString title = QCoreApplication::translate("MainWindow", "偏好设置");
+        waitFor(
+            [&] {
+                QMenuBar* bar = TestMainWindow::menuBar(window);
+                return bar != before && !bar->actions().isEmpty() && bar->actions().first()->text() == title;
+            },
+            10000);
+    };
+    const auto backToChinese = [&] {
+        switchTo(1);
+        QCoreApplication::processEvents();
+    };
+    backToChinese();
+    timeRuns("language switch, Chinese to English", 30, [&] { switchTo(2); }, backToChinese);
+    timeRuns("language switch, Chinese to Japanese", 30, [&] { switchTo(4); }, backToChinese);
+    switchTo(2);
+    timeRuns("language switch, English to Chinese", 30, [&] { switchTo(1); },
+             [&] {
+                 switchTo(2);
+                 QCoreApplication::processEvents();
+             });
     return 0;
 }

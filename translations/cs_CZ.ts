@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>荧光笔</source>
-        <translation>Zvýrazňovač</translation>
+        <translation>Značkovač</translation>
     </message>
     <message>
         <source>直线</source>

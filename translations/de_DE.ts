@@ -439,11 +439,11 @@
     </message>
     <message>
         <source>撤销</source>
-        <translation>Rückgängig</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>重做</source>
-        <translation>Wiederholen</translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>清空</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>旋转90°</source>
-        <translation>Um 90° drehen</translation>
+        <translation>90° drehen</translation>
     </message>
     <message>
         <source>拍照 (Space)</source>

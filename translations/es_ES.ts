@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>清空</source>
-        <translation>Borrar todo</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>放大</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Ajustar a la vista</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

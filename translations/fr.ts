@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>清空</source>
-        <translation>Tout effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>放大</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Ajuster à la vue</translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>旋转90°</source>
-        <translation>Rotation de 90°</translation>
+        <translation>Pivoter 90°</translation>
     </message>
     <message>
         <source>拍照 (Space)</source>

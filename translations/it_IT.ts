@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>荧光笔</source>
-        <translation>Evidenziatore</translation>
+        <translation>Marcatore</translation>
     </message>
     <message>
         <source>直线</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>清空</source>
-        <translation>Cancella tutto</translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>放大</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Adatta alla vista</translation>
+        <translation>Adatta</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

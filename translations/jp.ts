@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>画面に合わせる</translation>
+        <translation>全体表示</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>荧光笔</source>
-        <translation>Markeerstift</translation>
+        <translation>Marker</translation>
     </message>
     <message>
         <source>直线</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>撤销</source>
-        <translation>Ongedaan maken</translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>重做</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Passend maken</translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Dopasuj do widoku</translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Ajustar à vista</translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Potrivește în vizualizare</translation>
+        <translation>Potrivire</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>旋转90°</source>
-        <translation>Rotește cu 90°</translation>
+        <translation>Rotire 90°</translation>
     </message>
     <message>
         <source>拍照 (Space)</source>

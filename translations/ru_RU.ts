@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>По размеру окна</translation>
+        <translation>Вписать</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>旋转90°</source>
-        <translation>Повернуть на 90°</translation>
+        <translation>Поворот 90°</translation>
     </message>
     <message>
         <source>拍照 (Space)</source>

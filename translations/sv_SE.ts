@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>荧光笔</source>
-        <translation>Överstrykningspenna</translation>
+        <translation>Märkpenna</translation>
     </message>
     <message>
         <source>直线</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>橡皮擦</source>
-        <translation>Suddgummi</translation>
+        <translation>Sudd</translation>
     </message>
     <message>
         <source>撤销</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Anpassa till vyn</translation>
+        <translation>Anpassa</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>适应画面</source>
-        <translation>Görünüme sığdır</translation>
+        <translation>Sığdır</translation>
     </message>
     <message>
         <source>顺时针旋转90°</source>

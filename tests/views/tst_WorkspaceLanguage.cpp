@@ -648,6 +648,43 @@ private slots:
         QVERIFY(sameTexts(chinese, back));
     }
 
+    // The captions under the rail's tools and actions are cut with an ellipsis when too wide:
+    // in every language each one fits its button.
+    void railCaptionsFitInEveryLanguage()
+    {
+        w->setAnnotationPanelCollapsed(false, false);
+        settle();
+        QStringList cut;
+        for (int index = 1; index < w->languageEntries.size(); ++index) {
+            switchTo(w, index);
+            settle();
+            // For review: RZ_SCREENSHOT_DIR=<folder> keeps a picture of the rail per language.
+            const QString shots = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                w->rizadadoreToolRail->grab().save(
+                    QStringLiteral("%1/rail-%2.png").arg(shots, w->languageEntries.at(index).qmFile.section('/', -1)));
+            for (QPushButton* button : w->rizadadoreToolRail->findChildren<QPushButton*>()) {
+                const QString caption = button->property("caption").toString();
+                if (caption.isEmpty() || !button->isVisible())
+                    continue;
+                // Under the glyph, or beside it.
+                const bool stacked = button->property("captionLayout").toString() == QLatin1String("stacked");
+                const int room = button->width() - (stacked ? 10 : 42);
+                const int needed = button->fontMetrics().horizontalAdvance(caption);
+
+                if (needed > room)
+                    cut << QStringLiteral("%1 %2: \"%3\" needs %4 px of %5")
+                               .arg(w->languageEntries.at(index).displayName, button->objectName(), caption)
+                               .arg(needed)
+                               .arg(room);
+            }
+        }
+        switchTo(w, 1);
+        for (const QString& line : cut)
+            qWarning().noquote() << line;
+        QVERIFY(cut.isEmpty());
+    }
+
     // Run alone with LANGUAGE=zh_CN: following a Simplified Chinese system means the source
     // texts, with 跟随系统 checked.
     void simplifiedChineseSystemMeansTheSource()
