@@ -117,7 +117,7 @@ private slots:
     {
         const QPair<QString, QRect> popover = card(292);
         QVERIFY(!popover.first.isEmpty());
-        xdotool({"windowfocus", "--sync", popover.first});
+        QVERIFY(m_app->focusWindow(popover.first));
         xdotool({"key", "--clearmodifiers", "Down"});
         QVERIFY2(rztest::waitUntil([&] { return log().contains("Device opened successfully: 1"); }, 30000), qPrintable(log()));
 
@@ -136,7 +136,7 @@ private slots:
         QVERIFY2(shown, qPrintable(seen.name()));
 
         const QStringList before = QDir(captureFolder()).entryList({"*.jpg"}, QDir::Files);
-        xdotool({"windowfocus", "--sync", mainWindowId()});
+        QVERIFY(m_app->focusWindow(mainWindowId()));
         xdotool({"key", "--clearmodifiers", "space"});
         QString added;
         QVERIFY(rztest::waitUntil([&] {
