@@ -153,6 +153,14 @@ int main(int argc, char** argv)
     backToChinese();
     timeRuns("language switch, Chinese to English", 30, [&] { switchTo(2); }, backToChinese);
     timeRuns("language switch, Chinese to Japanese", 30, [&] { switchTo(4); }, backToChinese);
+    // Of the switch to Japanese: the application's style sheet applied again with the regional
+    // font first.
+    bool japanese = false;
+    timeRuns("  of which the regional font's style sheet", 30, [&] {
+        japanese = !japanese;
+        ThemeManager::instance()->setLeadingFontFamily(japanese ? QStringLiteral("Noto Sans CJK JP") : QString());
+    });
+    ThemeManager::instance()->setLeadingFontFamily(QString());
     switchTo(2);
     timeRuns("language switch, English to Chinese", 30, [&] { switchTo(1); },
              [&] {
