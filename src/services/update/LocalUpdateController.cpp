@@ -99,8 +99,7 @@ LocalUpdateController* LocalUpdateController::instance()
 LocalUpdateController::LocalUpdateController()
     : QObject(QCoreApplication::instance())
 {
-    const std::shared_ptr<Work> shared = work;
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [shared] { shared->cancel = true; });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { endWork(); });
     connect(&checkWatcher, &QFutureWatcherBase::finished, this, [this] { onCheckFinished(); });
     connect(&prepareWatcher, &QFutureWatcherBase::finished, this, [this] { onPrepareFinished(); });
     progressTimer.setInterval(100);
@@ -116,7 +115,12 @@ LocalUpdateController::LocalUpdateController()
 
 LocalUpdateController::~LocalUpdateController()
 {
-    work->cancel = true;
+    // Destroyed with the application object the pool threads no longer receive timer events,
+    // so a download would never see the flag: the work has ended before (at aboutToQuit).
+    if (QCoreApplication::instance())
+        endWork();
+    else
+        work->cancel = true;
     progressTimer.stop();
     resultPollTimer.stop();
     checkWatcher.disconnect(this);
@@ -193,6 +197,15 @@ void LocalUpdateController::beginCheck()
     refresh();
     const std::shared_ptr<Work> shared = work;
     checkWatcher.setFuture(QtConcurrent::run([shared] { return UpdateManifest::fetchManifest(&shared->cancel); }));
+}
+
+void LocalUpdateController::endWork()
+{
+    // A download polls the flag on its own thread's timer, so both end within a moment while
+    // the application still runs; its destructor would otherwise wait for the pool for ever.
+    work->cancel = true;
+    checkWatcher.waitForFinished();
+    prepareWatcher.waitForFinished();
 }
 
 void LocalUpdateController::onCheckFinished()

@@ -61,6 +61,8 @@ public:
     void readResultNotification();
     void onCheckFinished();
     void onPrepareFinished();
+    // Cancels the check and the preparation and waits until both have ended.
+    void endWork();
 
     int phase = Idle;
     int error = 0;

@@ -367,6 +367,20 @@ private slots:
         QCOMPARE(manifestRequests() - before, 1);
     }
 
+    void quittingEndsARunningCheck()
+    {
+        // The service answers the first bytes of the manifest and then holds the connection.
+        setServiceAddress(m_address + "/stall/30000");
+        open();
+        QCOMPARE(controller()->phase, int(Controller::Checking));
+        QVERIFY(rztest::waitUntil([&] { manifestRequests(); return m_serverLog.contains("REQUEST /stall/"); }));
+        // Quitting waits for the check to end, while the pool threads still receive their
+        // timers; the application's destructor would otherwise wait for the pool for ever.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(controller()->checkWatcher.isFinished());
+    }
+
     void headlessCheckEndsTheEventLoop_data()
     {
         QTest::addColumn<QString>("release");
