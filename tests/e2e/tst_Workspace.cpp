@@ -7,6 +7,7 @@
 #include "WorkspaceAppFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -222,12 +223,21 @@ private slots:
         click(QPoint(kScreenWidth / 2, dockPoint(0, 10).y() - 60 + 30));
         click(dockPoint(284, 66)); // microphone
         const QStringList before = files(moviesFolder(), "*.mp4");
+        // The file must hold what was recorded: at least from the moment the recorder said it
+        // started to the moment the stop key was sent, at most from the start key to the save.
+        const int startedBefore = int(m_app->log().count("recording started OK"));
+        QElapsedTimer clock;
+        clock.start();
         key("r");
+        QVERIFY(waitForLog("recording started OK", startedBefore + 1));
+        const qint64 started = clock.elapsed();
         QTest::qWait(2500);
         shot("recording");
         QTest::qWait(2500);
+        const qint64 stopSent = clock.elapsed();
         key("r");
         QVERIFY(waitForLog("Recording saved and added to list:"));
+        const qint64 saved = clock.elapsed();
         QStringList added;
         for (const QString& name : files(moviesFolder(), "*.mp4"))
             if (!before.contains(name))
@@ -240,8 +250,11 @@ private slots:
         QVERIFY2(streams.contains(",audio"), streams.constData());
         const double seconds =
             run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", movie}).toDouble();
-        QVERIFY2(seconds >= 4.0 && seconds <= 6.0,
-                 (QByteArray::number(seconds) + " "
+        const double shortest = double(stopSent - started) / 1000.0 - 0.5;
+        const double longest = double(saved) / 1000.0 + 0.5;
+        QVERIFY2(seconds >= shortest && seconds <= longest,
+                 (QByteArray::number(seconds) + " not in " + QByteArray::number(shortest) + ".."
+                  + QByteArray::number(longest) + " "
                   + run("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,duration,nb_frames,sample_rate",
                                     "-of", "csv=p=0", movie}))
                      .constData());

@@ -728,6 +728,8 @@ void TestSdkRecorder::pulseSourceLostDuringRecording()
     Recorder rec(qxsdk_recorder_create(&p.params));
     EventLog events;
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     QCOMPARE(pushFor(rec.get(), kSize, 30, 800), QXSDK_OK);
     // Unplug: the source module goes away under the running stream.
@@ -741,12 +743,16 @@ void TestSdkRecorder::pulseSourceLostDuringRecording()
     QVERIFY(server.pactl({"unload-module", id}));
     QCOMPARE(pushFor(rec.get(), kSize, 30, 1200), QXSDK_OK);
     QVERIFY(rztest::waitUntil([&] { return events.count(QXSDK_RECORD_EVENT_ERROR) > 0; }));
+    const double stopCalled = double(clock.elapsed()) / 1000.0;
     QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
     QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 1);
     QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_AUDIO_INPUT), 1);
     const QJsonObject info = probe(path);
+    // The sound track spans the recording (silence after the loss): at least the two seconds
+    // of pushed pictures, at most the time until stop was called.
     const double sound = toSeconds(streamOf(info, "audio").value("duration"));
-    QVERIFY2(std::abs(sound - 2.0) <= 0.5, qPrintable(QString::number(sound)));
+    QVERIFY2(sound >= 1.5 && sound <= stopCalled + 0.5,
+             qPrintable(QString::number(sound) + " / " + QString::number(stopCalled)));
     QVERIFY(decodesCleanly(path));
 }
 
