@@ -298,6 +298,8 @@ private slots:
             QCOMPARE(currentSettingsText(), QStringLiteral("Settings"));
         config()->setValue(QStringLiteral("System/language"), 2);
         w->applyLanguage(1, false);
+        // The first run's invitation would come up in the middle of a look at the window.
+        w->hideGuide();
     }
 
     void systemLanguageFileFollowsTheFirstMappedLanguage_data()
