@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -39,6 +42,14 @@ const QSize kSize(640, 360);
 double toSeconds(const QJsonValue& v)
 {
     return v.toString().toDouble();
+}
+
+qint64 frameCount(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-count_packets", "-show_entries",
+                              "stream=nb_read_packets", "-of", "csv=p=0", path});
+    return ffprobe.waitForFinished(60000) ? ffprobe.readAllStandardOutput().trimmed().toLongLong() : -1;
 }
 
 // A private sound server whose default input is a sine source, and that input as the SDK's
@@ -90,6 +101,7 @@ private slots:
     void lateFramesKeepTheTimeline();
     void callerStampsLeaveOutPausesAndAreChecked();
     void fullQueueDropsAndCountsFrames();
+    void videoLastsUntilItsLastFrame();
     void framesAreTakenAsTheyWereWhenPushed();
     void stopWithoutFramesLeavesNoFile();
     void startFailuresLeaveNoFile_data();
@@ -336,6 +348,7 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     const qxsdk_record_stats stats = events.entries().back().stats;
     QVERIFY2(stats.dropped_frames > 0, "the burst must overrun the queue");
     QCOMPARE(stats.video_frames + stats.dropped_frames, qint64(pushed));
+    QCOMPARE(frameCount(path), stats.video_frames); // every frame taken is in the file
     QVERIFY(decodesCleanly(path));
 
     // With the blocking test switch a burst loses nothing.
@@ -352,6 +365,57 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     QCOMPARE(qxsdk_recorder_stop(rec2.get()), QXSDK_OK);
     QCOMPARE(events2.entries().back().stats.dropped_frames, 0);
     QCOMPARE(events2.entries().back().stats.video_frames, 20);
+}
+
+void TestSdkRecorder::videoLastsUntilItsLastFrame()
+{
+    // A busy machine: the encoder is behind (frames still queued at the stop) and the last frames
+    // come seconds apart. Every frame taken is written, and the picture ends one frame after
+    // the last of them, not at a reordered frame's earlier decoding time.
+    qxsdk_test_set_recorder_blocking(1);
+    qxsdk_test_set_recorder_encoder_delay(50);
+    const QString path = file("sparse.mp4");
+    RecordParams p(path, kSize.width(), kSize.height(), 30);
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    EventLog events;
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QList<qint64> stamps;
+    for (int i = 0; i < 20; ++i)
+        stamps << 1 + i * 33;
+    for (int i = 1; i <= 3; ++i)
+        stamps << stamps.last() + 1000;
+    for (int i = 0; i < stamps.size(); ++i) {
+        const QImage frame = testFrame(kSize, i);
+        const qxsdk_image view = viewOf(frame);
+        QCOMPARE(qxsdk_recorder_push_video_frame(rec.get(), &view, stamps[i]), QXSDK_OK);
+    }
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    const qxsdk_record_stats stats = events.entries().back().stats;
+    QCOMPARE(stats.dropped_frames, 0);
+    QCOMPARE(stats.video_frames, qint64(stamps.size()));
+
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-select_streams", "v", "-show_entries",
+                              "stream=start_time,duration,nb_frames:packet=pts_time", "-of", "json", path});
+    QVERIFY(ffprobe.waitForFinished(60000));
+    const QJsonObject info = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+    QList<double> times;
+    for (const QJsonValue& packet : info.value("packets").toArray())
+        times << toSeconds(packet.toObject().value("pts_time"));
+    std::sort(times.begin(), times.end());
+    QCOMPARE(times.size(), stamps.size());
+    const QJsonObject video = info.value("streams").toArray().first().toObject();
+    QCOMPARE(video.value("nb_frames").toString().toInt(), stamps.size());
+    const double frame = 1.0 / 30;
+    const double span = (stamps.last() - stamps.first()) / 1000.0;
+    QVERIFY2(std::abs(times.last() - times.first() - span) <= frame + 0.01,
+             qPrintable(QString("frames over %1 s of %2 s").arg(times.last() - times.first()).arg(span)));
+    const double end = toSeconds(video.value("start_time")) + toSeconds(video.value("duration"));
+    QVERIFY2(end >= times.last() + frame - 0.01 && end <= times.last() + 2 * frame + 0.01,
+             qPrintable(QString("the picture ends at %1 s, its last frame is at %2 s").arg(end).arg(times.last())));
+    QVERIFY(decodesCleanly(path));
 }
 
 void TestSdkRecorder::framesAreTakenAsTheyWereWhenPushed()

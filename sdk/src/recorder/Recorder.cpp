@@ -233,8 +233,12 @@ qxsdk_error_code Recorder::openVideoEncoder()
         ctx->time_base = AVRational{1, m_config.frameRate};
         ctx->framerate = AVRational{m_config.frameRate, 1};
         ctx->gop_size = std::max(1, m_config.keyframeSeconds * m_config.frameRate);
-        // AVI keeps no presentation times: no frame reordering there.
-        ctx->max_b_frames = (m_config.profile == 0 || m_config.container == Container::Avi) ? 0 : 2;
+        // No frame reordering. Frames come at irregular times (a late camera, a busy machine,
+        // frames left out of a full queue), and a reordered stream decodes each frame at the
+        // time of one two frames earlier: a file's video, which ends with its last decoding
+        // time, then stopped seconds before its last frame after a few sparse frames at the end.
+        // AVI keeps no presentation times at all.
+        ctx->max_b_frames = 0;
         ctx->bit_rate = int64_t(m_config.bitrateKbps) * 1000;
         ctx->rc_max_rate = int64_t(m_config.constantRate ? m_config.bitrateKbps : m_config.maxBitrateKbps) * 1000;
         ctx->rc_buffer_size = int(std::min<int64_t>(ctx->rc_max_rate, INT_MAX));
@@ -550,7 +554,12 @@ qxsdk_error_code Recorder::stop()
         return QXSDK_ERR_NOT_RUNNING;
 
     m_finalDurationMs = activeMicros() / 1000;
-    m_state = State::Stopped;
+    {
+        // A push under way finishes first, so the frame it takes is queued before the worker
+        // is told to drain the queue and end.
+        std::lock_guard<std::mutex> push(m_pushMutex);
+        m_state = State::Stopped;
+    }
     m_stopAudio = true;
     if (m_audioThread.joinable())
         m_audioThread.join();
