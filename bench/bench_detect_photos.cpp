@@ -156,7 +156,7 @@ int main(int argc, char** argv)
         }
         within10 += worst <= 10 ? 1 : 0;
         within25 += worst <= 25 ? 1 : 0;
-        std::printf("%-24s %10.1f %8.1f", qPrintable(name), worst, ms);
+        std::printf("%-24s %10.2f %8.1f", qPrintable(name), worst, ms);
         for (int i = 0; i < 4; ++i)
             std::printf(" (%.0f,%.0f)", found[size_t(i)].x(), found[size_t(i)].y());
         std::printf("\n");

@@ -187,6 +187,8 @@ private slots:
     void findsSheetsAtTheFrameAndOfExtremeSizes();
     void putsCornersOfABentSheetOnItsCorners_data();
     void putsCornersOfABentSheetOnItsCorners();
+    void scanOfASoftEdgedSheetHoldsNoDesk_data();
+    void scanOfASoftEdgedSheetHoldsNoDesk();
     void degenerateInputGivesAnEmptyResult_data();
     void degenerateInputGivesAnEmptyResult();
 };
@@ -342,6 +344,71 @@ void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners()
     QCOMPARE(result->count, 1);
     const double err = worstCornerError(quadOf(result->rects[0]), corners);
     QVERIFY2(err <= 5, qPrintable(QString("corner off by %1 px").arg(err)));
+}
+
+void TestSdkPageDetection::scanOfASoftEdgedSheetHoldsNoDesk_data()
+{
+    // How far the picture is shrunk and enlarged again: the blur of a lens slightly out of focus.
+    QTest::addColumn<double>("shrink");
+    QTest::newRow("sharp") << 1.0;
+    QTest::newRow("soft") << 0.5;
+    QTest::newRow("very soft") << 0.25;
+}
+
+void TestSdkPageDetection::scanOfASoftEdgedSheetHoldsNoDesk()
+{
+    // The edge of a sheet is a ramp a few pixels wide. Corners in the middle of the ramp give a
+    // scan with a dark line along its border; they belong on its paper side.
+    QFETCH(double, shrink);
+    const QPolygonF corners({QPointF(420, 130), QPointF(880, 150), QPointF(860, 840), QPointF(400, 820)});
+    const QColor desk(74, 56, 42), paper(236, 236, 230);
+    QImage img(QSize(1280, 960), QImage::Format_RGB32);
+    img.fill(desk);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(paper);
+    p.drawPolygon(corners);
+    p.setBrush(QColor(60, 60, 60));
+    for (int y = 220; y < 760; y += 34)
+        p.drawRect(QRectF(480, y, 200 + (y * 37) % 120, 9));
+    p.end();
+    if (shrink < 1) {
+        const QImage small = img.scaled(img.size() * shrink, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        img = small.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    }
+    QRandomGenerator rng(31);
+    addNoise(img, rng, 4);
+
+    const Detection result = detect(viewOf(img));
+    QVERIFY(result);
+    QCOMPARE(result->count, 1);
+    const QPolygonF found = quadOf(result->rects[0]);
+    // Inside the sheet, but not by much.
+    QVERIFY2(worstCornerError(found, corners) <= 8, qPrintable(QString("corners %1").arg(worstCornerError(found, corners))));
+    const qxsdk_image view = viewOf(img);
+    const std::unique_ptr<qxsdk_image, void (*)(qxsdk_image*)> scan(
+        qxsdk_crop_perspective(&view, float(found[0].x()), float(found[0].y()), float(found[1].x()), float(found[1].y()),
+                               float(found[2].x()), float(found[2].y()), float(found[3].x()), float(found[3].y()), 0, 0),
+        qxsdk_free_image);
+    QVERIFY(scan);
+    const QImage out(scan->data, scan->width, scan->height, scan->stride > 0 ? scan->stride : scan->width * 4,
+                     QImage::Format_RGB32);
+    // The mean green of each outermost row and column, leaving out a few per cent at the ends.
+    const auto meanGreen = [&](int x0, int y0, int dx, int dy, int count) {
+        double sum = 0;
+        const int skip = count / 20;
+        for (int i = skip; i < count - skip; ++i)
+            sum += qGreen(out.pixel(x0 + i * dx, y0 + i * dy));
+        return sum / (count - 2 * skip);
+    };
+    const double border[4] = {meanGreen(0, 0, 1, 0, out.width()), meanGreen(out.width() - 1, 0, 0, 1, out.height()),
+                              meanGreen(0, out.height() - 1, 1, 0, out.width()), meanGreen(0, 0, 0, 1, out.height())};
+    for (const double g : border) {
+        // Paper, give or take the noise: a pixel half way up the ramp would be about 146.
+        QVERIFY2(g >= 220, qPrintable(QString("border of the scan %1 %2 %3 %4 (paper 236, desk 56)")
+                                          .arg(border[0]).arg(border[1]).arg(border[2]).arg(border[3])));
+    }
 }
 
 void TestSdkPageDetection::degenerateInputGivesAnEmptyResult_data()

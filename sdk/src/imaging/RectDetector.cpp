@@ -736,6 +736,82 @@ std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv
     return out;
 }
 
+// Moves each side of a found sheet inwards past the blur of its edge. A side found at the
+// middle of its edge leaves the outer half of the blurred step, desk-coloured, along the border
+// of a scan; the side goes to where the edge has faded to a quarter of its strength on the
+// paper's side (the median over the side, from the steps that see the edge right at the side:
+// a bowed or torn stretch that leaves the line does not count). A side moves by `limit` at most.
+template <typename Pixels>
+std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::array<cv::Point2f, 4>& q, float limit)
+{
+    constexpr int kLook = 8; // how far inwards an edge's blur is followed, in pixels
+    if (shortestSide(q) < 8 * kLook)
+        return q;
+    std::array<float, 4> shift{0, 0, 0, 0};
+    std::array<cv::Point2f, 4> normals;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[i], b = q[(i + 1) % 4];
+        const cv::Point2f ab = b - a;
+        const float len = std::hypot(ab.x, ab.y);
+        const cv::Point2f n(-ab.y / len, ab.x / len);
+        normals[size_t(i)] = n;
+        const int steps = std::clamp(int(0.8f * len / 2), 8, 200);
+        std::vector<float> peaks, ends;
+        for (int k = 0; k < steps; ++k) {
+            const cv::Point2f p = a + ab * (0.1f + 0.8f * (float(k) + 0.5f) / float(steps));
+            float g[kLook + 4];
+            bool inside = true;
+            for (int s = -2; s <= kLook + 1 && inside; ++s) {
+                g[s + 2] = pixels.across(p.x + n.x * float(s), p.y + n.y * float(s), n);
+                inside = g[s + 2] >= 0;
+            }
+            if (!inside)
+                continue;
+            // The edge's peak within a pixel and a half of the side.
+            int top = 0;
+            for (int s = -1; s <= 1; ++s)
+                top = g[s + 2] > g[top + 2] ? s : top;
+            const float peak = g[top + 2];
+            if (peak <= 0)
+                continue;
+            for (int s = top + 1; s <= kLook + 1; ++s) {
+                if (g[s + 2] < 0.25f * peak) {
+                    const float before = g[s + 1], after = g[s + 2];
+                    ends.push_back(float(s - 1) + (before - 0.25f * peak) / std::max(1e-3f, before - after));
+                    peaks.push_back(peak);
+                    break;
+                }
+            }
+        }
+        if (int(ends.size()) < steps / 3)
+            continue;
+        // Only steps whose edge is about as strong as the side's: text or grain does not count.
+        std::vector<float> sorted = peaks;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+        const float typical = sorted[sorted.size() / 2];
+        std::vector<float> kept;
+        for (size_t k = 0; k < ends.size(); ++k)
+            if (peaks[k] >= 0.5f * typical)
+                kept.push_back(ends[k]);
+        if (int(kept.size()) < steps / 3)
+            continue;
+        const auto middle = kept.begin() + long(kept.size() / 2);
+        std::nth_element(kept.begin(), middle, kept.end());
+        shift[size_t(i)] = std::clamp(*middle, 0.f, limit);
+    }
+    // Each corner moves so that both of its sides move by their shifts.
+    std::array<cv::Point2f, 4> out = q;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f n1 = normals[size_t((i + 3) % 4)], n2 = normals[size_t(i)];
+        const float s1 = shift[size_t((i + 3) % 4)], s2 = shift[size_t(i)];
+        const float det = n1.x * n2.y - n1.y * n2.x;
+        if (std::abs(det) < 1e-3f)
+            continue;
+        out[size_t(i)] += cv::Point2f((s1 * n2.y - s2 * n1.y) / det, (n1.x * s2 - n2.x * s1) / det);
+    }
+    return out;
+}
+
 // Three-channel BGR copy of a colour view (empty for grey).
 cv::Mat toBgr(const ImageView& view)
 {
@@ -965,6 +1041,7 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
             const float near = float(2 * std::max(sx, sy) + 2);
             full = refineCorners(pixels, full, near, 0.35f);
             full = refineCorners(pixels, full, near, 0.15f);
+            full = sidesPastTheirBlur(pixels, full, near);
         }
         for (auto& p : full) {
             p.x = std::clamp(p.x, 0.f, float(src.cols - 1));
