@@ -158,13 +158,19 @@ int main(int argc, char** argv)
     std::sort(warm.begin(), warm.end());
     std::printf("warm rescan: median %lld ms (min %lld, max %lld)\n", warm[2], warm.front(), warm.back());
 
-    // Applying on the GUI thread, and what the list holds afterwards.
+    // Making the entries (beside the scan), applying them on the GUI thread, and what the list
+    // holds afterwards.
     ImageListViewModel list;
     const qint64 before = residentKiB();
-    std::vector<qint64> apply;
-    for (int i = 0; i < 5; ++i)
-        apply.push_back(timed([&] { list.replaceFromFileEntries(entries); }));
+    std::vector<qint64> make, apply;
+    for (int i = 0; i < 5; ++i) {
+        QList<ImageListItem> items;
+        make.push_back(timed([&] { items = ImageListViewModel::itemsFromFileEntries(entries); }));
+        apply.push_back(timed([&] { list.replaceItems(std::move(items)); }));
+    }
+    std::sort(make.begin(), make.end());
     std::sort(apply.begin(), apply.end());
+    std::printf("entries made beside the scan: median %lld ms (max %lld)\n", make[2], make.back());
     const qint64 after = residentKiB();
     const qint64 readMs = timed([&] { list.recentMaterials(6); });
     qint64 thumbnailBytes = 0;
@@ -173,7 +179,7 @@ int main(int argc, char** argv)
             thumbnailBytes += list.imageAt(i).thumbnail.sizeInBytes();
     });
     const qint64 afterReads = residentKiB();
-    std::printf("apply %lld entries: median %lld ms (max %lld); resident memory %+lld KiB after applying; "
+    std::printf("apply %lld entries on the GUI thread: median %lld ms (max %lld); resident memory %+lld KiB after applying; "
                 "recentMaterials(6) with thumbnails %lld ms; every entry read once: %lld ms, %lld KiB of thumbnails "
                 "handed out, resident memory afterwards %+lld KiB\n",
                 qlonglong(list.count()), apply[2], apply.back(), after - before, readMs, readAllMs,

@@ -26,7 +26,7 @@ const QString kModuleConfigName = QStringLiteral("Whiteboard");
 const QString kSavePathKey = QStringLiteral("save_path");
 const QString kRecordingSavePathKey = QStringLiteral("recording_save_path");
 
-using ScanResult = QList<ImageListViewModel::FileEntry>;
+using ScanResult = QList<ImageListItem>;
 
 } // namespace
 
@@ -247,7 +247,9 @@ void ModuleManager::loadMaterials()
     QThreadPool* pool = m_scanPool;
     const std::shared_ptr<std::atomic_bool> cancel = m_scanCancel;
     watcher->setFuture(QtConcurrent::run(pool, [folders, pool, cancel] {
-        return ImageListViewModel::scanDirectoryEntries(folders, pool, cancel.get());
+        // The list's entries are made here too: each is a file's status read anew.
+        return ImageListViewModel::itemsFromFileEntries(
+            ImageListViewModel::scanDirectoryEntries(folders, pool, cancel.get()));
     }));
 }
 
@@ -262,7 +264,7 @@ void ModuleManager::onMaterialScanFinished(QFutureWatcherBase* watcher, quint64 
         return;
     }
     const auto* scan = static_cast<QFutureWatcher<ScanResult>*>(watcher);
-    m_imageListViewModel->replaceFromFileEntries(scan->result());
+    m_imageListViewModel->replaceItems(scan->result());
 }
 
 void ModuleManager::schedulePendingMaterialLoad()

@@ -67,6 +67,11 @@ public:
 
     // Replaces all entries by a scan result (files that still exist), newest current.
     void replaceFromFileEntries(const QList<FileEntry>& entries);
+    // The entries of a scan result whose files still exist, as the list holds them. Any thread:
+    // it stats every file, so a long list is made beside the scan, not on the GUI thread.
+    static QList<ImageListItem> itemsFromFileEntries(const QList<FileEntry>& entries);
+    // Replaces all entries by items made by itemsFromFileEntries, newest current.
+    void replaceItems(QList<ImageListItem> items);
     // The folder scan: material files of the folders, oldest first. Any thread.
     static QList<FileEntry> scanDirectoryEntries(const QStringList& folders);
     static QList<FileEntry> scanDirectoryEntries(const QString& folder);

@@ -151,17 +151,26 @@ QList<ImageListViewModel::FileEntry> ImageListViewModel::scanDirectoryEntries(co
 
 void ImageListViewModel::replaceFromFileEntries(const QList<FileEntry>& entries)
 {
-    m_items.clear();
-    m_selectedIndices.clear();
-    m_currentIndex = -1;
-    m_items.reserve(entries.size());
+    replaceItems(itemsFromFileEntries(entries));
+}
+
+QList<ImageListItem> ImageListViewModel::itemsFromFileEntries(const QList<FileEntry>& entries)
+{
+    QList<ImageListItem> items;
+    items.reserve(entries.size());
     for (const FileEntry& entry : entries) {
         const QFileInfo info(entry.filePath);
         if (info.exists())
-            m_items.append(fileEntryItem(entry, info, false));
+            items.append(fileEntryItem(entry, info, false));
     }
-    if (!m_items.isEmpty())
-        m_currentIndex = int(m_items.size()) - 1;
+    return items;
+}
+
+void ImageListViewModel::replaceItems(QList<ImageListItem> items)
+{
+    m_items = std::move(items);
+    m_selectedIndices.clear();
+    m_currentIndex = m_items.isEmpty() ? -1 : int(m_items.size()) - 1;
     ++m_revision;
     emit imagesReloaded();
     emit countChanged();
