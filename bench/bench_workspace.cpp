@@ -1,5 +1,6 @@
 // The workspace's speed on its own X server with the virtual camera:
-//  1. start: exec of the real program to the first live frame on screen (screen grabbed every 10 ms);
+//  1. start: exec of the real program to the first live frame on screen (screen grabbed every 10 ms;
+//     RZ_BENCH_ONLY_START ends the program after it);
 //  2. frame to screen at 1080p30: frames injected into a virtual camera, timed to the preview's
 //     frameSwapped that shows them, and how many per second are shown;
 //  3. one chrome refresh of the workspace;
@@ -35,6 +36,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,14 +50,19 @@ double percentile(std::vector<double> values, double p)
     return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
 }
 
-// Starts Xvfb on a free display and returns its name; the process lives until exit.
+// Starts Xvfb on a free display and returns its name; the server ends with this program (it
+// would otherwise outlive it, holding the program's output open).
 QString startXServer()
 {
     int fds[2];
     if (::pipe(fds) != 0)
         return QString();
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(0);
         ::close(fds[0]);
         const QByteArray fd = QByteArray::number(fds[1]);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
@@ -86,12 +93,32 @@ void waitFor(const std::function<bool()>& done, int limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// 1. exec to the first live frame: a left-centre patch of the screen leaves both the bare root
-// and the window's empty workspace.
+// The mean difference of two grey images of one size, in grey levels.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* pa = a.constScanLine(y);
+        const uchar* pb = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(int(pa[x]) - int(pb[x]));
+    }
+    return sum / std::max(1, a.width() * a.height());
+}
+
+// 1. exec to the first live frame: a patch of the screen over the middle of the virtual camera's
+// sheet is watched for 10 s; the live frame is on screen from the first look that matches the
+// last one (the sheet does not move; the bare root, an empty workspace or a half-drawn window
+// differ from it by far more).
 void benchStartToFirstFrame(const rztest::TestEnv& env)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    const auto patch = [screen] { return screen->grabWindow(0, 360, 520, 48, 48).toImage(); };
+    const auto patch = [screen] {
+        return screen->grabWindow(0, 480, 420, 320, 240)
+            .toImage()
+            .convertToFormat(QImage::Format_Grayscale8)
+            .scaled(80, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
     std::vector<double> samples;
     for (int run = 0; run < 3; ++run) {
         QProcess app;
@@ -101,23 +128,20 @@ void benchStartToFirstFrame(const rztest::TestEnv& env)
         app.setEnvironment(environment);
         app.setStandardErrorFile(QProcess::nullDevice());
         app.setStandardOutputFile(QProcess::nullDevice());
-        const QImage root = patch();
-        QImage background;
+        std::vector<std::pair<double, QImage>> looks;
         QElapsedTimer clock;
         clock.start();
         app.start(QStringLiteral(RZ_APP_EXECUTABLE_PATH), {});
-        double shownAt = -1;
-        while (clock.elapsed() < 30000 && shownAt < 0) {
+        while (clock.elapsed() < 10000) {
             QThread::msleep(10);
-            const QImage now = patch();
-            if (now == root)
-                continue;
-            if (background.isNull()) {
-                background = now;
-                continue;
+            looks.emplace_back(double(clock.nsecsElapsed()) / 1e6, patch());
+        }
+        double shownAt = -1;
+        for (const auto& [at, look] : looks) {
+            if (meanDifference(look, looks.back().second) < 4.0) {
+                shownAt = at;
+                break;
             }
-            if (now != background)
-                shownAt = double(clock.nsecsElapsed()) / 1e6;
         }
         samples.push_back(shownAt);
         ::kill(pid_t(app.processId()), SIGTERM);
@@ -321,6 +345,8 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     if (qEnvironmentVariableIsEmpty("RZ_BENCH_SKIP_START"))
         benchStartToFirstFrame(env);
+    if (qEnvironmentVariableIsSet("RZ_BENCH_ONLY_START"))
+        return 0;
 
     app.initialize();
     MainWindow* window = app.mainWindow();
