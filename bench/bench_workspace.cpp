@@ -278,6 +278,13 @@ void benchMaterialsFill()
     probe.stop();
     std::printf("materials list to %d items in %lld ms; longest GUI stall %lld ms   (target <= 50)\n", list->count(),
                 total.elapsed(), longest);
+    // What the GUI thread does with a finished scan: the list replaced, and every view's answer.
+    QList<ImageListItem> items = ImageListViewModel::itemsFromFileEntries(list->fileList());
+    QElapsedTimer apply;
+    apply.start();
+    list->replaceItems(std::move(items));
+    std::printf("  of which applying a finished scan of %d, with the views' answers: %lld ms\n", list->count(),
+                apply.elapsed());
 }
 
 void benchRss()
