@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPalette>
 #include <QStyleHints>
 #include <QSvgRenderer>
@@ -337,12 +338,24 @@ QPixmap ThemeManager::svgPixmap(const QString& path, const QColor& color, const 
 {
     if (size.width() < 1 || size.height() < 1)
         return {};
+    const qreal ratio = settleRatio(devicePixelRatio);
+    // Pictures of the built-in icons never change: each tint, size and ratio is drawn once (the
+    // workspace re-applies its icons whenever its state changes).
+    const bool builtIn = path.startsWith(QLatin1Char(':'));
+    const QString key = QStringLiteral("rz-svg|%1|%2|%3|%4x%5|%6")
+                            .arg(path, color.name(QColor::HexArgb),
+                                 bgColor.isValid() ? bgColor.name(QColor::HexArgb) : QStringLiteral("none"))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio);
+    QPixmap cached;
+    if (builtIn && QPixmapCache::find(key, &cached))
+        return cached;
     QByteArray svg = readTintedSvg(path, color);
     if (svg.isNull())
         return {};
     svg.replace("bgColor", bgColor.isValid() ? bgColor.name().toLatin1() : QByteArray("transparent"));
 
-    const qreal ratio = settleRatio(devicePixelRatio);
     const QSize pixels(pixelExtent(size.width(), ratio), pixelExtent(size.height(), ratio));
 
     QSvgRenderer renderer(svg);
@@ -356,6 +369,8 @@ QPixmap ThemeManager::svgPixmap(const QString& path, const QColor& color, const 
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
     pixmap.setDevicePixelRatio(ratio);
+    if (builtIn)
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

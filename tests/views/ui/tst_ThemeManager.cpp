@@ -436,6 +436,34 @@ private slots:
         QCOMPARE(ThemeManager::svgIcon(path, Qt::red, QSize(10, 10), QColor(), 1.0).availableSizes().size(), 1);
     }
 
+    // Built-in icons are kept once drawn: every tint, background, size and ratio still gets its
+    // own picture, the same as one drawn afresh from a copy of the file.
+    void builtInIconsKeepEachTintAndSize()
+    {
+        const QString builtIn = QStringLiteral(":/icons/guide.svg"); // drawn in the tint
+        QFile resource(builtIn);
+        QVERIFY(resource.open(QIODevice::ReadOnly));
+        const QString copy = writeSvg(QStringLiteral("copy.svg"), resource.readAll());
+        struct Case
+        {
+            QColor color, background;
+            QSize size;
+            qreal ratio;
+        };
+        const Case cases[] = {
+            {Qt::red, QColor(), QSize(20, 20), 1.0},        {Qt::blue, QColor(), QSize(20, 20), 1.0},
+            {Qt::red, QColor(Qt::green), QSize(20, 20), 1.0}, {Qt::red, QColor(), QSize(24, 24), 1.0},
+            {Qt::red, QColor(), QSize(20, 20), 2.0},        {Qt::red, QColor(), QSize(20, 20), 1.0},
+        };
+        for (const Case& c : cases) {
+            const QPixmap kept = ThemeManager::svgPixmap(builtIn, c.color, c.size, c.background, c.ratio);
+            const QPixmap fresh = ThemeManager::svgPixmap(copy, c.color, c.size, c.background, c.ratio);
+            QVERIFY(!kept.isNull());
+            QCOMPARE(kept.devicePixelRatio(), fresh.devicePixelRatio());
+            QCOMPARE(kept.toImage(), fresh.toImage());
+        }
+    }
+
     void svgFailures()
     {
         const QString broken = writeSvg(QStringLiteral("broken.svg"), "<svg nonsense");
