@@ -361,11 +361,12 @@ int main(int argc, char** argv)
     if (UpdateLocation::locateInstallation(bundle + QLatin1String(UpdateSettings::executableSuffix))) {
         updatetest::setServiceAddress(address);
         for (const char* route : {"delta", "full"}) {
+            const bool full = std::strcmp(route, "full") == 0;
             CheckResult routed = check;
-            if (std::strcmp(route, "full") == 0)
+            if (full)
                 routed.deltaFrom.clear();
-            measure(std::strcmp(route, "full") == 0 ? "preparation, full route" : "preparation, delta route (1% changed)",
-                    route[0] == 'f' ? check.full.size : check.tar.size, [&] {
+            measure(full ? "preparation, full route" : "preparation, delta route (1% changed)",
+                    full ? check.full.size : check.tar.size, [&] {
                         const PreparedUpdate prepared = UpdatePreparation::prepareUpdate(routed, {}, nullptr);
                         QFile transport(prepared.stage ? prepared.stage->path() + "/transport" : QString());
                         return prepared.error == 0 && transport.open(QIODevice::ReadOnly)

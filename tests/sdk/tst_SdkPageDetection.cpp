@@ -59,6 +59,23 @@ void addNoise(QImage& img, QRandomGenerator& rng, int amplitude)
     }
 }
 
+// A white sheet of the given outline on a dark desk (1280 x 960), with lines of "text" from x
+// = `textLeft` down the rows `textTop` to `textBottom`.
+QImage sheetOnDarkDesk(const QPainterPath& sheet, int textLeft, int textWidth, int textTop, int textBottom)
+{
+    QImage img(QSize(1280, 960), QImage::Format_RGB32);
+    img.fill(QColor(74, 56, 42));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 236, 230));
+    p.drawPath(sheet);
+    p.setBrush(QColor(60, 60, 60));
+    for (int y = textTop; y < textBottom; y += 34)
+        p.drawRect(QRectF(textLeft, y, textWidth + (y * 37) % 120, 9));
+    return img;
+}
+
 // Frames without a sheet: the desks pages lie on, and things that are not pages.
 QImage emptyFrame(const QString& kind, const QSize& size)
 {
@@ -315,10 +332,6 @@ void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners()
     QFETCH(double, left);
     QFETCH(double, right);
     const QPolygonF corners({QPointF(500, 110), QPointF(860, 120), QPointF(850, 860), QPointF(490, 850)});
-    QImage img(QSize(1280, 960), QImage::Format_RGB32);
-    img.fill(QColor(74, 56, 42));
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const auto bowed = [](const QPointF& a, const QPointF& b, double by, bool leftSide) {
         // A quadratic curve's middle lies half way to its control point.
         const QPointF mid = (a + b) / 2;
@@ -329,13 +342,7 @@ void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners()
     sheet.quadTo(bowed(corners[1], corners[2], right, false), corners[2]);
     sheet.lineTo(corners[3]);
     sheet.quadTo(bowed(corners[3], corners[0], left, true), corners[0]);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(236, 236, 230));
-    p.drawPath(sheet);
-    p.setBrush(QColor(60, 60, 60));
-    for (int y = 180; y < 800; y += 34)
-        p.drawRect(QRectF(560, y, 160 + (y * 37) % 120, 9));
-    p.end();
+    QImage img = sheetOnDarkDesk(sheet, 560, 160, 180, 800);
     QRandomGenerator rng(23);
     addNoise(img, rng, 5);
 
@@ -361,18 +368,10 @@ void TestSdkPageDetection::scanOfASoftEdgedSheetHoldsNoDesk()
     // scan with a dark line along its border; they belong on its paper side.
     QFETCH(double, shrink);
     const QPolygonF corners({QPointF(420, 130), QPointF(880, 150), QPointF(860, 840), QPointF(400, 820)});
-    const QColor desk(74, 56, 42), paper(236, 236, 230);
-    QImage img(QSize(1280, 960), QImage::Format_RGB32);
-    img.fill(desk);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(paper);
-    p.drawPolygon(corners);
-    p.setBrush(QColor(60, 60, 60));
-    for (int y = 220; y < 760; y += 34)
-        p.drawRect(QRectF(480, y, 200 + (y * 37) % 120, 9));
-    p.end();
+    QPainterPath sheet;
+    sheet.addPolygon(corners);
+    sheet.closeSubpath();
+    QImage img = sheetOnDarkDesk(sheet, 480, 200, 220, 760);
     if (shrink < 1) {
         const QImage small = img.scaled(img.size() * shrink, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         img = small.scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);

@@ -747,14 +747,13 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
     constexpr int kLook = 8; // how far inwards an edge's blur is followed, in pixels
     if (shortestSide(q) < 8 * kLook)
         return q;
-    std::array<float, 4> shift{0, 0, 0, 0};
-    std::array<cv::Point2f, 4> normals;
+    std::array<Line, 4> sides;
     for (int i = 0; i < 4; ++i) {
         const cv::Point2f a = q[i], b = q[(i + 1) % 4];
         const cv::Point2f ab = b - a;
         const float len = std::hypot(ab.x, ab.y);
         const cv::Point2f n(-ab.y / len, ab.x / len);
-        normals[size_t(i)] = n;
+        sides[size_t(i)] = Line{a, ab / len};
         const int steps = std::clamp(int(0.8f * len / 2), 8, 200);
         std::vector<float> peaks, ends;
         for (int k = 0; k < steps; ++k) {
@@ -797,18 +796,12 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
             continue;
         const auto middle = kept.begin() + long(kept.size() / 2);
         std::nth_element(kept.begin(), middle, kept.end());
-        shift[size_t(i)] = std::clamp(*middle, 0.f, limit);
+        sides[size_t(i)].p += n * std::clamp(*middle, 0.f, limit);
     }
-    // Each corner moves so that both of its sides move by their shifts.
+    // The corners where the moved sides meet.
     std::array<cv::Point2f, 4> out = q;
-    for (int i = 0; i < 4; ++i) {
-        const cv::Point2f n1 = normals[size_t((i + 3) % 4)], n2 = normals[size_t(i)];
-        const float s1 = shift[size_t((i + 3) % 4)], s2 = shift[size_t(i)];
-        const float det = n1.x * n2.y - n1.y * n2.x;
-        if (std::abs(det) < 1e-3f)
-            continue;
-        out[size_t(i)] += cv::Point2f((s1 * n2.y - s2 * n1.y) / det, (n1.x * s2 - n2.x * s1) / det);
-    }
+    for (int i = 0; i < 4; ++i)
+        intersect(sides[size_t((i + 3) % 4)], sides[size_t(i)], out[size_t(i)]);
     return out;
 }
 

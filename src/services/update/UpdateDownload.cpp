@@ -107,10 +107,10 @@ bool download(const QString& address, qint64 limit, QIODevice* device, bool* sto
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     const QString fileName = QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+    const bool answered = ok && status == 200 && error == QNetworkReply::NoError;
     // A connection closed before the announced length is not always reported as an error.
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool cutShort = ok && status == 200 && error == QNetworkReply::NoError && announced.isValid()
-        && received < announced.toLongLong();
+    const bool cutShort = answered && announced.isValid() && received < announced.toLongLong();
     if (timedOut)
         qWarning() << "Local update download timed out" << fileName;
     else if (error != QNetworkReply::NoError && ok && !(status >= 400 && isStatusError(error)))
@@ -118,7 +118,7 @@ bool download(const QString& address, qint64 limit, QIODevice* device, bool* sto
     else if (cutShort)
         qInfo() << "Local update download interrupted" << fileName << "after" << received << "of"
                 << announced.toLongLong() << "bytes";
-    return ok && status == 200 && error == QNetworkReply::NoError && !cutShort;
+    return answered && !cutShort;
 }
 
 } // namespace UpdateDownload

@@ -112,19 +112,19 @@ bool menuIsShowable(const qxsdk_property_info& info)
     return count >= 1 && count <= kMaxMenuItems;
 }
 
-// Whether a descriptor option names a value the device offers.
-bool hasOfferedOption(const qxsdk_property_info& info)
+// The descriptor's options whose values the device offers, in the descriptor's order.
+QList<CameraPropertyDescriptor::Option> offeredOptions(const qxsdk_property_info& info)
 {
-    const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id);
-    if (!descriptor)
-        return false;
-    for (const CameraPropertyDescriptor::Option& option : descriptor->options) {
-        if (option.value < 0 || !option.text)
-            break;
-        if (offersChoice(info, option.value))
-            return true;
+    QList<CameraPropertyDescriptor::Option> offered;
+    if (const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id)) {
+        for (const CameraPropertyDescriptor::Option& option : descriptor->options) {
+            if (option.value < 0 || !option.text)
+                break;
+            if (offersChoice(info, option.value))
+                offered.append(option);
+        }
     }
-    return false;
+    return offered;
 }
 
 // The integer a slider shows for a device value, clamped into [lo, hi] while still a double.
@@ -281,7 +281,7 @@ void CameraPropertiesDialog::setupUI()
         if (info.id == kBatteryId || seen.contains(info.id))
             continue;
         seen.insert(info.id);
-        if (info.type == QXSDK_PROPERTY_TYPE_MENU && !hasOfferedOption(info)
+        if (info.type == QXSDK_PROPERTY_TYPE_MENU && offeredOptions(info).isEmpty()
             && !menuIsShowable(info))
             continue;
         const bool rangeType = info.type != QXSDK_PROPERTY_TYPE_SWITCH
@@ -334,14 +334,8 @@ void CameraPropertiesDialog::setupUI()
 void CameraPropertiesDialog::fillCombo(QComboBox* combo, const qxsdk_property_info& info) const
 {
     // Only choices the device offers: a value it does not list would be refused or moved.
-    if (const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id)) {
-        for (const CameraPropertyDescriptor::Option& option : descriptor->options) {
-            if (option.value < 0 || !option.text)
-                break;
-            if (offersChoice(info, option.value))
-                combo->addItem(tr(option.text), option.value);
-        }
-    }
+    for (const CameraPropertyDescriptor::Option& option : offeredOptions(info))
+        combo->addItem(tr(option.text), option.value);
     if (combo->count() > 0)
         return;
     if (info.type == QXSDK_PROPERTY_TYPE_SWITCH) {

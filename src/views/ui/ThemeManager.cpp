@@ -342,12 +342,13 @@ QPixmap ThemeManager::svgPixmap(const QString& path, const QColor& color, const 
     // Pictures of the built-in icons never change: each tint, size and ratio is drawn once (the
     // workspace re-applies its icons whenever its state changes).
     const bool builtIn = path.startsWith(QLatin1Char(':'));
-    const QString key = QStringLiteral("rz-svg|%1|%2|%3|%4x%5|%6")
-                            .arg(path, color.name(QColor::HexArgb),
-                                 bgColor.isValid() ? bgColor.name(QColor::HexArgb) : QStringLiteral("none"))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(ratio);
+    const QString key = builtIn ? QStringLiteral("rz-svg|%1|%2|%3|%4x%5|%6")
+                                      .arg(path, color.name(QColor::HexArgb),
+                                           bgColor.isValid() ? bgColor.name(QColor::HexArgb) : QStringLiteral("none"))
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(ratio)
+                                : QString();
     QPixmap cached;
     if (builtIn && QPixmapCache::find(key, &cached))
         return cached;
