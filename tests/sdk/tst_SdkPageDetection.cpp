@@ -213,7 +213,9 @@ private slots:
 void TestSdkPageDetection::findsReceiptsInPhotographs_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("white receipt on dark wood") << "receipt-dark-wood";
+    // White on white marble: the sheet's outline is a faint line, lit unevenly, with veins
+    // running up to its sides.
+    QTest::newRow("white receipt on white marble") << "receipt-white-marble";
     QTest::newRow("white receipt on pebbles") << "receipt-pebbles";
     QTest::newRow("blue receipt on pale tiles") << "receipt-pale-tiles";
 }

@@ -275,40 +275,67 @@ struct Cues
     EdgeField edges;
 };
 
-// Fraction of the samples along the four sides that lie within two pixels of a strong edge
-// running along the side (text and grain near a side cross it at other angles). Samples on the
-// picture's own border count half: a sheet cut by the frame has no edge there.
-double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
+// Share of the points along a..b that lie within two pixels of a strong edge running along it
+// (text and grain near a side cross it at other angles). Points on the picture's own border count
+// half (a sheet cut by the frame has no edge there), or not at all when `outsideCounts` is false.
+double supportAlong(const EdgeField& edges, const cv::Point2f& a, const cv::Point2f& b, bool outsideCounts = true)
 {
     const int cols = edges.lx.cols, rows = edges.lx.rows;
+    const cv::Point2f ab = b - a;
+    const float len = std::hypot(ab.x, ab.y);
+    if (len < 1)
+        return 0;
+    const cv::Point2f n(-ab.y / len, ab.x / len);
+    constexpr int steps = 32;
     double hits = 0;
     int total = 0;
-    for (int i = 0; i < 4; ++i) {
-        const cv::Point2f a = q[i];
-        const cv::Point2f b = q[(i + 1) % 4];
-        const cv::Point2f ab = b - a;
-        const float len = std::hypot(ab.x, ab.y);
-        if (len < 1)
-            return 0;
-        const cv::Point2f n(-ab.y / len, ab.x / len);
-        constexpr int steps = 32;
-        for (int s = 1; s < steps; ++s) {
-            const float t = float(s) / steps;
-            const int x = cvRound(a.x + ab.x * t);
-            const int y = cvRound(a.y + ab.y * t);
-            ++total;
-            if (x <= 1 || y <= 1 || x >= cols - 2 || y >= rows - 2) {
+    for (int s = 1; s < steps; ++s) {
+        const float t = float(s) / steps;
+        const int x = cvRound(a.x + ab.x * t);
+        const int y = cvRound(a.y + ab.y * t);
+        if (x <= 1 || y <= 1 || x >= cols - 2 || y >= rows - 2) {
+            if (outsideCounts) {
                 hits += 0.5;
-                continue;
+                ++total;
             }
-            bool hit = false;
-            for (int dy = -2; dy <= 2 && !hit; ++dy)
-                for (int dx = -2; dx <= 2 && !hit; ++dx)
-                    hit = edges.edgeAlong(x + dx, y + dy, n, 40.f);
-            hits += hit ? 1 : 0;
+            continue;
         }
+        ++total;
+        bool hit = false;
+        for (int dy = -2; dy <= 2 && !hit; ++dy)
+            for (int dx = -2; dx <= 2 && !hit; ++dx)
+                hit = edges.edgeAlong(x + dx, y + dy, n, 40.f);
+        hits += hit ? 1 : 0;
     }
     return total ? hits / total : 0.0;
+}
+
+// Share of the points along the four sides that lie near an edge running along the side.
+double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
+{
+    double sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f& a = q[size_t(i)];
+        const cv::Point2f& b = q[size_t((i + 1) % 4)];
+        if (cv::norm(b - a) < 1)
+            return 0;
+        sum += supportAlong(edges, a, b);
+    }
+    return sum / 4;
+}
+
+// How far the sides' edges run on past the corners (0-1): a sheet's edges end at its corners,
+// a grid's lines (tiles, a plaid, a window) run on.
+double edgesRunOn(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
+{
+    double sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f& a = q[size_t(i)];
+        const cv::Point2f& b = q[size_t((i + 1) % 4)];
+        const cv::Point2f beyond = 0.15f * (b - a);
+        sum += supportAlong(edges, b, b + beyond, false) + supportAlong(edges, a, a - beyond, false);
+    }
+    return sum / 8;
 }
 
 struct Contrast
@@ -805,6 +832,156 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
     return out;
 }
 
+// Median grey level inside `outer` and, when given, outside `inner`.
+int medianBetween(const cv::Mat& gray, const std::array<cv::Point2f, 4>* inner, const std::array<cv::Point2f, 4>& outer)
+{
+    const auto toPoints = [](const std::array<cv::Point2f, 4>& q, const cv::Point& origin) {
+        std::array<cv::Point, 4> pts;
+        for (size_t i = 0; i < 4; ++i)
+            pts[i] = cv::Point(cvRound(q[i].x), cvRound(q[i].y)) - origin;
+        return pts;
+    };
+    const auto all = toPoints(outer, {});
+    const cv::Rect box = cv::boundingRect(std::vector<cv::Point>(all.begin(), all.end())) & cv::Rect(0, 0, gray.cols, gray.rows);
+    if (box.empty())
+        return 0;
+    cv::Mat mask = cv::Mat::zeros(box.size(), CV_8U);
+    cv::fillConvexPoly(mask, toPoints(outer, box.tl()).data(), 4, cv::Scalar(255));
+    if (inner)
+        cv::fillConvexPoly(mask, toPoints(*inner, box.tl()).data(), 4, cv::Scalar(0));
+    int counts[256] = {};
+    int total = 0;
+    for (int y = 0; y < box.height; ++y) {
+        const uchar* g = gray.ptr<uchar>(box.y + y) + box.x;
+        const uchar* m = mask.ptr<uchar>(y);
+        for (int x = 0; x < box.width; ++x)
+            if (m[x]) {
+                ++counts[g[x]];
+                ++total;
+            }
+    }
+    for (int v = 0, seen = 0; v < 256; ++v)
+        if ((seen += counts[v]) * 2 >= total)
+            return v;
+    return 255;
+}
+
+// The quad with each side moved outwards by `by` pixels.
+std::array<cv::Point2f, 4> grownQuad(const std::array<cv::Point2f, 4>& q, float by)
+{
+    const cv::Point2f centre = 0.25f * (q[0] + q[1] + q[2] + q[3]);
+    std::array<Line, 4> sides;
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f a = q[i], b = q[(i + 1) % 4];
+        cv::Point2f d = b - a;
+        d *= 1.f / std::max(1e-6f, float(cv::norm(d)));
+        cv::Point2f n(d.y, -d.x);
+        if (n.dot(0.5f * (a + b) - centre) < 0)
+            n = -n;
+        sides[size_t(i)] = Line{a + by * n, d};
+    }
+    std::array<cv::Point2f, 4> out = q;
+    for (int i = 0; i < 4; ++i)
+        if (!intersect(sides[size_t((i + 3) % 4)], sides[size_t(i)], out[size_t(i)]))
+            return q;
+    return out;
+}
+
+// Areas that faint edges enclose: a white sheet on a white desk may differ from it by no more
+// than a thin line along its outline. Everything that the picture's border reaches without
+// crossing an edge is desk. Veins, grain or text lines joined to a sheet are narrower than the
+// sheet, so each area is cut down to its core, the part lying deeper inside than half the
+// area's greatest depth. A convex sheet's core has the sheet's shape with each side moved in by that depth: the
+// core's quad, its sides moved out again and fitted to the edges, is the candidate. The areas
+// are measured at half the work size, which is plenty for depths of tens of pixels.
+void collectEnclosed(const cv::Mat& blurred, int low, int high, const Cues& cues, const CandidateLimits& limits,
+                     std::vector<Candidate>& out)
+{
+    cv::Mat edges;
+    cv::Canny(blurred, edges, low, high);
+    // Close the gaps of a faint outline.
+    cv::dilate(edges, edges, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)));
+    cv::Mat padded;
+    cv::copyMakeBorder(edges, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::floodFill(padded, cv::Point(0, 0), cv::Scalar(128));
+    cv::Mat inside;
+    cv::resize(padded(cv::Rect(1, 1, blurred.cols, blurred.rows)) != 128, inside,
+               cv::Size((blurred.cols + 1) / 2, (blurred.rows + 1) / 2), 0, 0, cv::INTER_AREA);
+    inside = inside > 127;
+    cv::rectangle(inside, cv::Rect(0, 0, inside.cols, inside.rows), cv::Scalar(0)); // the picture's border is desk
+
+    cv::Mat labels, stats, centroids, depth;
+    const int count = cv::connectedComponentsWithStats(inside, labels, stats, centroids, 8, CV_32S);
+    cv::distanceTransform(inside, depth, cv::DIST_L2, cv::DIST_MASK_5);
+    std::vector<float> deepest(size_t(count), 0.f);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* l = labels.ptr<int>(y);
+        const float* d = depth.ptr<float>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            deepest[size_t(l[x])] = std::max(deepest[size_t(l[x])], d[x]);
+    }
+    // The widest few areas that could hold a sheet of the smallest size, no narrower than 1:4.
+    const double minArea = limits.minArea / 4;
+    std::vector<int> areas;
+    for (int k = 1; k < count; ++k)
+        if (stats.at<int>(k, cv::CC_STAT_AREA) >= minArea && deepest[size_t(k)] >= 0.25 * std::sqrt(minArea))
+            areas.push_back(k);
+    std::sort(areas.begin(), areas.end(), [&](int a, int b) { return deepest[size_t(a)] > deepest[size_t(b)]; });
+    areas.resize(std::min<size_t>(areas.size(), 4));
+    const float right = float(blurred.cols - 1), bottom = float(blurred.rows - 1);
+    const std::array<cv::Point2f, 4> picture{cv::Point2f(0, 0), cv::Point2f(right, 0), cv::Point2f(right, bottom),
+                                             cv::Point2f(0, bottom)};
+    for (const int k : areas) {
+        const cv::Rect box(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
+                           stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
+        const float depthLimit = 0.5f * deepest[size_t(k)];
+        const cv::Mat core = (labels(box) == k) & (depth(box) > depthLimit);
+        std::vector<std::vector<cv::Point>> contours = outlines(core, cv::RETR_EXTERNAL);
+        if (contours.empty())
+            continue;
+        const auto& contour = *std::max_element(contours.begin(), contours.end(), [](const auto& a, const auto& b) {
+            return std::abs(cv::contourArea(a)) < std::abs(cv::contourArea(b));
+        });
+        Poly pts;
+        for (const cv::Point& p : contour)
+            pts.emplace_back(2.f * (p.x + box.x) + 0.5f, 2.f * (p.y + box.y) + 0.5f);
+        Poly hull;
+        cv::convexHull(pts, hull, /*clockwise*/ false);
+        if (hull.size() < 4)
+            continue;
+        const double hullArea = polygonArea(hull);
+        // The core's own quad, and the rectangle around it where a notch cut a corner off. Each
+        // is moved out by half, three quarters and all of the core's depth: where something
+        // joined to a side widened the core, the smaller moves put that side nearer the sheet's
+        // edge; the fit to the edges and the scores decide.
+        cv::Point2f boxCorners[4];
+        cv::minAreaRect(hull).points(boxCorners);
+        for (const Poly& shape : {reduceToQuad(hull), Poly(boxCorners, boxCorners + 4)}) {
+            const double shapeArea = polygonArea(shape);
+            if (shapeArea < limits.minFill * hullArea || hullArea < limits.minFill * shapeArea)
+                continue;
+            for (const float grow : {0.5f, 0.75f, 1.f}) {
+                Candidate c;
+                c.q = grownQuad(orderCorners({shape[0], shape[1], shape[2], shape[3]}), 2 * grow * depthLimit);
+                c.q = orderCorners(refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}));
+                if (!anglesPlausible(c.q))
+                    continue;
+                c.area = polygonArea(Poly(c.q.begin(), c.q.end()));
+                if (c.area < limits.minArea || c.area > limits.maxArea)
+                    continue;
+                c.shape = std::min(shapeArea, hullArea) / std::max(shapeArea, hullArea);
+                c.score = quadScore(cues, c.q, limits) * c.shape;
+                if (c.score <= 0 || edgesRunOn(cues.edges, c.q) > 0.5)
+                    continue;
+                // A pale sheet is not darker than the desk it lies on (a keyboard or a folder is).
+                if (medianBetween(cues.gray, nullptr, c.q) < medianBetween(cues.gray, &c.q, picture))
+                    continue;
+                out.push_back(c);
+            }
+        }
+    }
+}
+
 // Three-channel BGR copy of a colour view (empty for grey).
 cv::Mat toBgr(const ImageView& view)
 {
@@ -948,9 +1125,12 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
 
     std::vector<Candidate> candidates;
     // Outlines of edges: sharp sheets on any desk.
+    cv::Mat greyBlurred;
     for (const cv::Mat& m : maps) {
         cv::Mat b, e;
         cv::GaussianBlur(m, b, cv::Size(blurKernel, blurKernel), 0);
+        if (greyBlurred.empty())
+            greyBlurred = b;
         cv::Canny(b, e, options.cannyLow, options.cannyHigh);
         cv::dilate(e, e, kernel3);
         collectCandidates(outlines(e, cv::RETR_LIST), false, cues, limits, candidates);
@@ -961,6 +1141,8 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
     const int closeSize = std::max(5, (std::max(small.cols, small.rows) / 80) | 1);
     for (const cv::Mat& m : maps)
         collectCandidates(outlines(regionMask(m, closeSize), cv::RETR_EXTERNAL), true, cues, limits, candidates);
+    collectEnclosed(greyBlurred, std::max(1, options.cannyLow * 2 / 5), std::max(2, options.cannyHigh / 3), cues, limits,
+                    candidates);
     if (candidates.empty())
         return result;
 
