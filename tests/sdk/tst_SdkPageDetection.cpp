@@ -213,19 +213,27 @@ private slots:
 void TestSdkPageDetection::findsReceiptsInPhotographs_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("exposure"); // the photo's brightness, as a share of the stored one
     // White on white marble: the sheet's outline is a faint line, lit unevenly, with veins
     // running up to its sides.
-    QTest::newRow("white receipt on white marble") << "receipt-white-marble";
-    QTest::newRow("white receipt on pebbles") << "receipt-pebbles";
-    QTest::newRow("blue receipt on pale tiles") << "receipt-pale-tiles";
+    QTest::newRow("white receipt on white marble") << "receipt-white-marble" << 1.0;
+    QTest::newRow("white receipt on white marble, darker") << "receipt-white-marble" << 0.8;
+    QTest::newRow("white receipt on pebbles") << "receipt-pebbles" << 1.0;
+    QTest::newRow("blue receipt on pale tiles") << "receipt-pale-tiles" << 1.0;
 }
 
 void TestSdkPageDetection::findsReceiptsInPhotographs()
 {
     QFETCH(QString, name);
+    QFETCH(double, exposure);
     const QString base = QStringLiteral(RZ_TEST_DATA_DIR "/documents/") + name;
-    const QImage photo = QImage(base + ".jpeg").convertToFormat(QImage::Format_RGB32);
+    QImage photo = QImage(base + ".jpeg").convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!photo.isNull(), qPrintable(base));
+    for (int y = 0; exposure != 1.0 && y < photo.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            row[x] = qRgb(qRound(qRed(row[x]) * exposure), qRound(qGreen(row[x]) * exposure), qRound(qBlue(row[x]) * exposure));
+    }
     QFile file(base + ".json");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject corners = QJsonDocument::fromJson(file.readAll()).object().value("corners").toObject();

@@ -491,10 +491,15 @@ cv::Mat regionMask(const cv::Mat& map, int closeSize)
     return bin;
 }
 
-double overlapRatio(const Candidate& a, const Candidate& b)
+double sharedArea(const Candidate& a, const Candidate& b)
 {
     std::vector<cv::Point2f> pa(a.q.begin(), a.q.end()), pb(b.q.begin(), b.q.end()), inter;
-    const float i = cv::intersectConvexConvex(pa, pb, inter, true);
+    return cv::intersectConvexConvex(pa, pb, inter, true);
+}
+
+double overlapRatio(const Candidate& a, const Candidate& b)
+{
+    const double i = sharedArea(a, b);
     const double u = a.area + b.area - i;
     return u > 0 ? i / u : 0;
 }
@@ -1183,6 +1188,16 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
         c.score *= 0.5 + meanInside(cues.gray, c.q) / 255.0;
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
 
+    // A crease, a fold or the block of text on a sheet can outline a quad that scores about as
+    // well as the sheet itself; of two such, the sheet is the one that holds the other.
+    for (size_t k = 1; k < candidates.size(); ++k) {
+        const Candidate& best = candidates.front();
+        const Candidate& other = candidates[k];
+        if (other.score >= 0.9 * best.score && other.area >= 1.1 * best.area && sharedArea(best, other) >= 0.95 * best.area) {
+            std::rotate(candidates.begin(), candidates.begin() + long(k), candidates.begin() + long(k) + 1);
+            break;
+        }
+    }
     std::vector<Candidate> kept;
     for (const Candidate& c : candidates) {
         bool duplicate = false;
