@@ -521,19 +521,39 @@ void keepDistinct(std::vector<Candidate>& candidates, double maxOverlap, size_t 
     candidates.swap(distinct);
 }
 
+// The bounding box of `outer` on a picture of `size`, and a mask over it of the pixels inside
+// `outer` and, when given, outside `inner`. An empty box when `outer` lies off the picture.
+struct QuadPixels
+{
+    cv::Rect box;
+    cv::Mat mask;
+};
+
+QuadPixels quadPixels(const cv::Size& size, const std::array<cv::Point2f, 4>& outer,
+                      const std::array<cv::Point2f, 4>* inner = nullptr)
+{
+    const auto points = [](const std::array<cv::Point2f, 4>& q, const cv::Point& origin) {
+        std::array<cv::Point, 4> pts;
+        for (size_t i = 0; i < 4; ++i)
+            pts[i] = cv::Point(cvRound(q[i].x), cvRound(q[i].y)) - origin;
+        return pts;
+    };
+    const std::array<cv::Point, 4> all = points(outer, {});
+    QuadPixels out;
+    out.box = cv::boundingRect(std::vector<cv::Point>(all.begin(), all.end())) & cv::Rect(cv::Point(), size);
+    if (out.box.empty())
+        return out;
+    out.mask = cv::Mat::zeros(out.box.size(), CV_8U);
+    cv::fillConvexPoly(out.mask, points(outer, out.box.tl()).data(), 4, cv::Scalar(255));
+    if (inner)
+        cv::fillConvexPoly(out.mask, points(*inner, out.box.tl()).data(), 4, cv::Scalar(0));
+    return out;
+}
+
 double meanInside(const cv::Mat& gray, const std::array<cv::Point2f, 4>& q)
 {
-    cv::Point pts[4];
-    for (int i = 0; i < 4; ++i)
-        pts[i] = cv::Point(cvRound(q[i].x), cvRound(q[i].y));
-    const cv::Rect box = cv::boundingRect(std::vector<cv::Point>(pts, pts + 4)) & cv::Rect(0, 0, gray.cols, gray.rows);
-    if (box.empty())
-        return 0;
-    cv::Mat mask = cv::Mat::zeros(box.size(), CV_8U);
-    for (auto& p : pts)
-        p -= box.tl();
-    cv::fillConvexPoly(mask, pts, 4, cv::Scalar(255));
-    return cv::mean(gray(box), mask)[0];
+    const QuadPixels inside = quadPixels(gray.size(), q);
+    return inside.box.empty() ? 0 : cv::mean(gray(inside.box), inside.mask)[0];
 }
 
 struct Line
@@ -673,6 +693,16 @@ bool intersect(const Line& l1, const Line& l2, cv::Point2f& at)
     const double t = (dx * l2.d.y - dy * l2.d.x) / det;
     at = cv::Point2f(float(l1.p.x + l1.d.x * t), float(l1.p.y + l1.d.y * t));
     return true;
+}
+
+// Corner i where side i-1 meets side i; a corner whose sides run parallel is left as it was.
+// False when any is.
+bool meetSides(const std::array<Line, 4>& sides, std::array<cv::Point2f, 4>& corners)
+{
+    bool all = true;
+    for (size_t i = 0; i < 4; ++i)
+        all = intersect(sides[(i + 3) % 4], sides[i], corners[i]) && all;
+    return all;
 }
 
 // Sub-pixel corners of a quad found on the work image: each side is moved onto the edge found
@@ -832,43 +862,28 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
     }
     // The corners where the moved sides meet.
     std::array<cv::Point2f, 4> out = q;
-    for (int i = 0; i < 4; ++i)
-        intersect(sides[size_t((i + 3) % 4)], sides[size_t(i)], out[size_t(i)]);
+    meetSides(sides, out);
     return out;
 }
 
 // Median grey level inside `outer` and, when given, outside `inner`.
 int medianBetween(const cv::Mat& gray, const std::array<cv::Point2f, 4>* inner, const std::array<cv::Point2f, 4>& outer)
 {
-    const auto toPoints = [](const std::array<cv::Point2f, 4>& q, const cv::Point& origin) {
-        std::array<cv::Point, 4> pts;
-        for (size_t i = 0; i < 4; ++i)
-            pts[i] = cv::Point(cvRound(q[i].x), cvRound(q[i].y)) - origin;
-        return pts;
-    };
-    const auto all = toPoints(outer, {});
-    const cv::Rect box = cv::boundingRect(std::vector<cv::Point>(all.begin(), all.end())) & cv::Rect(0, 0, gray.cols, gray.rows);
-    if (box.empty())
+    const QuadPixels between = quadPixels(gray.size(), outer, inner);
+    if (between.box.empty())
         return 0;
-    cv::Mat mask = cv::Mat::zeros(box.size(), CV_8U);
-    cv::fillConvexPoly(mask, toPoints(outer, box.tl()).data(), 4, cv::Scalar(255));
-    if (inner)
-        cv::fillConvexPoly(mask, toPoints(*inner, box.tl()).data(), 4, cv::Scalar(0));
-    int counts[256] = {};
-    int total = 0;
-    for (int y = 0; y < box.height; ++y) {
-        const uchar* g = gray.ptr<uchar>(box.y + y) + box.x;
-        const uchar* m = mask.ptr<uchar>(y);
-        for (int x = 0; x < box.width; ++x)
-            if (m[x]) {
-                ++counts[g[x]];
-                ++total;
-            }
-    }
-    for (int v = 0, seen = 0; v < 256; ++v)
-        if ((seen += counts[v]) * 2 >= total)
+    const cv::Mat pixels = gray(between.box);
+    const int bins = 256;
+    const float range[] = {0, 256};
+    const float* ranges[] = {range};
+    cv::Mat counts;
+    cv::calcHist(&pixels, 1, nullptr, between.mask, counts, 1, &bins, ranges);
+    const double total = cv::sum(counts)[0];
+    double seen = 0;
+    for (int v = 0; v < bins; ++v)
+        if ((seen += counts.at<float>(v)) * 2 >= total)
             return v;
-    return 255;
+    return bins - 1;
 }
 
 // The quad with each side moved outwards by `by` pixels.
@@ -886,19 +901,17 @@ std::array<cv::Point2f, 4> grownQuad(const std::array<cv::Point2f, 4>& q, float 
         sides[size_t(i)] = Line{a + by * n, d};
     }
     std::array<cv::Point2f, 4> out = q;
-    for (int i = 0; i < 4; ++i)
-        if (!intersect(sides[size_t((i + 3) % 4)], sides[size_t(i)], out[size_t(i)]))
-            return q;
-    return out;
+    return meetSides(sides, out) ? out : q;
 }
 
 // Areas that faint edges enclose: a white sheet on a white desk may differ from it by no more
 // than a thin line along its outline. Everything that the picture's border reaches without
 // crossing an edge is desk. Veins, grain or text lines joined to a sheet are narrower than the
 // sheet, so each area is cut down to its core, the part lying deeper inside than half the
-// area's greatest depth. A convex sheet's core has the sheet's shape with each side moved in by that depth: the
-// core's quad, its sides moved out again and fitted to the edges, is the candidate. The areas
-// are measured at half the work size, which is plenty for depths of tens of pixels.
+// area's greatest depth. A convex sheet's core has the sheet's shape with each side moved in by
+// that depth: the core's quad, its sides moved out again and fitted to the edges, is the
+// candidate. The areas are measured at half the work size, which is plenty for depths of tens of
+// pixels.
 void collectEnclosed(const cv::Mat& blurred, int low, int high, const Cues& cues, const CandidateLimits& limits,
                      std::vector<Candidate>& out)
 {
@@ -965,9 +978,10 @@ void collectEnclosed(const cv::Mat& blurred, int low, int high, const Cues& cues
             const double shapeArea = polygonArea(shape);
             if (shapeArea < limits.minFill * hullArea || hullArea < limits.minFill * shapeArea)
                 continue;
+            const std::array<cv::Point2f, 4> ordered = orderCorners({shape[0], shape[1], shape[2], shape[3]});
             for (const float grow : {0.5f, 0.75f, 1.f}) {
                 Candidate c;
-                c.q = grownQuad(orderCorners({shape[0], shape[1], shape[2], shape[3]}), 2 * grow * depthLimit);
+                c.q = grownQuad(ordered, 2 * grow * depthLimit);
                 c.q = orderCorners(refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}));
                 if (!anglesPlausible(c.q))
                     continue;
