@@ -1,5 +1,6 @@
 // Page detection on real photographs: for each photo with known corners, the distance of the
-// worst detected corner from its known place, and the time per detection.
+// worst detected corner from its known place, and the time per detection (median CPU time of 20
+// on one core) at the photo's own size and squeezed into 1600 x 900.
 //
 // Each photo goes through the application's own path: fitted into 1600 x 1600, the default
 // options with corner refinement and clockwise order, corners scaled back onto the photo.
@@ -128,8 +129,11 @@ int main(int argc, char** argv)
     }
     qxsdk_initialize();
     int within10 = 0, within25 = 0, measured = 0;
-    QImage timingPhoto;
-    std::printf("%-24s %10s %8s\n", "photo", "worst px", "ms");
+    // Times differ with what a photo holds (grain, veins, text near the sheet), so each photo is
+    // timed at its own size and squeezed into 1600 x 900, as a camera frame is.
+    std::vector<double> ownMs, wideMs;
+    QString slowest;
+    std::printf("%-24s %10s %10s %10s\n", "photo", "worst px", "ms own", "ms 1600x900");
     for (const QString& name : photos) {
         Quad truth;
         const QString base = folder + '/' + QFileInfo(name).completeBaseName();
@@ -138,15 +142,16 @@ int main(int argc, char** argv)
         const QImage photo = QImage(folder + '/' + name).convertToFormat(QImage::Format_RGB32);
         if (photo.isNull())
             continue;
-        if (timingPhoto.isNull())
-            timingPhoto = photo;
         ++measured;
+        const double own = medianMs(photo, 20);
+        const double wide = medianMs(photo.scaled(1600, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 20);
+        ownMs.push_back(own);
+        if (wideMs.empty() || wide > *std::max_element(wideMs.begin(), wideMs.end()))
+            slowest = name;
+        wideMs.push_back(wide);
         Quad found;
-        const double start = threadMs();
-        const bool ok = detect(photo, found);
-        const double ms = threadMs() - start;
-        if (!ok) {
-            std::printf("%-24s %10s %8.1f\n", qPrintable(name), "missed", ms);
+        if (!detect(photo, found)) {
+            std::printf("%-24s %10s %10.1f %10.1f\n", qPrintable(name), "missed", own, wide);
             continue;
         }
         double worst = 0;
@@ -156,18 +161,21 @@ int main(int argc, char** argv)
         }
         within10 += worst <= 10 ? 1 : 0;
         within25 += worst <= 25 ? 1 : 0;
-        std::printf("%-24s %10.2f %8.1f", qPrintable(name), worst, ms);
+        std::printf("%-24s %10.2f %10.1f %10.1f", qPrintable(name), worst, own, wide);
         for (int i = 0; i < 4; ++i)
             std::printf(" (%.0f,%.0f)", found[size_t(i)].x(), found[size_t(i)].y());
         std::printf("\n");
     }
     std::printf("within 10 px: %d of %d; within 25 px: %d of %d\n", within10, measured, within25, measured);
-    if (!timingPhoto.isNull()) {
-        const QImage wide = timingPhoto.scaled(1600, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const double photoMs = medianMs(timingPhoto, 20);
-        const double wideMs = medianMs(wide, 20);
-        std::printf("median CPU time of 20 detections on one core: %.1f ms at %dx%d, %.1f ms at 1600x900\n", photoMs,
-                    timingPhoto.width(), timingPhoto.height(), wideMs);
+    if (!wideMs.empty()) {
+        const auto middle = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        std::printf("median CPU time of 20 detections on one core, over the photos: %.1f ms at their own size; "
+                    "%.1f ms at 1600x900, slowest %.1f ms (%s)\n",
+                    middle(ownMs), middle(wideMs), *std::max_element(wideMs.begin(), wideMs.end()),
+                    qPrintable(slowest));
     }
     qxsdk_uninitialize();
     return 0;
