@@ -969,9 +969,9 @@ void collectEnclosed(const cv::Mat& blurred, int low, int high, const Cues& cues
             continue;
         const double hullArea = polygonArea(hull);
         // The core's own quad, and the rectangle around it where a notch cut a corner off. Each
-        // is moved out by half, three quarters and all of the core's depth: where something
-        // joined to a side widened the core, the smaller moves put that side nearer the sheet's
-        // edge; the fit to the edges and the scores decide.
+        // is moved out by three quarters of the core's depth, short of the sheet's edge where
+        // something joined to a side widened the core; the fit to the edges takes the sides the
+        // rest of the way.
         cv::Point2f boxCorners[4];
         cv::minAreaRect(hull).points(boxCorners);
         for (const Poly& shape : {reduceToQuad(hull), Poly(boxCorners, boxCorners + 4)}) {
@@ -979,24 +979,22 @@ void collectEnclosed(const cv::Mat& blurred, int low, int high, const Cues& cues
             if (shapeArea < limits.minFill * hullArea || hullArea < limits.minFill * shapeArea)
                 continue;
             const std::array<cv::Point2f, 4> ordered = orderCorners({shape[0], shape[1], shape[2], shape[3]});
-            for (const float grow : {0.5f, 0.75f, 1.f}) {
-                Candidate c;
-                c.q = grownQuad(ordered, 2 * grow * depthLimit);
-                c.q = orderCorners(refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}));
-                if (!anglesPlausible(c.q))
-                    continue;
-                c.area = polygonArea(Poly(c.q.begin(), c.q.end()));
-                if (c.area < limits.minArea || c.area > limits.maxArea)
-                    continue;
-                c.shape = std::min(shapeArea, hullArea) / std::max(shapeArea, hullArea);
-                c.score = quadScore(cues, c.q, limits) * c.shape;
-                if (c.score <= 0 || edgesRunOn(cues.edges, c.q) > 0.5)
-                    continue;
-                // A pale sheet is not darker than the desk it lies on (a keyboard or a folder is).
-                if (medianBetween(cues.gray, nullptr, c.q) < medianBetween(cues.gray, &c.q, picture))
-                    continue;
-                out.push_back(c);
-            }
+            Candidate c;
+            c.q = grownQuad(ordered, 1.5f * depthLimit); // the depth is measured at half size
+            c.q = orderCorners(refineQuad(cues.edges, c.q, {std::max(3.f, float(0.1 * shortestSide(c.q))), 3.f}));
+            if (!anglesPlausible(c.q))
+                continue;
+            c.area = polygonArea(Poly(c.q.begin(), c.q.end()));
+            if (c.area < limits.minArea || c.area > limits.maxArea)
+                continue;
+            c.shape = std::min(shapeArea, hullArea) / std::max(shapeArea, hullArea);
+            c.score = quadScore(cues, c.q, limits) * c.shape;
+            if (c.score <= 0 || edgesRunOn(cues.edges, c.q) > 0.5)
+                continue;
+            // A pale sheet is not darker than the desk it lies on (a keyboard or a folder is).
+            if (medianBetween(cues.gray, nullptr, c.q) < medianBetween(cues.gray, &c.q, picture))
+                continue;
+            out.push_back(c);
         }
     }
 }
@@ -1043,7 +1041,7 @@ cv::Mat distanceFromBorder(const cv::Mat& colours)
     cv::RNG& rng = cv::theRNG();
     const uint64 savedState = rng.state;
     rng.state = 0x5eed5eedull;
-    cv::kmeans(samplesMat, clusters, labels, cv::TermCriteria(cv::TermCriteria::EPS | cv::TermCriteria::COUNT, 20, 1.0), 2,
+    cv::kmeans(samplesMat, clusters, labels, cv::TermCriteria(cv::TermCriteria::EPS | cv::TermCriteria::COUNT, 20, 1.0), 1,
                cv::KMEANS_PP_CENTERS, centres);
     rng.state = savedState;
     cv::Mat out(h, w, CV_8U);
