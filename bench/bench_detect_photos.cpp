@@ -132,6 +132,7 @@ int main(int argc, char** argv)
     // Times differ with what a photo holds (grain, veins, text near the sheet), so each photo is
     // timed at its own size and squeezed into 1600 x 900, as a camera frame is.
     std::vector<double> ownMs, wideMs;
+    double slowestMs = -1;
     QString slowest;
     std::printf("%-24s %10s %10s %10s\n", "photo", "worst px", "ms own", "ms 1600x900");
     for (const QString& name : photos) {
@@ -146,9 +147,11 @@ int main(int argc, char** argv)
         const double own = medianMs(photo, 20);
         const double wide = medianMs(photo.scaled(1600, 900, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 20);
         ownMs.push_back(own);
-        if (wideMs.empty() || wide > *std::max_element(wideMs.begin(), wideMs.end()))
-            slowest = name;
         wideMs.push_back(wide);
+        if (wide > slowestMs) {
+            slowestMs = wide;
+            slowest = name;
+        }
         Quad found;
         if (!detect(photo, found)) {
             std::printf("%-24s %10s %10.1f %10.1f\n", qPrintable(name), "missed", own, wide);
@@ -174,8 +177,7 @@ int main(int argc, char** argv)
         };
         std::printf("median CPU time of 20 detections on one core, over the photos: %.1f ms at their own size; "
                     "%.1f ms at 1600x900, slowest %.1f ms (%s)\n",
-                    middle(ownMs), middle(wideMs), *std::max_element(wideMs.begin(), wideMs.end()),
-                    qPrintable(slowest));
+                    middle(ownMs), middle(wideMs), slowestMs, qPrintable(slowest));
     }
     qxsdk_uninitialize();
     return 0;
