@@ -214,18 +214,25 @@ void TestSdkPageDetection::findsReceiptsInPhotographs_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("exposure"); // the photo's brightness, as a share of the stored one
+    QTest::addColumn<int>("shift");       // pixels the desk is moved to the left, the gap filled by its mirror image
+    QTest::addColumn<int>("turns");       // quarter turns counter-clockwise
     // White on white marble: the sheet's outline is a faint line, lit unevenly, with veins
     // running up to its sides.
-    QTest::newRow("white receipt on white marble") << "receipt-white-marble" << 1.0;
-    QTest::newRow("white receipt on white marble, darker") << "receipt-white-marble" << 0.8;
-    QTest::newRow("white receipt on pebbles") << "receipt-pebbles" << 1.0;
-    QTest::newRow("blue receipt on pale tiles") << "receipt-pale-tiles" << 1.0;
+    QTest::newRow("white receipt on white marble") << "receipt-white-marble" << 1.0 << 0 << 0;
+    QTest::newRow("white receipt on white marble, darker") << "receipt-white-marble" << 0.8 << 0 << 0;
+    // Veins that join the sheet elsewhere: the area enclosed by faint edges loses a corner.
+    QTest::newRow("white receipt on white marble, off centre") << "receipt-white-marble" << 1.0 << 40 << 0;
+    QTest::newRow("white receipt on white marble, turned") << "receipt-white-marble" << 1.0 << 0 << 1;
+    QTest::newRow("white receipt on pebbles") << "receipt-pebbles" << 1.0 << 0 << 0;
+    QTest::newRow("blue receipt on pale tiles") << "receipt-pale-tiles" << 1.0 << 0 << 0;
 }
 
 void TestSdkPageDetection::findsReceiptsInPhotographs()
 {
     QFETCH(QString, name);
     QFETCH(double, exposure);
+    QFETCH(int, shift);
+    QFETCH(int, turns);
     const QString base = QStringLiteral(RZ_TEST_DATA_DIR "/documents/") + name;
     QImage photo = QImage(base + ".jpeg").convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!photo.isNull(), qPrintable(base));
@@ -241,6 +248,23 @@ void TestSdkPageDetection::findsReceiptsInPhotographs()
     for (const char* key : {"top_left", "top_right", "bottom_right", "bottom_left"}) {
         const QJsonArray p = corners.value(key).toArray();
         truth << QPointF(p[0].toDouble(), p[1].toDouble());
+    }
+    if (shift > 0) {
+        const int w = photo.width();
+        QImage moved(photo.size(), photo.format());
+        QPainter p(&moved);
+        p.drawImage(0, 0, photo.copy(shift, 0, w - shift, photo.height()));
+        p.drawImage(w - shift, 0, photo.copy(w - shift, 0, shift, photo.height()).mirrored(true, false));
+        p.end();
+        photo = moved;
+        truth.translate(-shift, 0);
+    }
+    for (int t = 0; t < turns; ++t) {
+        const int w = photo.width();
+        photo = photo.transformed(QTransform().rotate(-90));
+        for (QPointF& c : truth)
+            c = QPointF(c.y(), w - 1 - c.x());
+        truth = fromTopLeft(truth);
     }
     const Detection result = detect(viewOf(photo));
     QVERIFY(result);

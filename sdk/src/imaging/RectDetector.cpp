@@ -310,7 +310,9 @@ double supportAlong(const EdgeField& edges, const cv::Point2f& a, const cv::Poin
     return total ? hits / total : 0.0;
 }
 
-// Share of the points along the four sides that lie near an edge running along the side.
+// Share of the points along the four sides that lie near an edge running along the side; 0
+// when along one side hardly any edge runs (a line across the sheet or the desk, where an area
+// that faint edges enclose leaked past a corner).
 double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
 {
     double sum = 0;
@@ -319,7 +321,10 @@ double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
         const cv::Point2f& b = q[size_t((i + 1) % 4)];
         if (cv::norm(b - a) < 1)
             return 0;
-        sum += supportAlong(edges, a, b);
+        const double side = supportAlong(edges, a, b);
+        if (side < 1.0 / 16)
+            return 0;
+        sum += side;
     }
     return sum / 4;
 }
@@ -968,15 +973,15 @@ void collectEnclosed(const cv::Mat& blurred, int low, int high, const Cues& cues
         if (hull.size() < 4)
             continue;
         const double hullArea = polygonArea(hull);
-        // The core's own quad, and the rectangle around it where a notch cut a corner off. Each
-        // is moved out by three quarters of the core's depth, short of the sheet's edge where
-        // something joined to a side widened the core; the fit to the edges takes the sides the
-        // rest of the way.
+        // The core's own quad, and the rectangle around it where a notch cut a corner off (the
+        // core then fills its rectangle by three quarters or more). Each is moved out by three
+        // quarters of the core's depth, short of the sheet's edge where something joined to a
+        // side widened the core; the fit to the edges takes the sides the rest of the way.
         cv::Point2f boxCorners[4];
         cv::minAreaRect(hull).points(boxCorners);
         for (const Poly& shape : {reduceToQuad(hull), Poly(boxCorners, boxCorners + 4)}) {
             const double shapeArea = polygonArea(shape);
-            if (shapeArea < limits.minFill * hullArea || hullArea < limits.minFill * shapeArea)
+            if (shapeArea < limits.minFill * hullArea || hullArea < 0.75 * shapeArea)
                 continue;
             const std::array<cv::Point2f, 4> ordered = orderCorners({shape[0], shape[1], shape[2], shape[3]});
             Candidate c;
