@@ -204,6 +204,8 @@ private slots:
     void findsSheetsAtTheFrameAndOfExtremeSizes();
     void putsCornersOfABentSheetOnItsCorners_data();
     void putsCornersOfABentSheetOnItsCorners();
+    void putsACornerThatIsNotThereOnThePaper_data();
+    void putsACornerThatIsNotThereOnThePaper();
     void scanOfASoftEdgedSheetHoldsNoDesk_data();
     void scanOfASoftEdgedSheetHoldsNoDesk();
     void degenerateInputGivesAnEmptyResult_data();
@@ -385,6 +387,55 @@ void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners()
     QCOMPARE(result->count, 1);
     const double err = worstCornerError(quadOf(result->rects[0]), corners);
     QVERIFY2(err <= 5, qPrintable(QString("corner off by %1 px").arg(err)));
+}
+
+void TestSdkPageDetection::putsACornerThatIsNotThereOnThePaper_data()
+{
+    // The sheet's top-left corner: rounded (the radius) or torn off straight (the length each
+    // side loses), and the point of the paper nearest to where the sides' lines meet.
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<double>("torn");
+    QTest::addColumn<QPointF>("onPaper");
+    const double r = 36;
+    QTest::newRow("rounded") << r << 0.0 << QPointF(500 + r - r / std::sqrt(2.0), 110 + r - r / std::sqrt(2.0));
+    QTest::newRow("torn off") << 0.0 << 20.0 << QPointF(510, 120);
+    QTest::newRow("sharp") << 0.0 << 0.0 << QPointF(500, 110);
+}
+
+void TestSdkPageDetection::putsACornerThatIsNotThereOnThePaper()
+{
+    // Where the lines along the sides meet lies on the desk, some 15 px from the paper; a person
+    // puts that corner on the paper. The sharp corners stay where they are.
+    QFETCH(double, radius);
+    QFETCH(double, torn);
+    QFETCH(QPointF, onPaper);
+    const QPolygonF corners({QPointF(500, 110), QPointF(860, 110), QPointF(860, 860), QPointF(500, 860)});
+    QPainterPath sheet;
+    if (radius > 0) {
+        sheet.moveTo(500, 110 + radius);
+        sheet.arcTo(QRectF(500, 110, 2 * radius, 2 * radius), 180, -90);
+    } else {
+        sheet.moveTo(500, 110 + torn);
+        sheet.lineTo(500 + torn, 110);
+    }
+    for (int i = 1; i < 4; ++i)
+        sheet.lineTo(corners[i]);
+    sheet.closeSubpath();
+    QImage img = sheetOnDarkDesk(sheet, 560, 160, 180, 800);
+    QRandomGenerator rng(29);
+    addNoise(img, rng, 5);
+
+    const Detection result = detect(viewOf(img));
+    QVERIFY(result);
+    QCOMPARE(result->count, 1);
+    // Along a rounded corner the paper lies almost as near for a stretch: a few pixels either way.
+    const QPolygonF found = quadOf(result->rects[0]);
+    const double moved = QLineF(found[0], onPaper).length();
+    QVERIFY2(moved <= 4, qPrintable(QString("corner %1 px from the paper's nearest point").arg(moved)));
+    for (int i = 1; i < 4; ++i) {
+        const double err = QLineF(found[i], corners[i]).length();
+        QVERIFY2(err <= 3, qPrintable(QString("sharp corner %1 off by %2 px").arg(i).arg(err)));
+    }
 }
 
 void TestSdkPageDetection::scanOfASoftEdgedSheetHoldsNoDesk_data()

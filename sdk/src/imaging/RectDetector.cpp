@@ -871,6 +871,108 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
     return out;
 }
 
+// Where a corner is torn, rounded or curled away, the point where the sides' lines meet lies on
+// the desk beside the paper; a person puts the corner on the paper, at its nearest point. The
+// paper's and the desk's colours are read near each corner, a few points inside the sheet and a
+// few beyond its corner; a corner that lies clearly on the desk (no paper within 3 pixels, more
+// than a sharp corner's blur) moves to the nearest pixel within `reach`, on the sheet's side of
+// it, that is mostly surrounded by pixels closer to the paper's colour than to the desk's. A
+// sharp corner lies on the paper's edge and stays; so does a corner outside the picture, or one
+// whose paper hardly differs from the desk.
+template <typename Pixels>
+std::array<cv::Point2f, 4> cornersOnThePaper(const Pixels& pixels, const std::array<cv::Point2f, 4>& q, float reach)
+{
+    constexpr float kMinContrast = 8.f; // between the paper's and the desk's colours
+    constexpr float kSharp = 3.f;       // pixels from a sharp corner to its paper
+    const int r = int(std::ceil(reach));
+    const cv::Rect picture(0, 0, pixels.mat.cols, pixels.mat.rows);
+    const auto distance = [](const float a[3], const float b[3]) {
+        // Lightness counts less than colour, as everywhere here (the colour axes are not halved).
+        const float dl = kLightWeight * (a[0] - b[0]), d1 = 0.5f * kColourWeight * (a[1] - b[1]),
+                    d2 = 0.5f * kColourWeight * (a[2] - b[2]);
+        return std::sqrt(dl * dl + d1 * d1 + d2 * d2);
+    };
+    // Per-channel medians of the colours at c + (a u1 + b u2) * reach for the offsets (a, b).
+    const auto coloursAt = [&](const cv::Point2f& c, const cv::Point2f& u1, const cv::Point2f& u2,
+                               std::initializer_list<std::pair<float, float>> offsets, float out[3]) {
+        std::vector<float> channels[3];
+        for (const auto& [a, b] : offsets) {
+            const cv::Point2f p = c + (u1 * a + u2 * b) * reach;
+            const cv::Point at(cvRound(p.x), cvRound(p.y));
+            if (!picture.contains(at))
+                continue;
+            float v[3];
+            pixels.values(at.x, at.y, v);
+            for (int k = 0; k < 3; ++k)
+                channels[k].push_back(v[k]);
+        }
+        if (channels[0].size() < 3)
+            return false;
+        for (auto& values : channels) {
+            std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
+            *out++ = values[values.size() / 2];
+        }
+        return true;
+    };
+    std::array<cv::Point2f, 4> out = q;
+    std::vector<uchar> paperAt(size_t((2 * r + 1) * (2 * r + 1)));
+    for (size_t i = 0; i < 4; ++i) {
+        const cv::Point2f c = q[i];
+        const cv::Point ci(cvRound(c.x), cvRound(c.y));
+        if (!picture.contains(ci))
+            continue;
+        cv::Point2f u1 = q[(i + 3) % 4] - c, u2 = q[(i + 1) % 4] - c;
+        const float l1 = std::hypot(u1.x, u1.y), l2 = std::hypot(u2.x, u2.y);
+        if (l1 < 4 * reach || l2 < 4 * reach)
+            continue;
+        u1 *= 1.f / l1;
+        u2 *= 1.f / l2;
+        float paper[3], desk[3];
+        if (!coloursAt(c, u1, u2, {{1, 1}, {1.5f, 1}, {1, 1.5f}, {2, 1}, {1, 2}, {1.5f, 1.5f}, {2, 2}, {2, 1.5f}, {1.5f, 2}},
+                       paper)
+            || !coloursAt(c, u1, u2,
+                          {{-1, -1}, {-0.5f, -0.5f}, {-1, 0}, {0, -1}, {-1, 0.5f}, {0.5f, -1}, {-0.7f, -0.2f},
+                           {-0.2f, -0.7f}},
+                          desk)
+            || distance(paper, desk) < kMinContrast)
+            continue;
+        const int w = 2 * r + 1;
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                const cv::Point p = ci + cv::Point(dx, dy);
+                uchar& isPaper = paperAt[size_t((dy + r) * w + dx + r)];
+                isPaper = 0;
+                if (!picture.contains(p))
+                    continue;
+                float v[3];
+                pixels.values(p.x, p.y, v);
+                isPaper = distance(v, paper) < distance(v, desk) ? 1 : 0;
+            }
+        }
+        float nearest = std::numeric_limits<float>::max();
+        cv::Point2f at = c;
+        for (int dy = -r + 1; dy < r; ++dy) {
+            for (int dx = -r + 1; dx < r; ++dx) {
+                const cv::Point2f p(float(ci.x + dx), float(ci.y + dy));
+                const float d = std::hypot(p.x - c.x, p.y - c.y);
+                if (d >= nearest || (p - c).dot(u1 + u2) < 0)
+                    continue;
+                int around = 0;
+                for (int j = -1; j <= 1; ++j)
+                    for (int k = -1; k <= 1; ++k)
+                        around += paperAt[size_t((dy + j + r) * w + dx + k + r)];
+                if (around >= 5) {
+                    nearest = d;
+                    at = p;
+                }
+            }
+        }
+        if (nearest > kSharp && nearest <= reach)
+            out[i] = at;
+    }
+    return out;
+}
+
 // Median grey level inside `outer` and, when given, outside `inner`.
 int medianBetween(const cv::Mat& gray, const std::array<cv::Point2f, 4>* inner, const std::array<cv::Point2f, 4>& outer)
 {
@@ -1249,6 +1351,9 @@ std::vector<DetectedQuad> detectRectangles(const ImageView& image, const RectDet
             full = refineCorners(pixels, full, near, 0.35f);
             full = refineCorners(pixels, full, near, 0.15f);
             full = sidesPastTheirBlur(pixels, full, near);
+            // A corner torn, rounded or curled away goes onto the paper, a twentieth of the
+            // shortest side at most.
+            full = cornersOnThePaper(pixels, full, std::max(3.f, 0.05f * float(shortestSide(full))));
         }
         for (auto& p : full) {
             p.x = std::clamp(p.x, 0.f, float(src.cols - 1));
