@@ -569,6 +569,45 @@ struct Line
     float straight = -1;
 };
 
+// The line through `points` that minimises the Huber loss of their distances from it (1.345 px:
+// a point further off, such as a stroke of print touching the edge, counts linearly), by
+// iteratively reweighted least squares from the plain least-squares line, until the line turns
+// by less than 1e-4 and moves by less than a thousandth of a pixel. (OpenCV's robust line fit,
+// at the accuracy of 0.01 asked of it before, was less exact and took a tenth of the detection.)
+void huberLine(const std::vector<cv::Point2f>& points, cv::Point2f& p, cv::Point2f& d)
+{
+    constexpr double kHuber = 1.345;
+    std::vector<double> w(points.size(), 1.0);
+    for (int iteration = 0; iteration < 30; ++iteration) {
+        double sw = 0, sx = 0, sy = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            sw += w[i];
+            sx += w[i] * points[i].x;
+            sy += w[i] * points[i].y;
+        }
+        const double cx = sx / sw, cy = sy / sw;
+        double xx = 0, xy = 0, yy = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double dx = points[i].x - cx, dy = points[i].y - cy;
+            xx += w[i] * dx * dx;
+            xy += w[i] * dx * dy;
+            yy += w[i] * dy * dy;
+        }
+        const double t = 0.5 * std::atan2(2 * xy, xx - yy);
+        const cv::Point2f nextP{float(cx), float(cy)}, nextD{float(std::cos(t)), float(std::sin(t))};
+        const bool settled = iteration > 0 && std::abs(nextD.x * d.y - nextD.y * d.x) < 1e-4f
+                             && std::abs((nextP.x - p.x) * nextD.y - (nextP.y - p.y) * nextD.x) < 1e-3f;
+        p = nextP;
+        d = nextD;
+        if (settled)
+            break;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double r = std::abs((points[i].x - cx) * d.y - (points[i].y - cy) * d.x);
+            w[i] = r <= kHuber ? 1.0 : kHuber / r;
+        }
+    }
+}
+
 // Finds the edge along one side: of all lines whose ends lie within `reach` pixels of the
 // side's, the one along which the edge is strongest over most of the side's length; then fits
 // a line to the strongest edge point near it at each step along the side, to a fraction of a
@@ -677,10 +716,7 @@ bool fitSide(const Field& field, const cv::Point2f& a, const cv::Point2f& b, flo
         out.d = (pb - pa) / std::hypot(pb.x - pa.x, pb.y - pa.y);
         return true;
     }
-    cv::Vec4f line;
-    cv::fitLine(points, line, cv::DIST_HUBER, 0, 0.01, 0.01);
-    out.d = cv::Point2f(line[0], line[1]);
-    out.p = cv::Point2f(line[2], line[3]);
+    huberLine(points, out.p, out.d);
     int close = 0;
     for (const cv::Point2f& q : points)
         close += std::abs((q.x - out.p.x) * out.d.y - (q.y - out.p.y) * out.d.x) <= 1.5f ? 1 : 0;
