@@ -32,6 +32,15 @@ Detection detect(const qxsdk_image& view)
     return Detection(qxsdk_detect_rects(&view, &c));
 }
 
+// The corners of the one sheet found in `img`; none when nothing, or more than one, is found.
+QPolygonF theOnlySheet(const QImage& img)
+{
+    const Detection result = detect(viewOf(img));
+    if (!result || result->count != 1)
+        return {};
+    return quadOf(result->rects[0]);
+}
+
 // The same corners starting from the one nearest the picture's top-left, keeping their
 // (clockwise) order.
 QPolygonF fromTopLeft(const QPolygonF& q)
@@ -268,10 +277,9 @@ void TestSdkPageDetection::findsReceiptsInPhotographs()
             c = QPointF(c.y(), w - 1 - c.x());
         truth = fromTopLeft(truth);
     }
-    const Detection result = detect(viewOf(photo));
-    QVERIFY(result);
-    QCOMPARE(result->count, 1);
-    const double err = worstCornerError(quadOf(result->rects[0]), truth);
+    const QPolygonF found = theOnlySheet(photo);
+    QCOMPARE(found.size(), 4);
+    const double err = worstCornerError(found, truth);
     QVERIFY2(err <= 25, qPrintable(QString("worst corner off by %1 px").arg(err)));
 }
 
@@ -306,12 +314,11 @@ void TestSdkPageDetection::ordersCornersOfTurnedSheet()
     QFETCH(double, angle);
     const QSize size(1280, 720);
     const Scene scene = pageOnDesk(size, rotatedSheet(size, angle, 0.7), true, 3);
-    const Detection result = detect(viewOf(scene.image));
-    QVERIFY(result);
-    QCOMPARE(result->count, 1);
+    const QPolygonF found = theOnlySheet(scene.image);
+    QCOMPARE(found.size(), 4);
     // Clockwise on screen from the corner nearest the picture's top-left, whichever corner of
     // the sheet that is.
-    const double err = worstCornerError(quadOf(result->rects[0]), fromTopLeft(scene.page));
+    const double err = worstCornerError(found, fromTopLeft(scene.page));
     QVERIFY2(err <= 6, qPrintable(QString("corner off by %1 px").arg(err)));
 }
 
@@ -382,10 +389,9 @@ void TestSdkPageDetection::putsCornersOfABentSheetOnItsCorners()
     QRandomGenerator rng(23);
     addNoise(img, rng, 5);
 
-    const Detection result = detect(viewOf(img));
-    QVERIFY(result);
-    QCOMPARE(result->count, 1);
-    const double err = worstCornerError(quadOf(result->rects[0]), corners);
+    const QPolygonF found = theOnlySheet(img);
+    QCOMPARE(found.size(), 4);
+    const double err = worstCornerError(found, corners);
     QVERIFY2(err <= 5, qPrintable(QString("corner off by %1 px").arg(err)));
 }
 
@@ -425,11 +431,9 @@ void TestSdkPageDetection::putsACornerThatIsNotThereOnThePaper()
     QRandomGenerator rng(29);
     addNoise(img, rng, 5);
 
-    const Detection result = detect(viewOf(img));
-    QVERIFY(result);
-    QCOMPARE(result->count, 1);
+    const QPolygonF found = theOnlySheet(img);
+    QCOMPARE(found.size(), 4);
     // Along a rounded corner the paper lies almost as near for a stretch: a few pixels either way.
-    const QPolygonF found = quadOf(result->rects[0]);
     const double moved = QLineF(found[0], onPaper).length();
     QVERIFY2(moved <= 4, qPrintable(QString("corner %1 px from the paper's nearest point").arg(moved)));
     for (int i = 1; i < 4; ++i) {
@@ -464,10 +468,8 @@ void TestSdkPageDetection::scanOfASoftEdgedSheetHoldsNoDesk()
     QRandomGenerator rng(31);
     addNoise(img, rng, 4);
 
-    const Detection result = detect(viewOf(img));
-    QVERIFY(result);
-    QCOMPARE(result->count, 1);
-    const QPolygonF found = quadOf(result->rects[0]);
+    const QPolygonF found = theOnlySheet(img);
+    QCOMPARE(found.size(), 4);
     // Inside the sheet, but not by much.
     QVERIFY2(worstCornerError(found, corners) <= 8, qPrintable(QString("corners %1").arg(worstCornerError(found, corners))));
     const qxsdk_image view = viewOf(img);
