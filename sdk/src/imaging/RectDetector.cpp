@@ -17,6 +17,14 @@ using Poly = std::vector<cv::Point2f>;
 constexpr float kLightWeight = 0.6f;
 constexpr float kColourWeight = 1.5f;
 
+// Weighted distance between two colours from their differences in lightness and on the two
+// colour axes, each axis at the scale of opponentColours (halved).
+float colourDistance(float light, float colour1, float colour2)
+{
+    const float dl = kLightWeight * light, d1 = kColourWeight * colour1, d2 = kColourWeight * colour2;
+    return std::sqrt(dl * dl + d1 * d1 + d2 * d2);
+}
+
 
 double cross(const cv::Point2f& a, const cv::Point2f& b, const cv::Point2f& c)
 {
@@ -384,9 +392,7 @@ Contrast sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
             if (!cues.colours.empty()) {
                 const cv::Vec3b u = cues.colours.at<cv::Vec3b>(in);
                 const cv::Vec3b v = cues.colours.at<cv::Vec3b>(out);
-                const float dl = kLightWeight * float(u[0] - v[0]), da = kColourWeight * float(u[1] - v[1]),
-                            db = kColourWeight * float(u[2] - v[2]);
-                diffs.push_back(std::sqrt(dl * dl + da * da + db * db));
+                diffs.push_back(colourDistance(float(u[0] - v[0]), float(u[1] - v[1]), float(u[2] - v[2])));
                 rises.push_back(float(u[0] - v[0]));
             } else {
                 const int rise = int(cues.gray.at<uchar>(in)) - int(cues.gray.at<uchar>(out));
@@ -923,10 +929,8 @@ std::array<cv::Point2f, 4> cornersOnThePaper(const Pixels& pixels, const std::ar
     const int r = int(std::ceil(reach));
     const cv::Rect picture(0, 0, pixels.mat.cols, pixels.mat.rows);
     const auto distance = [](const float a[3], const float b[3]) {
-        // Lightness counts less than colour, as everywhere here (the colour axes are not halved).
-        const float dl = kLightWeight * (a[0] - b[0]), d1 = 0.5f * kColourWeight * (a[1] - b[1]),
-                    d2 = 0.5f * kColourWeight * (a[2] - b[2]);
-        return std::sqrt(dl * dl + d1 * d1 + d2 * d2);
+        // The pixels' colour axes are not halved.
+        return colourDistance(a[0] - b[0], 0.5f * (a[1] - b[1]), 0.5f * (a[2] - b[2]));
     };
     // Per-channel medians of the colours at c + (a u1 + b u2) * reach for the offsets (a, b).
     const auto coloursAt = [&](const cv::Point2f& c, const cv::Point2f& u1, const cv::Point2f& u2,
