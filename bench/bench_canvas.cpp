@@ -176,24 +176,12 @@ BENCHMARK(BM_Remap500Items)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-QtMessageHandler g_defaultHandler = nullptr;
-
-// The preview says once per widget that this platform has no OpenGL; its transform needs none.
-void quietOpenGlNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message.contains(QLatin1String("QOpenGLWidget is not supported")))
-        return;
-    if (g_defaultHandler)
-        g_defaultHandler(type, context, message);
-}
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false;qt.qpa.*=false");
     QApplication app(argc, argv);
-    g_defaultHandler = qInstallMessageHandler(quietOpenGlNotice);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -115,9 +115,17 @@ std::unique_ptr<Widget> shown()
     return widget;
 }
 
+// The preview's OpenGL child, which draws the picture.
+QOpenGLWidget* surfaceOf(SharedPreviewWidget* preview)
+{
+    auto* surface = preview->findChild<QOpenGLWidget*>();
+    if (!surface)
+        qFatal("The benchmark needs an X display with GLX (run it under xvfb-run)");
+    return surface;
+}
+
 // Paints now and waits until the GPU (here the software rasteriser) has finished.
-template <typename Widget>
-void paintAndFinish(Widget* widget)
+void paintAndFinish(QOpenGLWidget* widget)
 {
     widget->repaint();
     widget->makeCurrent();
@@ -135,7 +143,7 @@ void previewBesideBaseline(benchmark::State& state, QSize frameSize, QImage::For
                                       testFrame(frameSize, QImage::Format_RGB32, 2)};
     preview->onFrameReceived(frames[0]);
     baseline->setFrame(baselineFrames[0]);
-    paintAndFinish(preview.get());
+    paintAndFinish(surfaceOf(preview.get()));
     paintAndFinish(baseline.get());
 
     double previewSeconds = 0;
@@ -150,7 +158,7 @@ void previewBesideBaseline(benchmark::State& state, QSize frameSize, QImage::For
 
         timer.start();
         preview->onFrameReceived(frames[i % 2]);
-        paintAndFinish(preview.get());
+        paintAndFinish(surfaceOf(preview.get()));
         const double seconds = timer.nsecsElapsed() * 1e-9;
         previewSeconds += seconds;
         state.SetIterationTime(seconds);
@@ -168,7 +176,7 @@ void steadyStream(benchmark::State& state)
     const QImage frames[2] = {testFrame(QSize(1920, 1080), QImage::Format_RGB32, 1),
                               testFrame(QSize(1920, 1080), QImage::Format_RGB32, 2)};
     preview->onFrameReceived(frames[0]);
-    paintAndFinish(preview.get());
+    paintAndFinish(surfaceOf(preview.get()));
     long long recreations = 0;
     long long transformSignals = 0;
     for (auto _ : state) {
@@ -176,7 +184,7 @@ void steadyStream(benchmark::State& state)
         QSignalSpy transformSpy(preview.get(), &SharedPreviewWidget::viewTransformChanged);
         for (int i = 0; i < 100; ++i) {
             preview->onFrameReceived(frames[i % 2]);
-            paintAndFinish(preview.get());
+            paintAndFinish(surfaceOf(preview.get()));
         }
         recreations += preview->textureAllocations() - allocationsBefore;
         transformSignals += transformSpy.count();

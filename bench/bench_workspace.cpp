@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QOpenGLWidget>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
@@ -177,7 +178,13 @@ void benchFrameToScreen(MainWindow* window)
     std::vector<double> latencies;
     std::vector<qint64> shownTimes;
     int lastShown = -1;
-    const QMetaObject::Connection shown = QObject::connect(preview, &QOpenGLWidget::frameSwapped, preview, [&] {
+    // The OpenGL child of the preview tells when a frame reached the window.
+    auto* surface = preview->findChild<QOpenGLWidget*>();
+    if (!surface) {
+        std::fprintf(stderr, "bench_workspace: the preview draws without OpenGL\n");
+        return;
+    }
+    const QMetaObject::Connection shown = QObject::connect(surface, &QOpenGLWidget::frameSwapped, preview, [&] {
         const QImage& frame = preview->currentFrame();
         if (frame.isNull())
             return;

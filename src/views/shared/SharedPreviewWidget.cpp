@@ -2,46 +2,23 @@
 
 #include "utils/FrameRotation.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
+#include "views/shared/SharedPreviewGlSurface.h"
 #include "views/ui/Theme.h"
 #include "views/ui/ThemeManager.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLPixelTransferOptions>
-#include <QOpenGLShaderProgram>
-#include <QOpenGLTexture>
 #include <QPainter>
 #include <QPen>
-#include <QSurfaceFormat>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int kVertexBufferBytes = 16 * sizeof(GLfloat);
-
-const char* const kVertexShader = R"(#version 120
-attribute vec2 position;
-attribute vec2 texCoord;
-varying vec2 v_texCoord;
-void main()
-{
-    gl_Position = vec4(position, 0.0, 1.0);
-    v_texCoord = texCoord;
-}
-)";
-
-const char* const kFragmentShader = R"(#version 120
-varying vec2 v_texCoord;
-uniform sampler2D tex;
-void main()
-{
-    gl_FragColor = texture2D(tex, v_texCoord);
-}
-)";
 
 // Rotation in whole degrees, as the displayed size and the aspect ratio read it.
 bool isQuarterTurn(float rotation)
@@ -52,12 +29,13 @@ bool isQuarterTurn(float rotation)
 } // namespace
 
 SharedPreviewWidget::SharedPreviewWidget(QWidget* parent)
-    : QOpenGLWidget(parent)
+    : QWidget(parent)
 {
-    QSurfaceFormat surfaceFormat = format();
-    surfaceFormat.setStencilBufferSize(8);
-    setFormat(surfaceFormat);
     setMouseTracking(true);
+    // Every pixel is painted, by this widget or by the OpenGL child over all of it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (openGlAvailable())
+        m_glSurface = new SharedPreviewGlSurface(this);
 
     m_detectionColor = Theme::success();
     m_detectionColor.setAlpha(200);
@@ -65,15 +43,70 @@ SharedPreviewWidget::SharedPreviewWidget(QWidget* parent)
     m_selectionColor.setAlpha(200);
 
     connectCameraViewModel();
-    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, qOverload<>(&QWidget::update));
+    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &SharedPreviewWidget::refresh);
 }
 
-SharedPreviewWidget::~SharedPreviewWidget()
+SharedPreviewWidget::~SharedPreviewWidget() = default;
+
+bool SharedPreviewWidget::openGlAvailable()
 {
-    // The base class destroys the context after this destructor; this object must not hear of it.
-    if (m_glContext)
-        disconnect(m_glContext, nullptr, this, nullptr);
-    releaseGlResources();
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        QString missing;
+        // The offscreen platform makes contexts on an X display but cannot compose an OpenGL
+        // widget into a window: the first paint would crash.
+        if (platform == QLatin1String("offscreen")) {
+            missing = QStringLiteral("the platform composes no OpenGL widgets");
+        } else {
+            QOpenGLContext context;
+            QOffscreenSurface surface;
+            if (!context.create()) {
+                missing = QStringLiteral("no OpenGL context can be made");
+            } else {
+                surface.setFormat(context.format());
+                surface.create();
+                if (!surface.isValid() || !context.makeCurrent(&surface))
+                    missing = QStringLiteral("the OpenGL context cannot be made current");
+                else
+                    context.doneCurrent();
+            }
+        }
+        if (!missing.isEmpty())
+            qWarning().noquote() << QStringLiteral("[SharedPreviewWidget] No OpenGL on the %1 platform (%2): the "
+                                                   "preview draws without OpenGL")
+                                        .arg(platform, missing);
+        return missing.isEmpty();
+    }();
+    return available;
+}
+
+int SharedPreviewWidget::textureAllocations() const
+{
+    return m_glSurface ? m_glSurface->textureAllocations() : 0;
+}
+
+QOpenGLContext* SharedPreviewWidget::context() const
+{
+    return m_glSurface ? m_glSurface->context() : nullptr;
+}
+
+QImage SharedPreviewWidget::grabFramebuffer()
+{
+    if (m_glSurface)
+        return m_glSurface->grabFramebuffer();
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    render(&image, QPoint(), QRegion(), RenderFlags());
+    return image;
+}
+
+void SharedPreviewWidget::refresh()
+{
+    if (m_glSurface)
+        m_glSurface->update();
+    else
+        update();
 }
 
 void SharedPreviewWidget::connectCameraViewModel()
@@ -108,11 +141,12 @@ void SharedPreviewWidget::onFrameReceived(const QImage& frame)
         emit aspectRatioChanged(newRatio);
     }
 
-    updateTexture(m_currentFrame);
+    if (m_glSurface)
+        m_glSurface->uploadFrame(m_currentFrame);
     calculateTransform();
 
     if (!newGeometry && previousTag == newTag) {
-        update();
+        refresh();
         emit frameUpdated();
         return;
     }
@@ -122,7 +156,7 @@ void SharedPreviewWidget::onFrameReceived(const QImage& frame)
     m_pan = QPointF();
     calculateTransform();
     emitZoomChanged();
-    update();
+    refresh();
     emit frameUpdated();
 }
 
@@ -131,18 +165,13 @@ void SharedPreviewWidget::clearFrame()
     m_currentFrame = QImage();
     m_pan = QPointF();
     m_dragging = false;
-    m_textureStale = false;
-    if (m_texture) {
-        makeCurrent();
-        delete m_texture;
-        m_texture = nullptr;
-        doneCurrent();
-    }
+    if (m_glSurface)
+        m_glSurface->dropTexture();
     m_detectionContour.clear();
     m_detectionVisible = false;
     m_detectionContours.clear();
     m_selectionContour.clear();
-    update();
+    refresh();
 }
 
 double SharedPreviewWidget::aspectRatio() const
@@ -223,7 +252,7 @@ void SharedPreviewWidget::zoomAt(const QPointF& widgetPos, float factor)
     m_pan = (widgetPos - centre) - ratio * (widgetPos - m_imageRect.center());
     m_zoom = newZoom;
     calculateTransform();
-    update();
+    refresh();
     emitZoomChanged();
 }
 
@@ -232,7 +261,7 @@ void SharedPreviewWidget::fitToWindow()
     m_pan = QPointF();
     m_zoom = m_minZoom;
     calculateTransform();
-    update();
+    refresh();
     emitZoomChanged();
 }
 
@@ -259,7 +288,7 @@ void SharedPreviewWidget::zoomToArea(const QRectF& widgetRect)
     m_pan = QPointF(std::clamp(shift.x(), -limitX, limitX), std::clamp(shift.y(), -limitY, limitY));
     m_zoom = static_cast<float>(newZoom);
     calculateTransform();
-    update();
+    refresh();
     emitZoomChanged();
 }
 
@@ -269,7 +298,7 @@ void SharedPreviewWidget::panBy(const QPointF& delta)
         return;
     m_pan += delta;
     calculateTransform();
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::setZoom(float zoom)
@@ -279,7 +308,7 @@ void SharedPreviewWidget::setZoom(float zoom)
         return;
     m_zoom = clamped;
     calculateTransform();
-    update();
+    refresh();
     emitZoomChanged();
 }
 
@@ -316,7 +345,7 @@ void SharedPreviewWidget::setRotation(float degrees)
         return;
     m_rotation = degrees;
     calculateTransform();
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::setScaleMode(ScaleMode mode)
@@ -325,163 +354,42 @@ void SharedPreviewWidget::setScaleMode(ScaleMode mode)
         return;
     m_scaleMode = mode;
     calculateTransform();
-    update();
+    refresh();
 }
 
-// ---- OpenGL ---------------------------------------------------------------------------------
+// ---- Painting -----------------------------------------------------------------------------
 
-void SharedPreviewWidget::initializeGL()
+void SharedPreviewWidget::resizeEvent(QResizeEvent* event)
 {
-    initializeOpenGLFunctions();
-
-    // A re-created context (the widget moved to another window) takes the resources with it.
-    if (m_glContext != context()) {
-        if (m_glContext)
-            disconnect(m_glContext, nullptr, this, nullptr);
-        m_glContext = context();
-        connect(m_glContext, &QOpenGLContext::aboutToBeDestroyed, this, &SharedPreviewWidget::releaseGlResources,
-                Qt::DirectConnection);
-    }
-
-    delete m_program;
-    m_program = new QOpenGLShaderProgram;
-    qInfo() << "[SharedPreviewWidget] OpenGL version:"
-            << reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    m_program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    m_program->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-    m_program->bindAttributeLocation("position", 0);
-    m_program->bindAttributeLocation("texCoord", 1);
-    if (!m_program->link())
-        qWarning() << "[SharedPreviewWidget] Shader link failed:" << m_program->log();
-
-    if (m_vertexBuffer == 0) {
-        static const GLfloat vertices[16] = {-1, -1, 0, 1, 1, -1, 1, 1, 1, 1, 1, 0, -1, 1, 0, 0};
-        glGenBuffers(1, &m_vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, kVertexBufferBytes, vertices, GL_DYNAMIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-    }
-
-    // A frame that came before there was a context is shown without waiting for the next one.
-    if (!m_currentFrame.isNull() && !m_texture)
-        uploadTexture(m_currentFrame);
-}
-
-void SharedPreviewWidget::resizeGL(int w, int h)
-{
-    const qreal ratio = devicePixelRatioF();
-    glViewport(0, 0, qRound(w * ratio), qRound(h * ratio));
+    QWidget::resizeEvent(event);
+    if (m_glSurface)
+        m_glSurface->setGeometry(rect());
     calculateTransform();
 }
 
-void SharedPreviewWidget::releaseGlResources()
+bool SharedPreviewWidget::hasVisibleOverlays() const
 {
-    if (!m_program && !m_texture && m_vertexBuffer == 0)
-        return;
-    makeCurrent();
-    delete m_texture;
-    m_texture = nullptr;
-    if (m_vertexBuffer != 0 && QOpenGLContext::currentContext())
-        glDeleteBuffers(1, &m_vertexBuffer);
-    m_vertexBuffer = 0;
-    delete m_program;
-    m_program = nullptr;
-    doneCurrent();
-    m_textureStale = !m_currentFrame.isNull();
-}
-
-void SharedPreviewWidget::updateTexture(const QImage& frame)
-{
-    if (!context() || !context()->isValid()) {
-        m_textureStale = true;
-        return;
-    }
-    makeCurrent();
-    uploadTexture(frame);
-    doneCurrent();
-}
-
-void SharedPreviewWidget::uploadTexture(const QImage& frame)
-{
-    // The texture takes four bytes a pixel in B, G, R, X order; other layouts are converted for
-    // the upload only, the stored frame stays as it came.
-    const QImage source = frame.format() == QImage::Format_RGB32 ? frame : frame.convertToFormat(QImage::Format_RGB32);
-    if (source.isNull())
-        return;
-
-    if (!m_texture || m_texture->width() != source.width() || m_texture->height() != source.height()) {
-        delete m_texture;
-        m_texture = new QOpenGLTexture(QOpenGLTexture::Target2D);
-        m_texture->setSize(source.width(), source.height());
-        m_texture->setFormat(QOpenGLTexture::RGBA8_UNorm);
-        m_texture->allocateStorage(QOpenGLTexture::BGRA, QOpenGLTexture::UInt8);
-        m_texture->setMinMagFilters(QOpenGLTexture::Linear, QOpenGLTexture::Linear);
-        m_texture->setWrapMode(QOpenGLTexture::ClampToEdge);
-        ++m_textureAllocations;
-    }
-
-    QOpenGLPixelTransferOptions transfer;
-    transfer.setAlignment(4);
-    transfer.setRowLength(static_cast<int>(source.bytesPerLine() / 4));
-    m_texture->setData(0, QOpenGLTexture::BGRA, QOpenGLTexture::UInt8, source.constBits(), &transfer);
-    m_textureStale = false;
-}
-
-void SharedPreviewWidget::paintGL()
-{
-    if (m_textureStale && !m_currentFrame.isNull())
-        uploadTexture(m_currentFrame);
-
-    if (m_currentFrame.isNull() || !m_texture) {
-        const QColor placeholder = Theme::bgPlaceholder();
-        glClearColor(placeholder.redF(), placeholder.greenF(), placeholder.blueF(), 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
-
-    const QColor background = Theme::bg();
-    glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    const double widgetW = width();
-    const double widgetH = height();
-    const double w = m_currentFrame.width();
-    const double h = m_currentFrame.height();
-    // Texture row 0 is the frame's top row.
-    const QPointF corners[4] = {{0, h}, {w, h}, {w, 0}, {0, 0}};
-    const GLfloat texCoords[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    GLfloat vertices[16];
-    for (int i = 0; i < 4; ++i) {
-        const QPointF p = m_viewTransform.map(corners[i]);
-        vertices[i * 4 + 0] = static_cast<GLfloat>(2.0 * p.x() / widgetW - 1.0);
-        vertices[i * 4 + 1] = static_cast<GLfloat>(1.0 - 2.0 * p.y() / widgetH);
-        vertices[i * 4 + 2] = texCoords[i][0];
-        vertices[i * 4 + 3] = texCoords[i][1];
-    }
-
-    m_program->bind();
-    m_program->setUniformValue("tex", 0);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, kVertexBufferBytes, vertices);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat),
-                          reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
-    glActiveTexture(GL_TEXTURE0);
-    m_texture->bind();
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    m_texture->release();
-    glDisableVertexAttribArray(0);
-    glDisableVertexAttribArray(1);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    m_program->release();
-
-    // Empty layers draw nothing: no painter is opened for them.
     const bool guides = m_guideLinesVisible && !m_guideLines.isEmpty();
     const bool detection = m_detectionVisible && (!m_detectionContours.isEmpty() || !m_detectionContour.isEmpty());
-    if (guides || detection || !m_selectionContour.isEmpty()) {
-        QPainter painter(this);
+    return guides || detection || !m_selectionContour.isEmpty();
+}
+
+// The raster path; with OpenGL the child covers this widget and draws the same picture.
+void SharedPreviewWidget::paintEvent(QPaintEvent*)
+{
+    if (m_glSurface)
+        return;
+    QPainter painter(this);
+    if (m_currentFrame.isNull()) {
+        painter.fillRect(rect(), Theme::bgPlaceholder());
+        return;
+    }
+    painter.fillRect(rect(), Theme::bg());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(m_viewTransform);
+    painter.drawImage(QPointF(0, 0), m_currentFrame);
+    painter.resetTransform();
+    if (hasVisibleOverlays()) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderOverlays(painter);
     }
@@ -505,20 +413,20 @@ void SharedPreviewWidget::mousePressEvent(QMouseEvent* event)
             && imagePos.y() < m_currentFrame.height())
             emit clicked(imagePos);
     }
-    QOpenGLWidget::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
 }
 
 void SharedPreviewWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_dragging) {
-        QOpenGLWidget::mouseMoveEvent(event);
+        QWidget::mouseMoveEvent(event);
         return;
     }
     const QPointF pos(event->position().toPoint());
     if (!m_currentFrame.isNull()) {
         m_pan += pos - m_lastDragPos;
         calculateTransform();
-        update();
+        refresh();
     }
     m_lastDragPos = pos;
     event->accept();
@@ -532,7 +440,7 @@ void SharedPreviewWidget::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QOpenGLWidget::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void SharedPreviewWidget::wheelEvent(QWheelEvent* event)
@@ -550,7 +458,7 @@ void SharedPreviewWidget::setDetectionContour(const QPolygonF& polygon, bool vis
     m_detectionContour = polygon;
     m_detectionVisible = visible;
     m_detectionContours.clear();
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::setDetectionContours(const QList<QPolygonF>& polygons)
@@ -558,44 +466,44 @@ void SharedPreviewWidget::setDetectionContours(const QList<QPolygonF>& polygons)
     m_detectionContours = polygons;
     if (!polygons.isEmpty())
         m_detectionVisible = true;
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::clearDetectionContour()
 {
     m_detectionContour.clear();
     m_detectionVisible = false;
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::clearDetectionContours()
 {
     m_detectionContours.clear();
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::setSelectionContour(const QPolygonF& polygon)
 {
     m_selectionContour = polygon;
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::clearSelectionContour()
 {
     m_selectionContour.clear();
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::setGuideLines(const QList<QLineF>& lines)
 {
     m_guideLines = lines;
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::clearGuideLines()
 {
     m_guideLines.clear();
-    update();
+    refresh();
 }
 
 void SharedPreviewWidget::renderOverlays(QPainter& painter)

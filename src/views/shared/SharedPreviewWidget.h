@@ -4,25 +4,25 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPointF>
-#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
+#include <QWidget>
 
-class QOpenGLShaderProgram;
-class QOpenGLTexture;
+class QOpenGLContext;
 class QPainter;
 class SharedCameraViewModel;
+class SharedPreviewGlSurface;
 
-// The camera's live picture, drawn with OpenGL as one textured quad. It owns the workspace's
-// single transform from frame pixels to widget pixels (zoom, fit zoom, pan); the annotation
-// canvas and the document overlay follow it through viewTransformChanged and frameUpdated.
+// The camera's live picture. It owns the workspace's single transform from frame pixels to
+// widget pixels (zoom, fit zoom, pan); the annotation canvas and the document overlay follow it
+// through viewTransformChanged and frameUpdated. Where an OpenGL context works, an OpenGL child
+// draws the frame as one textured quad; elsewhere (no GLX/EGL, the offscreen platform) this
+// widget paints the same picture through that transform with a raster painter.
 // Frames arrive already turned and tagged with their rotation; this widget never turns pixels.
 // GUI thread only.
-class SharedPreviewWidget : public QOpenGLWidget, protected QOpenGLFunctions
+class SharedPreviewWidget : public QWidget
 {
     Q_OBJECT
 public:
@@ -63,8 +63,16 @@ public:
     float maxZoom() const { return m_maxZoom; }
     float rotation() const { return m_rotation; }
     QPointF pan() const { return m_pan; }
-    // How often a frame texture was allocated (once per frame size and context).
-    int textureAllocations() const { return m_textureAllocations; }
+    // How often a frame texture was allocated (once per frame size and context); 0 without OpenGL.
+    int textureAllocations() const;
+
+    // Whether an OpenGL context can be made and shown here; asked once, with one warning when not.
+    static bool openGlAvailable();
+    bool usesOpenGl() const { return m_glSurface != nullptr; }
+    // The OpenGL child's context; null before it is made and without OpenGL.
+    QOpenGLContext* context() const;
+    // The picture as drawn, without the widgets laid over it.
+    QImage grabFramebuffer();
 
     // Overlay layers in frame pixels, drawn over the picture through the view transform.
     void setDetectionContour(const QPolygonF& polygon, bool visible = true);
@@ -90,29 +98,26 @@ signals:
     void viewTransformChanged();
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    friend class SharedPreviewGlSurface;
+
     void connectCameraViewModel();
     void calculateTransform();
-    // Makes the context current around uploadTexture; without a context the frame waits.
-    void updateTexture(const QImage& frame);
-    // Needs a current context.
-    void uploadTexture(const QImage& frame);
-    void releaseGlResources();
+    // Repaints the picture on whichever path draws it.
+    void refresh();
+    bool hasVisibleOverlays() const;
     void emitZoomChanged();
     void drawPolygon(QPainter& painter, const QPolygonF& polygon, const QColor& color, bool handles) const;
 
     SharedCameraViewModel* m_cameraViewModel = nullptr;
-    QOpenGLShaderProgram* m_program = nullptr;
-    QOpenGLTexture* m_texture = nullptr;
-    GLuint m_vertexBuffer = 0;
+    SharedPreviewGlSurface* m_glSurface = nullptr;
     QImage m_currentFrame;
     QRectF m_imageRect;
     QTransform m_viewTransform;
@@ -138,9 +143,4 @@ private:
     QColor m_guideLineColor = QColor(255, 255, 255, 100);
     QColor m_detectionColor;
     QColor m_selectionColor;
-
-    // The frame is stored but not yet in a texture (no context when it came, or a new context).
-    bool m_textureStale = false;
-    QPointer<QOpenGLContext> m_glContext;
-    int m_textureAllocations = 0;
 };

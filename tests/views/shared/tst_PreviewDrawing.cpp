@@ -1,4 +1,6 @@
-// What the preview really draws, read back from its framebuffer on a real X display.
+// What the preview really draws, read back from its framebuffer: with OpenGL on a real X display,
+// and through the raster painter where no OpenGL widget can be shown (RZ_PREVIEW_PATH says which
+// path the platform must give).
 #include "views/shared/SharedPreviewWidget.h"
 
 #include "RzTestEnv.h"
@@ -8,6 +10,8 @@
 #include "views/ui/ThemeManager.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtTest/QtTest>
@@ -53,7 +57,7 @@ QString describe(const QColor& c)
                                 .arg(x).arg(y).arg(describe(actual_), describe(expected))));         \
     } while (false)
 
-// A shown top-level preview of the given size, its context made.
+// A shown top-level preview of the given size, its context made when it draws with OpenGL.
 std::unique_ptr<SharedPreviewWidget> shownPreview(const QSize& size)
 {
     auto preview = std::make_unique<SharedPreviewWidget>();
@@ -61,9 +65,27 @@ std::unique_ptr<SharedPreviewWidget> shownPreview(const QSize& size)
     preview->show();
     if (!QTest::qWaitForWindowExposed(preview.get(), rztest::kWaitMs))
         return nullptr;
-    if (!rztest::waitUntil([&] { return preview->context() && preview->context()->isValid(); }))
+    if (preview->usesOpenGl()
+        && !rztest::waitUntil([&] { return preview->context() && preview->context()->isValid(); }))
         return nullptr;
     return preview;
+}
+
+QStringList g_previewWarnings;
+QtMessageHandler g_defaultHandler = nullptr;
+
+void recordPreviewWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("[SharedPreviewWidget]")))
+        g_previewWarnings.append(message);
+    if (g_defaultHandler)
+        g_defaultHandler(type, context, message);
+}
+
+// Texture allocations expected after `withOpenGl` of them on the OpenGL path.
+int textures(const SharedPreviewWidget& preview, int withOpenGl)
+{
+    return preview.usesOpenGl() ? withOpenGl : 0;
 }
 
 } // namespace
@@ -73,8 +95,10 @@ class tst_PreviewDrawing : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void quadrantsUpright();
+    void quarterTurnWithOverlay();
     void paddedRowsAndOtherFormats_data();
     void paddedRowsAndOtherFormats();
     void frameBeforeFirstShow();
@@ -82,6 +106,26 @@ private slots:
     void drawnAgainInAnotherWindow();
     void placeholderFollowsTheme();
 };
+
+// The platform decides the path before the first preview is made, with one warning without OpenGL.
+void tst_PreviewDrawing::initTestCase()
+{
+    g_defaultHandler = qInstallMessageHandler(recordPreviewWarnings);
+    const bool openGl = qEnvironmentVariable("RZ_PREVIEW_PATH") != QLatin1String("raster");
+    {
+        SharedPreviewWidget first;
+        SharedPreviewWidget second;
+        QCOMPARE(first.usesOpenGl(), openGl);
+        QCOMPARE(second.usesOpenGl(), openGl);
+        QCOMPARE(SharedPreviewWidget::openGlAvailable(), openGl);
+        QCOMPARE(first.findChild<QOpenGLWidget*>() != nullptr, openGl);
+    }
+    qInstallMessageHandler(g_defaultHandler);
+    QCOMPARE(g_previewWarnings.size(), openGl ? 0 : 1);
+    if (!openGl)
+        QVERIFY2(g_previewWarnings.first().contains(QLatin1String("draws without OpenGL")),
+                 qPrintable(g_previewWarnings.first()));
+}
 
 void tst_PreviewDrawing::init()
 {
@@ -118,6 +162,39 @@ void tst_PreviewDrawing::quadrantsUpright()
     shot = preview->grabFramebuffer();
     VERIFY_PIXEL(shot, 160, 40, kTopRight);
     VERIFY_PIXEL(shot, 160, 200, kBottomRight);
+}
+
+// A quarter turn puts the frame's left column at the top, and the overlay layers follow it.
+void tst_PreviewDrawing::quarterTurnWithOverlay()
+{
+    auto preview = shownPreview(QSize(240, 320));
+    QVERIFY(preview);
+    preview->setRotation(90.0f);
+    preview->onFrameReceived(quadrants(QSize(640, 480)));
+    QCOMPARE(preview->zoom(), 0.5f);
+
+    QImage shot = preview->grabFramebuffer();
+    VERIFY_PIXEL(shot, 180, 80, kTopLeft);
+    VERIFY_PIXEL(shot, 180, 240, kTopRight);
+    VERIFY_PIXEL(shot, 60, 80, kBottomLeft);
+    VERIFY_PIXEL(shot, 60, 240, kBottomRight);
+
+    // A selection along the frame's top half, in frame pixels: on screen a vertical band at the
+    // right edge's inside, drawn 2 pixels wide through the same transform.
+    preview->setSelectionContour(QPolygonF({{40, 40}, {600, 40}, {600, 200}, {40, 200}}));
+    shot = preview->grabFramebuffer();
+    QCOMPARE(preview->imageToWidget(QPointF(200, 40)), QPointF(220, 100));
+    const QColor selection = Theme::primary();
+    const double alpha = 200.0 / 255.0;
+    const QColor expected(qRound(alpha * selection.red() + (1 - alpha) * kTopLeft.red()),
+                          qRound(alpha * selection.green() + (1 - alpha) * kTopLeft.green()),
+                          qRound(alpha * selection.blue() + (1 - alpha) * kTopLeft.blue()));
+    QVERIFY2(sameColour(shot.pixelColor(220, 100), expected, 12),
+             qPrintable(describe(shot.pixelColor(220, 100)) + " expected " + describe(expected)));
+    VERIFY_PIXEL(shot, 200, 100, kTopLeft);
+    preview->clearSelectionContour();
+    shot = preview->grabFramebuffer();
+    VERIFY_PIXEL(shot, 220, 100, kTopLeft);
 }
 
 void tst_PreviewDrawing::paddedRowsAndOtherFormats_data()
@@ -183,7 +260,7 @@ void tst_PreviewDrawing::frameBeforeFirstShow()
     const QImage shot = preview.grabFramebuffer();
     VERIFY_PIXEL(shot, 80, 60, kTopLeft);
     VERIFY_PIXEL(shot, 240, 180, kBottomRight);
-    QCOMPARE(preview.textureAllocations(), 1);
+    QCOMPARE(preview.textureAllocations(), textures(preview, 1));
 }
 
 void tst_PreviewDrawing::resizeKeepsFitOrZoom()
@@ -231,7 +308,7 @@ void tst_PreviewDrawing::drawnAgainInAnotherWindow()
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first, rztest::kWaitMs));
     preview->onFrameReceived(quadrants(QSize(640, 480)));
-    QVERIFY(rztest::waitUntil([&] { return preview->textureAllocations() == 1; }));
+    QVERIFY(rztest::waitUntil([&] { return preview->textureAllocations() == textures(*preview, 1); }));
     QImage shot = preview->grabFramebuffer();
     VERIFY_PIXEL(shot, 80, 60, kTopLeft);
 
@@ -243,7 +320,7 @@ void tst_PreviewDrawing::drawnAgainInAnotherWindow()
     secondLayout->addWidget(preview);
     second.show();
     QVERIFY(QTest::qWaitForWindowExposed(&second, rztest::kWaitMs));
-    QVERIFY(rztest::waitUntil([&] { return preview->textureAllocations() == 2; }));
+    QVERIFY(rztest::waitUntil([&] { return preview->textureAllocations() == textures(*preview, 2); }));
     shot = preview->grabFramebuffer();
     VERIFY_PIXEL(shot, 80, 60, kTopLeft);
     VERIFY_PIXEL(shot, 240, 180, kBottomRight);
@@ -252,7 +329,7 @@ void tst_PreviewDrawing::drawnAgainInAnotherWindow()
     preview->onFrameReceived(quadrants(QSize(640, 480)));
     shot = preview->grabFramebuffer();
     VERIFY_PIXEL(shot, 240, 60, kTopRight);
-    QCOMPARE(preview->textureAllocations(), 2);
+    QCOMPARE(preview->textureAllocations(), textures(*preview, 2));
 }
 
 void tst_PreviewDrawing::placeholderFollowsTheme()
