@@ -45,7 +45,8 @@ private slots:
         QVERIFY(m_app->waitForLog(kFirstFrame));
 
         // The live picture is on screen: the middle of the workspace is not one flat colour.
-        const QRect centre(WorkspaceAppFixture::kScreenWidth / 2 - 200, WorkspaceAppFixture::kTitleBand + 300, 400, 300);
+        const QRect centre(WorkspaceAppFixture::kScreenWidth / 2 - 200, WorkspaceAppFixture::kTitleBand + 300, 400,
+                           300);
         QVERIFY2(rztest::waitUntil([&] {
             const QImage shot = m_app->grab(centre);
             return !shot.isNull() && shot.pixelColor(200, 150) != shot.pixelColor(0, 0);

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "modules/ModuleManager.h"
 #include "utils/AppPaths.h"
+#include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/MainWindow.h"
@@ -15,6 +16,8 @@
 #include "RzWait.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QOpenGLWidget>
 #include <QScreen>
 #include <QtTest/QtTest>
@@ -104,7 +107,8 @@ private slots:
             const QRectF image = picture->imageRect();
             int matching = 0;
             for (const QPointF& at : {QPointF(0.2, 0.2), QPointF(0.3, 0.35), QPointF(0.15, 0.4)}) {
-                const QPoint widgetPoint = (image.topLeft() + QPointF(at.x() * image.width(), at.y() * image.height())).toPoint();
+                const QPoint widgetPoint =
+                    (image.topLeft() + QPointF(at.x() * image.width(), at.y() * image.height())).toPoint();
                 const QPointF framePoint = picture->widgetToImage(widgetPoint);
                 if (!shown.rect().contains(widgetPoint) || !frame.rect().contains(framePoint.toPoint()))
                     continue;
@@ -150,6 +154,31 @@ private slots:
         QVERIFY(!QImage(AppPaths::dataPath() + "/" + photos.first()).isNull());
         // Still one warning for the whole run.
         QCOMPARE(g_warnings.size(), 1);
+    }
+
+    // A scan in document mode and a recording by keys, as with OpenGL.
+    void aScanAndARecording()
+    {
+        QVERIFY(rztest::waitUntil([&] { return vm()->previewAvailable() && !camera()->currentFrame().isNull(); }));
+        QSignalSpy documents(vm(), &WhiteboardViewModel::documentCompleted);
+        vm()->setCaptureMode(CaptureMode::Document);
+        QVERIFY(rztest::waitUntil([&] { return vm()->canScanDocument(); }));
+        vm()->scanDocument();
+        QVERIFY(rztest::waitForCount(documents));
+        QVERIFY(!QImage(documents.at(0).at(0).toString()).isNull());
+
+        QSignalSpy recordings(vm(), &WhiteboardViewModel::recordingCompleted);
+        vm()->setCaptureMode(CaptureMode::Record);
+        QVERIFY(rztest::waitUntil([&] { return vm()->captureMode() == CaptureMode::Record; }));
+        QKeyEvent start(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier);
+        QApplication::sendEvent(w, &start);
+        QVERIFY(rztest::waitUntil([&] { return vm()->isRecording(); }));
+        QVERIFY(rztest::waitUntil([&] { return vm()->recordingDuration() >= 1; }));
+        QKeyEvent stop(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier);
+        QApplication::sendEvent(w, &stop);
+        QVERIFY(rztest::waitForCount(recordings));
+        QVERIFY(QFileInfo(recordings.at(0).at(0).toString()).size() > 0);
+        vm()->setCaptureMode(CaptureMode::Photo);
     }
 };
 
