@@ -368,8 +368,8 @@ private slots:
         QCOMPARE(flow->list.count(), 1);
         const ImageListItem item = flow->list.imageAt(0);
         QVERIFY(!item.loading);
-        QCOMPARE(item.image.size(), QSize(320, 240));
-        QCOMPARE(item.image.pixel(10, 10), QColor(Qt::darkGray).rgb());
+        QCOMPARE(item.thumbnail.size(), QSize(320, 240).scaled(150, 150, Qt::KeepAspectRatio));
+        QCOMPARE(item.thumbnail.pixel(10, 10), QColor(Qt::darkGray).rgb());
 
         m_camera->stopFeeding();
         m_camera->replug();
