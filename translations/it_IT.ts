@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
+        <translation>Impossibile fare una copia del file delle impostazioni, lasciato invariato; le impostazioni vengono salvate in %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

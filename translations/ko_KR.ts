@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
+        <translation>설정 파일을 백업할 수 없어 그대로 두었습니다. 설정은 %1에 저장됩니다</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
+        <translation>Não foi possível fazer uma cópia do ficheiro de definições, que ficou inalterado; as definições são guardadas em %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
+        <translation>Fișierul de setări nu a putut fi copiat de rezervă și a rămas neschimbat; setările se salvează în %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

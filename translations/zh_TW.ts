@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
+        <translation>設定檔無法備份，已原樣保留；設定改存到 %1</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

@@ -10,14 +10,20 @@
 #include "utils/SystemInfo.h"
 #include "views/MainWindow.h"
 #include "views/ui/ThemeManager.h"
+#include "views/ui/ToastWidget.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
 Application* Application::s_instance = nullptr;
+
+namespace {
+constexpr int kSettingsNoticeMs = 10000;
+}
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -121,6 +127,20 @@ void Application::showMainWindow()
     m_mainWindow->showMaximized();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+    tellSettingsSavedBeside();
+}
+
+// Once a run: the stored settings file could not be kept aside, so it stays as it was and the
+// settings are saved to another file, which the next start reads first.
+void Application::tellSettingsSavedBeside()
+{
+    if (m_toldSettingsSavedBeside || !m_configService || !m_configService->savesBesideStoredFile())
+        return;
+    m_toldSettingsSavedBeside = true;
+    ToastWidget::show(m_mainWindow,
+                      tr("设置文件无法备份，已原样保留；设置改存到 %1")
+                          .arg(QFileInfo(m_configService->savePath()).fileName()),
+                      ToastWidget::Warning, kSettingsNoticeMs);
 }
 
 void Application::onApplicationStateChanged(Qt::ApplicationState state)

@@ -41,6 +41,7 @@ private slots:
 private:
     bool initializeServices();
     bool initializeUI();
+    void tellSettingsSavedBeside();
 
     // Exclusively owned, no Qt parent; deleted by the destructor in the reverse order of creation.
     MainWindow* m_mainWindow = nullptr;
@@ -48,6 +49,7 @@ private:
     CameraService* m_cameraService = nullptr;
     SystemPermissionService* m_systemPermissionService = nullptr;
     ConfigService* m_configService = nullptr;
+    bool m_toldSettingsSavedBeside = false;
 
     static Application* s_instance;
 };

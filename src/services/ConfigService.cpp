@@ -1,6 +1,7 @@
 #include "services/ConfigService.h"
 
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 
 #include <QDebug>
 #include <QDir>
@@ -8,12 +9,13 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace {
 
 const QString kVersionKey = QStringLiteral("config_version");
 const QString kModulesKey = QStringLiteral("Modules");
+const QString kAsideSuffix = QStringLiteral(".bad");
+const QString kBesideSuffix = QStringLiteral(".new");
 
 // Stores `value` at `parts[index..]` below `object`, replacing anything on the way that is not
 // an object, and hands the changed object back so the caller can write it into its parent.
@@ -44,9 +46,16 @@ ConfigService::~ConfigService()
     save();
 }
 
+QString ConfigService::savePath() const
+{
+    return m_saveBeside ? m_filePath + kBesideSuffix : m_filePath;
+}
+
 bool ConfigService::load()
 {
-    m_keepStoredFile = false;
+    m_saveBeside = false;
+    if (loadBesideFile())
+        return true;
     QFile file(m_filePath);
     const QFileInfo info(m_filePath);
     if (!info.exists() && !info.isSymLink()) {
@@ -64,14 +73,7 @@ bool ConfigService::load()
         // A file that is there but cannot be read is moved aside (a copy would need to read
         // it), so the next save does not replace settings the user may still get back.
         qWarning() << "Config file cannot be read:" << m_filePath << file.errorString();
-        const QString aside = m_filePath + QStringLiteral(".bad");
-        QFile::remove(aside);
-        if (QFile::rename(m_filePath, aside)) {
-            qWarning() << "Unreadable config kept as" << aside;
-        } else {
-            qWarning() << "Could not keep the unreadable config as" << aside << "; it will not be overwritten";
-            m_keepStoredFile = true;
-        }
+        moveAside(QStringLiteral("Unreadable"));
         m_settings = QJsonObject{{kVersionKey, 1}};
         return false;
     }
@@ -100,38 +102,78 @@ bool ConfigService::load()
 }
 
 // Copies the settings file beside itself as settings.json.bad before a later save replaces it;
-// when that fails, the file is left as it is for good.
+// when that fails, the file is left as it is and saves go beside it.
 void ConfigService::keepAside(const QString& what)
 {
-    const QString aside = m_filePath + QStringLiteral(".bad");
+    const QString aside = m_filePath + kAsideSuffix;
     QFile::remove(aside);
     if (QFile::copy(m_filePath, aside)) {
         qWarning().noquote() << what << "config kept as" << aside;
-    } else {
-        qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
-                             << "; it will not be overwritten";
-        m_keepStoredFile = true;
+        return;
     }
+    qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
+                         << "; it stays as it is and settings are saved to" << m_filePath + kBesideSuffix;
+    m_saveBeside = true;
+}
+
+// The same for a file that cannot be read (a copy would need to read it): it is moved there.
+bool ConfigService::moveAside(const QString& what)
+{
+    const QString aside = m_filePath + kAsideSuffix;
+    QFile::remove(aside);
+    if (QFile::rename(m_filePath, aside)) {
+        qWarning().noquote() << what << "config kept as" << aside;
+        return true;
+    }
+    qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
+                         << "; it stays as it is and settings are saved to" << m_filePath + kBesideSuffix;
+    m_saveBeside = true;
+    return false;
+}
+
+// Settings saved beside a stored file that could not be kept aside are newer than that file:
+// they are read instead, and the stored file gets another chance to be kept aside.
+bool ConfigService::loadBesideFile()
+{
+    const QString beside = m_filePath + kBesideSuffix;
+    QFile file(beside);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (file.error() != QFileDevice::NoError || error.error != QJsonParseError::NoError || !document.isObject()) {
+        qWarning() << "Ignoring damaged config" << beside;
+        return false;
+    }
+    qInfo() << "Config read from" << beside;
+    m_settings = document.object();
+    if (!m_settings.contains(kVersionKey))
+        m_settings.insert(kVersionKey, 1);
+    const QFileInfo stored(m_filePath);
+    if (stored.exists() || stored.isSymLink()) {
+        if (QFile(m_filePath).open(QIODevice::ReadOnly))
+            keepAside(QStringLiteral("Older"));
+        else
+            moveAside(QStringLiteral("Older"));
+    }
+    return true;
 }
 
 bool ConfigService::save()
 {
-    if (m_keepStoredFile) {
-        qWarning() << "Config not saved: the stored file could not be kept aside";
-        return false;
-    }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot save config:" << m_filePath << file.errorString();
-        return false;
-    }
     if (!m_settings.contains(kVersionKey))
         m_settings.insert(kVersionKey, 1);
     const QByteArray text = QJsonDocument(m_settings).toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.commit()) {
-        qWarning() << "Cannot save config:" << m_filePath << file.errorString();
+    const QString target = savePath();
+    QString error;
+    if (!CheckedFileSave::write(target, text, &error)) {
+        qWarning() << "Cannot save config:" << target << error;
         return false;
     }
+    // Once settings.json holds them again, nothing must read the older ones first.
+    const QString beside = m_filePath + kBesideSuffix;
+    if (!m_saveBeside && (QFileInfo::exists(beside) || QFileInfo(beside).isSymLink()) && !QFile::remove(beside))
+        qWarning() << "Could not remove" << beside;
     return true;
 }
 

@@ -19,11 +19,18 @@ public:
 
     // Replaces the settings from the file. False when the file is missing, unreadable or damaged;
     // a damaged file (or one holding a list, accepted as empty settings) is first copied aside
-    // to settings.json.bad, an unreadable one moved there.
+    // to settings.json.bad, an unreadable one moved there. When that fails, the file stays as it
+    // is and saves go to settings.json.new instead, which the next load reads first (and then
+    // tries again to keep settings.json aside).
     bool load();
-    // Writes the whole object to a temporary file beside settings.json and renames it over the
-    // file; false (and the old file untouched) when anything fails.
+    // Writes the whole object to a temporary file beside the file saves go to, checks it and
+    // renames it over that file; false (and the old file untouched) when anything fails.
     bool save();
+
+    // Saves go to settings.json.new because the stored settings.json could not be kept aside.
+    bool savesBesideStoredFile() const { return m_saveBeside; }
+    QString storedFilePath() const { return m_filePath; }
+    QString savePath() const;
 
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
     void setValue(const QString& key, const QVariant& value);
@@ -40,9 +47,12 @@ private:
     QJsonValue getNestedValue(const QString& key) const;
     void setNestedValue(const QString& key, const QJsonValue& value);
     void keepAside(const QString& what);
+    bool moveAside(const QString& what);
+    bool loadBesideFile();
 
     QJsonObject m_settings;
     QString m_filePath;
-    // The stored file could not be kept aside after a failed load: saving would lose it.
-    bool m_keepStoredFile = false;
+    // The stored file could not be kept aside after a failed load: saving over it would lose
+    // it, so saves go to the file beside it.
+    bool m_saveBeside = false;
 };

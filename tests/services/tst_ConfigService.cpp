@@ -10,8 +10,12 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
+#include <cerrno>
+#include <sched.h>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -208,6 +212,131 @@ private slots:
         QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), QStringList{"settings.json"});
         QVERIFY(config.save()); // and the next save, with room again, succeeds
         QVERIFY(readFile(AppPaths::configFile()).size() > 64 * 1024);
+    }
+
+    // The stored file cannot be kept aside (a folder holds the name settings.json.bad): it stays
+    // as it was, every save goes to settings.json.new, and the next start reads that first and
+    // tries again; once keeping aside works, settings.json holds the settings again.
+    void storedFileThatCannotBeKeptAsideStaysAndSavesGoBeside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("damaged") << "damaged" << false;
+        QTest::newRow("list") << "list" << true;
+        QTest::newRow("unreadable, a link that loops") << "loop" << false;
+    }
+    void storedFileThatCannotBeKeptAsideStaysAndSavesGoBeside()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, loads);
+        const QString stored = AppPaths::configFile();
+        const QString aside = stored + ".bad";
+        const QString beside = stored + ".new";
+        const QByteArray text = kind == "list" ? QByteArray("[1, 2]") : QByteArray("{\"UI\": {\"Theme\": \"da");
+        if (kind == "loop") {
+            QDir().mkpath(AppPaths::configPath());
+            QVERIFY(QFile::link(stored, stored));
+        } else {
+            writeSettingsFile(text);
+        }
+        QVERIFY(QDir().mkpath(aside + "/inside"));
+        const auto storedIsUntouched = [&] {
+            if (kind == "loop")
+                return QFileInfo(stored).isSymLink() && QFileInfo(stored).symLinkTarget() == stored;
+            return readFile(stored) == text;
+        };
+
+        {
+            ConfigService config;
+            QCOMPARE(config.load(), loads);
+            QVERIFY(config.savesBesideStoredFile());
+            QCOMPARE(config.savePath(), beside);
+            config.setValue("UI/Theme", "dark");
+            QVERIFY(config.save());
+            QVERIFY(storedIsUntouched());
+            QCOMPARE(QJsonDocument::fromJson(readFile(beside)).object().value("UI").toObject().value("Theme").toString(),
+                     QString("dark"));
+            config.setValue("System/language", 4);
+        }
+        QVERIFY(storedIsUntouched());
+        QCOMPARE(QJsonDocument::fromJson(readFile(beside)).object().value("System").toObject().value("language").toInt(),
+                 4);
+
+        // The next start reads what was saved beside; keeping aside still fails.
+        {
+            ConfigService config;
+            QVERIFY(config.load());
+            QCOMPARE(config.value("UI/Theme").toString(), QString("dark"));
+            QVERIFY(config.savesBesideStoredFile());
+            config.setValue("UI/Theme", "light");
+        }
+        QVERIFY(storedIsUntouched());
+
+        // Once the stored file can be kept aside, it is, and settings.json is written again.
+        QVERIFY(QDir(aside).removeRecursively());
+        {
+            ConfigService config;
+            QVERIFY(config.load());
+            QVERIFY(!config.savesBesideStoredFile());
+            QCOMPARE(config.value("UI/Theme").toString(), QString("light"));
+            QCOMPARE(config.value("System/language").toInt(), 4);
+            QVERIFY(config.save());
+        }
+        if (kind == "loop")
+            QCOMPARE(QFileInfo(aside).symLinkTarget(), stored);
+        else
+            QCOMPARE(readFile(aside), text);
+        QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("light"));
+        QVERIFY(!QFileInfo::exists(beside));
+    }
+
+    // Qt's save file buffers a small write until commit, and a flush that fails there (a full
+    // disk) still commits: the settings file must stay whole instead.
+    void smallSaveOnAFullDiskKeepsThePreviousFile()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root; the write seam test of CheckedFileSave covers the rest");
+        writeSettingsFile(R"({"config_version": 1, "UI": {"Theme": "dark"}})");
+        const QByteArray before = readFile(AppPaths::configFile());
+        const QByteArray folder = QFile::encodeName(AppPaths::configPath());
+        // The config folder becomes a 64 KiB tmpfs holding the settings file and a filler, in a
+        // mount namespace of this process's own, so nothing of it outlives the test.
+        const auto cannot = [](const char* what) {
+            return QString("cannot %1 here: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+        };
+        if (::unshare(CLONE_NEWNS) != 0)
+            QSKIP(qPrintable(cannot("make a mount namespace")));
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP(qPrintable(cannot("make the mounts private")));
+        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            QSKIP(qPrintable(cannot("mount a tmpfs")));
+        struct Unmount
+        {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{folder};
+        writeSettingsFile(before);
+        {
+            QFile filler(AppPaths::configPath() + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+            const QByteArray byte(1, 'f');
+            while (filler.write(byte) == 1) {
+            }
+        }
+        ConfigService config;
+        QVERIFY(config.load());
+        config.setValue("UI/Theme", "light");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
+        QVERIFY(!config.save());
+        QCOMPARE(readFile(AppPaths::configFile()), before);
+        QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), (QStringList{"filler", "settings.json"}));
+        // With room again, the same store saves.
+        QVERIFY(QFile::remove(AppPaths::configPath() + "/filler"));
+        QVERIFY(config.save());
+        QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("light"));
     }
 
     void valueAndSetValue_data()

@@ -76,6 +76,8 @@ private slots:
     void placeholdersAppendAndBecomeCurrent();
     void thumbnailsFit150();
     void finishingAPlaceholder();
+    void entriesWithAFileHoldOnlyTheirThumbnail_data();
+    void entriesWithAFileHoldOnlyTheirThumbnail();
     void finishingByIdAfterAnEarlierRemoval();
     void outOfRangeIndexesChangeNothing();
     void removeAtKeepsCurrentAndSelection_data();
@@ -113,7 +115,9 @@ void TestImageListViewModel::placeholdersAppendAndBecomeCurrent()
     QCOMPARE(first.id.size(), 36);
     QVERIFY(!first.id.startsWith(QLatin1Char('{')));
     QVERIFY(first.id != list.imageAt(1).id);
-    QCOMPARE(first.image.size(), QSize(640, 480));
+    // A placeholder holds its thumbnail only: the finished entry brings the picture or a file.
+    QVERIFY(first.image.isNull());
+    QCOMPARE(first.thumbnail.size(), QSize(640, 480).scaled(150, 150, Qt::KeepAspectRatio));
     QVERIFY(first.filePath.isEmpty());
     QVERIFY(first.time.isValid());
     QVERIFY(list.imageAt(1).thumbnail.isNull());
@@ -165,6 +169,56 @@ void TestImageListViewModel::finishingAPlaceholder()
     QVERIFY(done.thumbnailPath.isEmpty());
     QCOMPARE(done.thumbnail.size(), QSize(150, 75));
     QCOMPARE(QDir(AppPaths::thumbnailCachePath()).entryList(QDir::Files).size(), cacheFilesBefore);
+}
+
+// A photo, scan or recording finished during the run keeps no full picture once a file holds it
+// (a lesson of 4K photos would hold gigabytes): the picture is read from the file when asked for.
+// Entries whose picture no file holds keep it.
+void TestImageListViewModel::entriesWithAFileHoldOnlyTheirThumbnail_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("placeholder finished with a file") << "finish" << true;
+    QTest::newRow("added with a file") << "add" << true;
+    QTest::newRow("given a file later") << "path" << true;
+    QTest::newRow("placeholder finished without a file") << "finish" << false;
+    QTest::newRow("added without a file") << "add" << false;
+    QTest::newRow("changed, then given a file") << "changed" << false;
+}
+
+void TestImageListViewModel::entriesWithAFileHoldOnlyTheirThumbnail()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, withFile);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.png"));
+    const QImage photo = picture(1600, 900, Qt::red);
+    QVERIFY(photo.save(path));
+    const QString filePath = withFile || how == "changed" ? path : QString();
+
+    ImageListViewModel list;
+    if (how == "finish") {
+        list.finishLoadingItem(list.addLoadingPlaceholder(picture(1600, 900)), photo, filePath);
+    } else if (how == "add") {
+        list.addImage(photo, filePath);
+    } else if (how == "path") {
+        list.addImage(photo);
+        list.updateFilePath(0, path);
+    } else {
+        list.addImage(picture(1600, 900));
+        list.updateImage(0, photo);
+        list.updateFilePath(0, path);
+    }
+
+    const ImageListItem item = list.imageAt(0);
+    QCOMPARE(item.filePath, filePath);
+    QCOMPARE(item.thumbnail.size(), QSize(150, 84));
+    QCOMPARE(item.thumbnail.pixel(75, 42), QColor(Qt::red).rgb());
+    QCOMPARE(item.image.isNull(), withFile);
+    const QImage full = ImageListViewModel::picture(item);
+    QCOMPARE(full.size(), QSize(1600, 900));
+    QCOMPARE(full.pixel(800, 450), QColor(Qt::red).rgb());
+    QCOMPARE(list.recentMaterials(1).value(0).image.isNull(), withFile);
 }
 
 void TestImageListViewModel::finishingByIdAfterAnEarlierRemoval()

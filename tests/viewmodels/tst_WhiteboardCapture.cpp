@@ -122,6 +122,10 @@ private slots:
         QCOMPARE(flow->list.count(), 1);
         QCOMPARE(flow->list.imageAt(0).filePath, paths[0]);
         QVERIFY(!flow->list.imageAt(0).loading);
+        // The list keeps the thumbnail; the photo itself is read from its file when needed.
+        QVERIFY(flow->list.imageAt(0).image.isNull());
+        QVERIFY(!flow->list.imageAt(0).thumbnail.isNull());
+        QCOMPARE(ImageListViewModel::picture(flow->list.imageAt(0)).size(), m_camera->model()->currentFrame().size());
     }
 
     void namingRules_data()

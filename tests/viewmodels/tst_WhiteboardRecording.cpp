@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -134,9 +135,14 @@ private slots:
         QTest::addColumn<int>("formatIndex");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("formatName");
-        QTest::newRow("blank prefix, FLV") << "  " << 6 << "^WZ_\\d{8}_\\d{6}\\.flv$" << "flv";
-        QTest::newRow("MP4") << "IMG" << 5 << "^IMG_\\d{8}_\\d{6}\\.mp4$" << "mp4";
-        QTest::newRow("AVI") << "Lab" << 4 << "^Lab_\\d{8}_\\d{6}\\.avi$" << "avi";
+        QTest::addColumn<bool>("fromSettingsFile");
+        QTest::newRow("blank prefix, FLV") << "  " << 6 << "^WZ_\\d{8}_\\d{6}\\.flv$" << "flv" << false;
+        QTest::newRow("MP4") << "IMG" << 5 << "^IMG_\\d{8}_\\d{6}\\.mp4$" << "mp4" << false;
+        QTest::newRow("AVI") << "Lab" << 4 << "^Lab_\\d{8}_\\d{6}\\.avi$" << "avi" << false;
+        // Prefixes that name other folders stay in the recordings folder, typed or stored.
+        QTest::newRow("subfolder prefix") << "a/b" << 5 << "^a_b_\\d{8}_\\d{6}\\.mp4$" << "mp4" << false;
+        QTest::newRow("parent prefix in the settings file")
+            << "../../x" << 5 << "^____x_\\d{8}_\\d{6}\\.mp4$" << "mp4" << true;
     }
     void recordingRunsAndIsListed()
     {
@@ -144,11 +150,23 @@ private slots:
         QFETCH(int, formatIndex);
         QFETCH(QString, pattern);
         QFETCH(QString, formatName);
-        QTemporaryDir folder;
-        auto flow = recordFlow(folder.path());
+        QFETCH(bool, fromSettingsFile);
+        // Two levels below a folder of its own, so an escaping name would still land in it.
+        QTemporaryDir root;
+        const QString recordings = root.filePath("lesson/videos");
+        QVERIFY(QDir().mkpath(recordings));
+        if (fromSettingsFile) {
+            const QJsonObject whiteboard{{"name_prefix", prefix}, {"recording_format", formatIndex}};
+            QFile file(AppPaths::configFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(QJsonObject{{"Modules", QJsonObject{{"Whiteboard", whiteboard}}}}).toJson());
+        }
+        auto flow = recordFlow(recordings);
         WhiteboardViewModel& model = *flow->model;
-        model.setNamePrefix(prefix);
-        model.setRecordingFormatIndex(formatIndex);
+        if (!fromSettingsFile) {
+            model.setNamePrefix(prefix);
+            model.setRecordingFormatIndex(formatIndex);
+        }
         StateLog log(&model);
         QSignalSpy completed(&model, &WhiteboardViewModel::recordingCompleted);
         QSignalSpy errors(&model, &WhiteboardViewModel::errorOccurred);
@@ -179,7 +197,10 @@ private slots:
 
         const QString path = completed.at(0).at(0).toString();
         QVERIFY2(QRegularExpression(pattern).match(QFileInfo(path).fileName()).hasMatch(), qPrintable(path));
-        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).absoluteFilePath());
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(recordings).absoluteFilePath());
+        QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QCOMPARE(QFileInfo(files.next()).absolutePath(), QFileInfo(recordings).absoluteFilePath());
         const QJsonObject probe = rztest::probe(path);
         QVERIFY2(probe.value("format").toObject().value("format_name").toString().contains(formatName),
                  qPrintable(QJsonDocument(probe).toJson()));
@@ -347,8 +368,8 @@ private slots:
         QCOMPARE(flow->list.count(), 1);
         const ImageListItem item = flow->list.imageAt(0);
         QVERIFY(!item.loading);
-        QCOMPARE(item.image.size(), QSize(320, 240));
-        QCOMPARE(item.image.pixel(10, 10), QColor(Qt::darkGray).rgb());
+        QCOMPARE(item.thumbnail.size(), QSize(320, 240).scaled(150, 150, Qt::KeepAspectRatio));
+        QCOMPARE(item.thumbnail.pixel(10, 10), QColor(Qt::darkGray).rgb());
 
         m_camera->stopFeeding();
         m_camera->replug();

@@ -104,6 +104,14 @@ private slots:
         QTest::newRow("empty, avi") << "" << 4 << "WZ_20240131_154502.avi";
         QTest::newRow("default") << "IMG" << 5 << "IMG_20240131_154502.mp4";
         QTest::newRow("trimmed, unknown format") << " Lab " << 9 << "Lab_20240131_154502.mp4";
+        // A prefix never leaves the recordings folder: it is cleaned as photo names are.
+        QTest::newRow("subfolder") << "a/b" << 5 << "a_b_20240131_154502.mp4";
+        QTest::newRow("parent folders") << "../../x" << 5 << "____x_20240131_154502.mp4";
+        QTest::newRow("absolute") << "/tmp/x" << 5 << "_tmp_x_20240131_154502.mp4";
+        QTest::newRow("backslashes") << "..\\x" << 5 << "__x_20240131_154502.mp4";
+        QTest::newRow("dots only") << "..." << 5 << "_._20240131_154502.mp4";
+        QTest::newRow("control characters") << "a\tb\nc" << 5 << "a_b_c_20240131_154502.mp4";
+        QTest::newRow("separators only") << " / " << 5 << "__20240131_154502.mp4";
     }
     void recordingNames()
     {

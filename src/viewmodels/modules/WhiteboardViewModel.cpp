@@ -163,7 +163,8 @@ QString WhiteboardViewModel::recordingExtensionForIndex(int index)
 QString WhiteboardViewModel::recordingFileName(const QString& prefix, int recordingFormatIndex,
                                                const QDateTime& time)
 {
-    QString name = prefix.trimmed();
+    // The same cleaning as photo names: a prefix from the settings file is input too.
+    QString name = OutputService::fileNamePrefix(prefix.trimmed());
     if (name.isEmpty())
         name = QStringLiteral("WZ");
     return QStringLiteral("%1_%2%3")

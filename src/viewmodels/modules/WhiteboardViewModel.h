@@ -73,7 +73,8 @@ public:
     // Container value of the recorder (0 MP4, 1 AVI, 2 FLV) and file extension with its dot.
     static int recordingContainerForIndex(int index);
     static QString recordingExtensionForIndex(int index);
-    // "<prefix>_yyyyMMdd_HHmmss<ext>"; a prefix of blanks only becomes "WZ".
+    // "<prefix>_yyyyMMdd_HHmmss<ext>", the prefix cleaned as photo names clean it; a prefix of
+    // blanks only becomes "WZ".
     static QString recordingFileName(const QString& prefix, int recordingFormatIndex, const QDateTime& time);
     // The path itself when no file has it, else the first free "<base>_<n>.<suffix>" beside it.
     static QString firstFreeRecordingPath(const QString& path);

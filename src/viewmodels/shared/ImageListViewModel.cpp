@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>
@@ -120,6 +121,15 @@ bool ImageListViewModel::isVideoFile(const QString& path)
     return kVideoSuffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
+QImage ImageListViewModel::picture(const ImageListItem& item)
+{
+    if (!item.image.isNull() || item.filePath.isEmpty() || isVideoFile(item.filePath))
+        return item.image;
+    QImageReader reader(item.filePath);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
 QString ImageListViewModel::thumbnailCacheFor(const QString& filePath)
 {
     const QByteArray digest = QCryptographicHash::hash(filePath.toUtf8(), QCryptographicHash::Md5).toHex();
@@ -147,11 +157,12 @@ void ImageListViewModel::saveThumbnailCache(const QString& filePath, const QImag
     file.commit();
 }
 
-ImageListItem ImageListViewModel::newEntry(const QImage& image)
+ImageListItem ImageListViewModel::newEntry(const QImage& image, bool keepPicture)
 {
     ImageListItem item;
     item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    item.image = image;
+    if (keepPicture)
+        item.image = image;
     item.time = QDateTime::currentDateTime();
     item.thumbnail = makeThumbnail(image);
     return item;
@@ -199,7 +210,8 @@ int ImageListViewModel::append(const ImageListItem& item)
 
 int ImageListViewModel::addLoadingPlaceholder(const QImage& rawFrame)
 {
-    ImageListItem item = newEntry(rawFrame);
+    // Only the thumbnail: the finished entry brings its picture or its file.
+    ImageListItem item = newEntry(rawFrame, false);
     item.loading = true;
     return append(item);
 }
@@ -209,7 +221,9 @@ void ImageListViewModel::finishLoadingItem(int index, const QImage& image, const
     if (index < 0 || index >= m_items.size())
         return;
     ImageListItem& item = m_items[index];
-    item.image = image;
+    // A picture with a file is read from it when needed: a list of a whole lesson's 4K photos
+    // would otherwise stay in memory until the next scan.
+    item.image = filePath.isEmpty() ? image : QImage();
     item.filePath = filePath;
     item.loading = false;
     if (!filePath.isEmpty()) {
@@ -259,7 +273,7 @@ int ImageListViewModel::addImage(const QImage& image)
 
 int ImageListViewModel::addImage(const QImage& image, const QString& filePath)
 {
-    ImageListItem item = newEntry(image);
+    ImageListItem item = newEntry(image, filePath.isEmpty());
     item.filePath = filePath;
     writeThumbnailFor(item);
     return append(item);
@@ -268,7 +282,7 @@ int ImageListViewModel::addImage(const QImage& image, const QString& filePath)
 int ImageListViewModel::insertImage(int index, const QImage& image)
 {
     index = std::clamp(index, 0, int(m_items.size()));
-    m_items.insert(index, newEntry(image));
+    m_items.insert(index, newEntry(image, true));
     ++m_revision;
     for (int& selected : m_selectedIndices) {
         if (selected >= index)
@@ -300,6 +314,8 @@ void ImageListViewModel::updateFilePath(int index, const QString& filePath)
         return;
     ImageListItem& item = m_items[index];
     item.filePath = filePath;
+    if (!item.modified && !filePath.isEmpty())
+        item.image = QImage(); // the file holds it
     writeThumbnailFor(item);
     ++m_revision;
     emit imageUpdated(index);

@@ -16,7 +16,8 @@ class QThreadPool;
 struct ImageListItem
 {
     QString id;            // UUID without braces, made when the entry is created
-    QImage image;          // full picture; null for entries from a folder scan
+    QImage image;          // full picture only while no file holds it (no path yet, or changed
+                           // by updateImage); ImageListViewModel::picture reads the others
     QImage thumbnail;      // 150x150 at most when made here, 200x200 at most from a scan
     QDateTime time;        // creation time, or the file's modification time once it has a file
     QString filePath;      // empty for placeholders and pictures without a file
@@ -64,6 +65,9 @@ public:
     QList<FileEntry> fileList() const;
 
     static bool isVideoFile(const QString& path);
+    // The entry's full picture: the one it holds, else its file read now (orientation applied);
+    // null for a video or a file that cannot be read.
+    static QImage picture(const ImageListItem& item);
 
     // Replaces all entries by a scan result (files that still exist), newest current.
     void replaceFromFileEntries(const QList<FileEntry>& entries);
@@ -121,7 +125,9 @@ signals:
     void imagesReloaded();
 
 private:
-    static ImageListItem newEntry(const QImage& image);
+    // A new entry with the picture's thumbnail; the picture itself is kept only when no file
+    // will hold it.
+    static ImageListItem newEntry(const QImage& image, bool keepPicture);
     static QImage makeThumbnail(const QImage& image);
     // An entry for a material file: its cache thumbnail when one exists, else (when asked) the
     // picture read at 200x200 at most.
