@@ -95,6 +95,8 @@ private slots:
     void failedSwitch_data();
     void failedSwitch();
     void switchOpensTheChosenIdAfterTheSdkReordered();
+    void listsWithAnEmptyId_data();
+    void listsWithAnEmptyId();
 
     // Preview
     void startRunsAndConnectsOnce();
@@ -470,6 +472,33 @@ void TestSharedCameraViewModel::switchOpensTheChosenIdAfterTheSdkReordered()
     m_vm->startPreview();
     QVERIFY(rztest::waitUntil([this] { return m_vm->isPreviewRunning(); }));
     QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_camera.service()->currentDevice())), chosenId);
+}
+
+// Another camera layer may list a camera without an id: the lists are still compared.
+void TestSharedCameraViewModel::listsWithAnEmptyId_data()
+{
+    QTest::addColumn<QList<QSize>>("later");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("same sizes") << QList<QSize>{{640, 480}} << false;
+    QTest::newRow("other sizes") << QList<QSize>{{800, 600}} << true;
+}
+
+void TestSharedCameraViewModel::listsWithAnEmptyId()
+{
+    QFETCH(QList<QSize>, later);
+    QFETCH(bool, changed);
+    plug("", {{640, 480}});
+    listCameras(1);
+    QCOMPARE(m_vm->deviceList().at(0).id, QString());
+    m_camera.deliverEventsByHand();
+    CameraSignals signals_(m_vm);
+
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
+    plug("", later);
+    m_vm->refreshDevices();
+    QCOMPARE(signals_.take(), changed ? QStringList{"deviceListChanged"} : QStringList());
+    QCOMPARE(m_vm->deviceList().size(), 1);
+    QCOMPARE(m_vm->deviceList().at(0).resolutions, later);
 }
 
 void TestSharedCameraViewModel::startRunsAndConnectsOnce()

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -143,8 +144,10 @@ bool SharedCameraViewModel::checkDeviceChanges(const QList<DeviceInfo>& newList,
 
     if (oldIds == newIds) {
         for (const DeviceInfo& device : newList) {
-            const int old = positionOf(m_deviceList, device.id);
-            if (m_deviceList.at(old).resolutions != device.resolutions)
+            // Not positionOf: another camera layer may list an empty id, which it never finds.
+            const auto old = std::find_if(m_deviceList.cbegin(), m_deviceList.cend(),
+                                          [&device](const DeviceInfo& entry) { return entry.id == device.id; });
+            if (old == m_deviceList.cend() || old->resolutions != device.resolutions)
                 return true;
         }
         return false;
