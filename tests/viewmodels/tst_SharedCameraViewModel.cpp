@@ -115,6 +115,8 @@ private slots:
     void choicesWaitForTheRecoveryOfAnEndedStream();
     void failedRecoveryShowsTheCameraLost_data();
     void failedRecoveryShowsTheCameraLost();
+    void streamThatEndsDuringItsStartIsRecoveredOnce_data();
+    void streamThatEndsDuringItsStartIsRecoveredOnce();
 
     // Frames
     void frameIntake();
@@ -837,6 +839,43 @@ void TestSharedCameraViewModel::failedRecoveryShowsTheCameraLost()
         QCOMPARE(LogCapture::count(QString(), QtCriticalMsg), 0);
     else
         QCOMPARE(LogCapture::count("Preview recovery failed", QtWarningMsg), 1);
+}
+
+void TestSharedCameraViewModel::streamThatEndsDuringItsStartIsRecoveredOnce_data()
+{
+    QTest::addColumn<bool>("endsAgain"); // the recovered stream ends before its completion too
+    QTest::newRow("recovered") << false;
+    QTest::newRow("ends again") << true;
+}
+
+// The service reports an ended stream while the model's start is still in flight: the start's
+// completion runs the one recovery instead of counting the preview as running, and a stream
+// that ends during the recovery too counts as a failed recovery.
+void TestSharedCameraViewModel::streamThatEndsDuringItsStartIsRecoveredOnce()
+{
+    QFETCH(bool, endsAgain);
+    plug("cam:a");
+    listCameras(1);
+    m_vm->setCurrentDeviceIndex(0);
+    QSignalSpy lost(m_vm, &SharedCameraViewModel::currentDeviceDisconnected);
+    CameraService* service = m_camera.service();
+    int starts = 0; // the start, then the recovery
+    QObject receiver;
+    connect(m_vm, &SharedCameraViewModel::previewStateChanged, &receiver, [&] {
+        if (m_vm->isPreviewStarting() && ++starts == 2 && endsAgain)
+            emit service->previewStreamEnded(QXSDK_ERR_STREAM);
+    });
+    m_vm->startPreview();
+    QVERIFY(m_vm->isPreviewStarting());
+    emit service->previewStreamEnded(QXSDK_ERR_STREAM);
+    QVERIFY(waitIdle()); // the recovery follows the start without a pause
+    QTest::qWait(50);
+    QCOMPARE(starts, 2);
+    QVERIFY(LogCapture::contains("The preview ended during its start; recovering it"));
+    QCOMPARE(m_vm->isPreviewRunning(), !endsAgain);
+    QCOMPARE(lost.count(), endsAgain ? 1 : 0);
+    QCOMPARE(LogCapture::count("Preview recovery scheduled asynchronously:", QtInfoMsg), 1);
+    QCOMPARE(m_camera.service()->isPreviewing(), !endsAgain);
 }
 
 void TestSharedCameraViewModel::frameIntake()
