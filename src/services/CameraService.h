@@ -32,9 +32,9 @@ Q_DECLARE_METATYPE(DeviceInfo)
 
 // Owner of the camera SDK session: enumeration, opening one camera at a time, the preview
 // and the delivery of frames. Enumeration, open, close and release run on the GUI thread,
-// startPreview and recoverEndedPreview on a pool thread, the frame callback on the SDK's capture thread; the frame
-// mutex guards everything the frame callback touches, and SDK stop/close calls are made
-// after releasing it.
+// startPreview and recoverEndedPreview on a pool thread, the frame callback on the SDK's
+// capture thread; the frame mutex guards everything the frame callback touches, and SDK
+// stop/close calls are made after releasing it.
 class CameraService : public QObject
 {
     Q_OBJECT
