@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -106,7 +105,6 @@ CameraService::CameraService(QObject* parent)
 CameraService::~CameraService()
 {
     qxsdk_set_stream_listener(nullptr, nullptr);
-    m_recovery.waitForFinished();
     closeDevice();
     qxsdk_uninitialize();
 }
@@ -382,7 +380,7 @@ bool CameraService::startPreview(int width, int height)
 
     if (rc == QXSDK_ERR_BUSY || rc == QXSDK_ERR_STREAM) {
         qWarning() << "Start preview failed with error:" << rc << ", attempting one immediate device recovery";
-        if (!recoverPreview(width, height, rotation))
+        if (!recoverPreview(width, height, rotation, false))
             return false;
     } else if (rc != QXSDK_OK) {
         qCritical() << "Failed to start preview, error code:" << rc;
@@ -413,34 +411,51 @@ void CameraService::streamCallback(qxsdk_device_handle device, qxsdk_error_code 
 }
 
 // The SDK ended the preview by itself (broken or stalled stream, camera unplugged): the
-// service stops counting it as running, says so, and runs its one recovery on a pool thread.
+// service stops counting it as running and says so. Whether and when to recover is the
+// owner's decision, made alongside its own starts and switches.
 void CameraService::onStreamEnded(qxsdk_device_handle device, int code)
 {
     if (!isCurrentDevice(device))
         return;
-    QSize size;
-    int rotation = 0;
     {
         QMutexLocker lock(&m_frameMutex);
         if (!m_previewing.load())
             return;
         endPreviewLocked();
+    }
+    if (code == QXSDK_ERR_DEVICE_GONE)
+        qInfo() << "Preview stream ended: the camera was unplugged";
+    else
+        qWarning() << "Preview stream ended with error:" << code;
+    emit previewStreamEnded(code);
+    emit deviceError(QStringLiteral("Preview stream ended"));
+}
+
+bool CameraService::recoverEndedPreview()
+{
+    QSize size;
+    int rotation = 0;
+    {
+        QMutexLocker lock(&m_frameMutex);
+        if (m_previewing.load())
+            return true;
         size = m_previewSize;
         rotation = m_rotation;
     }
-    qWarning() << "Preview stream ended with error:" << code << ", attempting one device recovery";
-    emit deviceError(QStringLiteral("Preview stream ended"));
-    if (!m_recovery.isFinished())
-        return; // a recovery is under way already
-    m_recovery = QtConcurrent::run([this, size, rotation] {
-        if (recoverPreview(size.width(), size.height(), rotation))
-            previewStarted(size.width(), size.height());
-    });
+    if (size.isEmpty()) { // no preview ever ran
+        emit deviceError(QStringLiteral("Failed to start preview"));
+        return false;
+    }
+    qInfo() << "Recovering the preview that ended, at" << size.width() << "x" << size.height();
+    if (!recoverPreview(size.width(), size.height(), rotation, true))
+        return false;
+    previewStarted(size.width(), size.height());
+    return true;
 }
 
 // The one recovery: close every camera, reopen the same one (never another that took its
 // place in the SDK's list) and start its preview again.
-bool CameraService::recoverPreview(int width, int height, int rotation)
+bool CameraService::recoverPreview(int width, int height, int rotation, bool afterStreamEnd)
 {
     const int saved = m_currentIndex.load();
     bool found = false;
@@ -449,13 +464,20 @@ bool CameraService::recoverPreview(int width, int height, int rotation)
     qxsdk_device_handle handle = found ? qxsdk_get_device(entry.index) : nullptr;
     // The SDK's list may have moved since the enumeration: never reopen another camera.
     if (!handle || !handleMatches(handle, entry)) {
-        qCritical() << "Failed to get device handle during recovery, device index:" << saved;
+        // After a stream that ended, a camera that is no longer there was unplugged: expected.
+        if (afterStreamEnd)
+            qInfo() << "The camera left before its preview could be recovered, device index:" << saved;
+        else
+            qCritical() << "Failed to get device handle during recovery, device index:" << saved;
         emit deviceError(QStringLiteral("Failed to start preview"));
         return false;
     }
     const int openResult = qxsdk_open_device(handle);
     if (openResult != QXSDK_OK) {
-        qCritical() << "Failed to open device during recovery, error:" << openResult;
+        if (afterStreamEnd && openResult == QXSDK_ERR_DEVICE_GONE)
+            qInfo() << "The camera left before its preview could be recovered, device index:" << saved;
+        else
+            qCritical() << "Failed to open device during recovery, error:" << openResult;
         emit deviceError(QStringLiteral("Failed to start preview"));
         return false;
     }

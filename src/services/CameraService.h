@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QMetaType>
@@ -33,9 +32,9 @@ Q_DECLARE_METATYPE(DeviceInfo)
 
 // Owner of the camera SDK session: enumeration, opening one camera at a time, the preview
 // and the delivery of frames. Enumeration, open, close and release run on the GUI thread,
-// startPreview on a pool thread, the frame callback on the SDK's capture thread; the frame
-// mutex guards everything the frame callback touches, and SDK stop/close calls are made
-// after releasing it.
+// startPreview and recoverEndedPreview on a pool thread, the frame callback on the SDK's
+// capture thread; the frame mutex guards everything the frame callback touches, and SDK
+// stop/close calls are made after releasing it.
 class CameraService : public QObject
 {
     Q_OBJECT
@@ -59,10 +58,12 @@ public:
     bool isWifiAvailable() const { return false; }
 
     // Blocking; called on a pool thread. One recovery (close all, reopen, start again)
-    // when the SDK answers -6 or -9. After a recovery the open handle is a new one. A preview
-    // the SDK reports as ended by itself stops counting as running, gives deviceError, and
-    // gets the same one recovery.
+    // when the SDK answers -6 or -9. After a recovery the open handle is a new one.
     bool startPreview(int width, int height);
+    // Blocking; called on a pool thread by the owner of the preview after previewStreamEnded:
+    // the same one recovery, at the size and rotation the ended preview had. False means
+    // deviceError was emitted; when the camera could not be fetched or reopened, none is open.
+    bool recoverEndedPreview();
     void stopPreview();
     // A multiple of 90 (any sign); applied to frames in software.
     bool setFrameRotation(int degrees);
@@ -76,12 +77,16 @@ public:
 
 signals:
     void deviceError(const QString& message);
+    // The SDK ended the preview by itself (broken or stalled stream, camera unplugged; `code`
+    // is the SDK's reason). Emitted on the service's thread; the preview no longer counts as
+    // running, and nothing is recovered unless the receiver asks (recoverEndedPreview).
+    void previewStreamEnded(int code);
     // Emitted on the SDK's frame thread at most 15 times a second; connect queued.
     void frameReceived(const QImage& frame);
 
 private:
     void resetOpenStateLocked();
-    bool recoverPreview(int width, int height, int rotation);
+    bool recoverPreview(int width, int height, int rotation, bool afterStreamEnd);
     void endPreviewLocked();
     void previewStarted(int width, int height);
     void onStreamEnded(qxsdk_device_handle device, int code);
@@ -94,7 +99,6 @@ private:
     std::atomic<bool> m_previewing{false};
     int m_rotation = 0;
     QSize m_previewSize;
-    QFuture<void> m_recovery; // the recovery after a stream ended, on a pool thread
     QImage m_lastFrame;
     QElapsedTimer m_frameClock;
     qint64 m_lastEmission = 0;

@@ -383,8 +383,9 @@ void TestCameraService::recoveryThatCannotReopenLeavesNoCamera()
 }
 
 // The SDK ends a running preview by itself (here: its camera is unplugged). The service no
-// longer believes it previews, says so, and runs its one recovery: the preview is back when
-// the camera is (plugged in again at once), else the recovery's failure is reported.
+// longer believes it previews and says so, but recovers nothing on its own: the owner of the
+// preview asks for the one recovery. The preview is back when the camera is (plugged in again
+// at once); else the failure is reported, and a camera that left is logged as expected.
 void TestCameraService::previewEndedBySdkIsRecoveredOnce_data()
 {
     QTest::addColumn<bool>("comesBack");
@@ -398,25 +399,40 @@ void TestCameraService::previewEndedBySdkIsRecoveredOnce()
     openFirst();
     QVERIFY(start());
     QSignalSpy errors(m_camera.get(), &CameraService::deviceError);
+    QSignalSpy ended(m_camera.get(), &CameraService::previewStreamEnded);
+    qxsdk_test_reset_call_counts();
     QCOMPARE(qxsdk_test_unplug_camera(m_plugged.first()), QXSDK_OK);
     if (comesBack)
         QCOMPARE(plugCamera("cam:a", "Camera A"), m_plugged.first());
     else
         m_plugged.clear();
-    QVERIFY(rztest::waitForCount(errors, comesBack ? 1 : 2));
+    QVERIFY(rztest::waitForCount(ended, 1));
+    QCOMPARE(ended.at(0).at(0).toInt(), QXSDK_ERR_DEVICE_GONE);
+    QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Preview stream ended"));
+    QVERIFY(!m_camera->isPreviewing());
+    QTest::qWait(100);
+    QCOMPARE(calls("qxsdk_open_device"), 0L); // nothing reopened unasked
+
+    QCOMPARE(m_camera->recoverEndedPreview(), comesBack);
     if (comesBack) {
-        QVERIFY(rztest::waitUntil([&] { return m_camera->isPreviewing(); }));
+        QVERIFY(m_camera->isPreviewing());
         QCOMPARE(m_camera->currentDevice(), m_plugged.first());
         FrameBytes frame(8, 8, 4, 0, 0);
         QCOMPARE(qxsdk_test_inject_frame(m_plugged.first(), &frame.record), QXSDK_OK);
         QVERIFY(rztest::waitUntil([&] { return !m_camera->captureFrame().isNull(); }));
+        QCOMPARE(errors.count(), 1);
     } else {
+        QCOMPARE(errors.count(), 2);
         QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("Failed to start preview"));
         QVERIFY(!m_camera->isPreviewing());
         QCOMPARE(m_camera->currentDevice(), nullptr);
     }
-    QCOMPARE(errors.count(), comesBack ? 1 : 2);
+    QCOMPARE(ended.count(), 1);
+    // An unplugged camera is an ordinary event, not a fault of the program.
+    QCOMPARE(LogCapture::count("Preview stream ended", QtInfoMsg), 1);
+    QCOMPARE(LogCapture::count("left before its preview could be recovered", QtInfoMsg), comesBack ? 0 : 1);
+    QCOMPARE(LogCapture::count(QString(), QtCriticalMsg), 0);
 }
 
 void TestCameraService::recoveryNeverReopensAnotherCamera()

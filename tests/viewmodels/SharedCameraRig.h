@@ -50,12 +50,14 @@ public:
         return handle;
     }
 
-    // Stops the SDK's hot-plug events (waiting for one in flight) and lets the model handle
-    // every event already queued, with the work it schedules, so that a test hands over its own
-    // events to a settled model: on a loaded machine a plug event can otherwise arrive late.
+    // Stops the SDK's hot-plug events and its reports of ended streams (waiting for one in
+    // flight) and lets the model handle every event already queued, with the work it schedules,
+    // so that a test hands over its own events to a settled model: on a loaded machine a plug
+    // event can otherwise arrive late.
     void deliverEventsByHand()
     {
         qxsdk_unregister_device_listener();
+        qxsdk_set_stream_listener(nullptr, nullptr);
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::sendPostedEvents();
             QTest::qWait(20);

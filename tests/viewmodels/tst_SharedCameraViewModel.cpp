@@ -95,6 +95,8 @@ private slots:
     void failedSwitch_data();
     void failedSwitch();
     void switchOpensTheChosenIdAfterTheSdkReordered();
+    void listsWithAnEmptyId_data();
+    void listsWithAnEmptyId();
 
     // Preview
     void startRunsAndConnectsOnce();
@@ -109,6 +111,12 @@ private slots:
     void previewSizeNoOps();
     void idleResizeAfterFailedStartStartsAtOnce();
     void destroyDuringStart();
+    void choicesWaitForTheRecoveryOfAnEndedStream_data();
+    void choicesWaitForTheRecoveryOfAnEndedStream();
+    void failedRecoveryShowsTheCameraLost_data();
+    void failedRecoveryShowsTheCameraLost();
+    void streamThatEndsDuringItsStartIsRecoveredOnce_data();
+    void streamThatEndsDuringItsStartIsRecoveredOnce();
 
     // Frames
     void frameIntake();
@@ -123,6 +131,7 @@ private:
     void listCameras(int expected);
     void selectAndRun(int index);
     bool waitIdle() { return rztest::waitUntil([this] { return !m_vm->isPreviewStarting(); }); }
+    QString serviceCameraId() const;
 
     SharedCameraRig m_camera;
     SharedCameraViewModel* m_vm = nullptr;
@@ -170,6 +179,13 @@ void TestSharedCameraViewModel::selectAndRun(int index)
     QCOMPARE(m_vm->currentDeviceIndex(), index);
     m_vm->startPreview();
     QVERIFY(rztest::waitUntil([this] { return m_vm->isPreviewRunning(); }));
+}
+
+// The id of the camera the service has open; empty when none.
+QString TestSharedCameraViewModel::serviceCameraId() const
+{
+    const qxsdk_device_handle open = m_camera.service()->currentDevice();
+    return open ? QString::fromUtf8(qxsdk_device_get_id(open)) : QString();
 }
 
 void TestSharedCameraViewModel::errorChannel()
@@ -460,6 +476,33 @@ void TestSharedCameraViewModel::switchOpensTheChosenIdAfterTheSdkReordered()
     QCOMPARE(QString::fromUtf8(qxsdk_device_get_id(m_camera.service()->currentDevice())), chosenId);
 }
 
+// Another camera layer may list a camera without an id: the lists are still compared.
+void TestSharedCameraViewModel::listsWithAnEmptyId_data()
+{
+    QTest::addColumn<QList<QSize>>("later");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("same sizes") << QList<QSize>{{640, 480}} << false;
+    QTest::newRow("other sizes") << QList<QSize>{{800, 600}} << true;
+}
+
+void TestSharedCameraViewModel::listsWithAnEmptyId()
+{
+    QFETCH(QList<QSize>, later);
+    QFETCH(bool, changed);
+    plug("", {{640, 480}});
+    listCameras(1);
+    QCOMPARE(m_vm->deviceList().at(0).id, QString());
+    m_camera.deliverEventsByHand();
+    CameraSignals signals_(m_vm);
+
+    qxsdk_test_unplug_camera(m_camera.plugged().at(0));
+    plug("", later);
+    m_vm->refreshDevices();
+    QCOMPARE(signals_.take(), changed ? QStringList{"deviceListChanged"} : QStringList());
+    QCOMPARE(m_vm->deviceList().size(), 1);
+    QCOMPARE(m_vm->deviceList().at(0).resolutions, later);
+}
+
 void TestSharedCameraViewModel::startRunsAndConnectsOnce()
 {
     plug("cam:a");
@@ -692,6 +735,147 @@ void TestSharedCameraViewModel::destroyDuringStart()
     QVERIFY(!m_camera.service()->isPreviewing());
     QTest::qWait(50);
     QVERIFY(signals_.take().isEmpty());
+}
+
+// A running camera's stream ends (unplugged and plugged in again at once). The model runs the
+// one recovery as one of its own starts: a choice made while it runs is refused like one made
+// during a start, so the model never shows one camera while the service runs another.
+void TestSharedCameraViewModel::choicesWaitForTheRecoveryOfAnEndedStream_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("switch to another camera") << "switch";
+    QTest::newRow("new resolution") << "resolution";
+    QTest::newRow("refresh") << "refresh";
+}
+
+void TestSharedCameraViewModel::choicesWaitForTheRecoveryOfAnEndedStream()
+{
+    QFETCH(QString, choice);
+    plug("cam:b");
+    plug("cam:a"); // last in the SDK's list, so plugging it in again keeps its place
+    listCameras(2);
+    selectAndRun(1);
+    QCOMPARE(serviceCameraId(), QStringLiteral("cam:a"));
+    QVERIFY(m_camera.service()->isPreviewing());
+
+    // The choice comes the moment the service reports the ended stream.
+    bool chosen = false;
+    QObject receiver;
+    connect(m_camera.service(), &CameraService::deviceError, &receiver, [&](const QString& message) {
+        if (message != QLatin1String("Preview stream ended") || chosen)
+            return;
+        chosen = true;
+        if (choice == QLatin1String("switch"))
+            m_vm->setCurrentDeviceIndex(0);
+        else if (choice == QLatin1String("resolution"))
+            m_vm->setPreviewSize(QSize(1280, 720));
+        else
+            m_vm->refreshDevices();
+    });
+    const qxsdk_device_handle a = m_camera.plugged().at(1);
+    QCOMPARE(qxsdk_test_unplug_camera(a), QXSDK_OK);
+    QCOMPARE(plug("cam:a"), a);
+    QVERIFY(rztest::waitUntil([&] { return chosen; }));
+    QVERIFY(rztest::waitUntil([this] { return m_vm->isPreviewRunning(); }));
+    QTest::qWait(100); // the deferred refresh
+
+    QVERIFY(LogCapture::contains("Preview recovery completed in"));
+    QCOMPARE(m_vm->currentDeviceId(), QStringLiteral("cam:a"));
+    QCOMPARE(m_vm->deviceList().at(m_vm->currentDeviceIndex()).id, QStringLiteral("cam:a"));
+    QCOMPARE(serviceCameraId(), QStringLiteral("cam:a"));
+    QVERIFY(m_camera.service()->isPreviewing());
+    QVERIFY(m_vm->isPreviewRunning());
+    QCOMPARE(m_vm->previewSize(), QSize(1920, 1080));
+    QCOMPARE(LogCapture::count("Preview recovery scheduled asynchronously:", QtInfoMsg), 1);
+    QCOMPARE(LogCapture::count("Preview start scheduled asynchronously:", QtInfoMsg), 1);
+
+    // Frames of the recovered camera reach the picture.
+    const cameratest::FrameBytes bytes(32, 16, 4, 0, 32 * 16 * 4);
+    QCOMPARE(qxsdk_test_inject_frame(a, &bytes.record), QXSDK_OK);
+    QVERIFY(rztest::waitUntil([this] { return m_vm->currentFrameSafe().size() == QSize(32, 16); }));
+}
+
+void TestSharedCameraViewModel::failedRecoveryShowsTheCameraLost_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("camera unplugged") << "unplugged";
+    QTest::newRow("reopen fails") << "open";
+    QTest::newRow("restart fails") << "start";
+}
+
+// A recovery that fails leaves no frozen picture behind a preview that claims to run: the
+// camera is shown as lost, as when it is unplugged.
+void TestSharedCameraViewModel::failedRecoveryShowsTheCameraLost()
+{
+    QFETCH(QString, cause);
+    plug("cam:a");
+    listCameras(1);
+    selectAndRun(0);
+    m_vm->onFrameReceived(frame(64, 48));
+    QVERIFY(!m_vm->currentFrame().isNull());
+    QSignalSpy lost(m_vm, &SharedCameraViewModel::currentDeviceDisconnected);
+    LogCapture::clear();
+
+    const qxsdk_device_handle a = m_camera.plugged().at(0);
+    if (cause == QLatin1String("open"))
+        qxsdk_test_inject_fault(QXSDK_TEST_FAULT_OPEN, QXSDK_ERR_IO, 1);
+    else if (cause == QLatin1String("start"))
+        qxsdk_test_inject_fault(QXSDK_TEST_FAULT_START_PREVIEW, QXSDK_ERR_FAILED, 1);
+    QCOMPARE(qxsdk_test_unplug_camera(a), QXSDK_OK);
+    if (cause != QLatin1String("unplugged"))
+        QCOMPARE(plug("cam:a"), a);
+    QVERIFY(rztest::waitForCount(lost, 1));
+    QVERIFY(waitIdle());
+    QTest::qWait(100); // the deferred refresh and any late event
+
+    QCOMPARE(lost.count(), 1);
+    QVERIFY(!m_vm->isPreviewRunning());
+    QCOMPARE(m_vm->currentDeviceIndex(), -1);
+    QVERIFY(m_vm->currentFrame().isNull());
+    QVERIFY(!m_camera.service()->isPreviewing());
+    QCOMPARE(m_camera.service()->currentDevice(), nullptr);
+    QCOMPARE(m_vm->deviceList().size(), cause == QLatin1String("unplugged") ? 0 : 1);
+    if (cause == QLatin1String("unplugged")) // an ordinary unplug is no fault
+        QCOMPARE(LogCapture::count(QString(), QtCriticalMsg), 0);
+    else
+        QCOMPARE(LogCapture::count("Preview recovery failed", QtWarningMsg), 1);
+}
+
+void TestSharedCameraViewModel::streamThatEndsDuringItsStartIsRecoveredOnce_data()
+{
+    QTest::addColumn<bool>("endsAgain"); // the recovered stream ends before its completion too
+    QTest::newRow("recovered") << false;
+    QTest::newRow("ends again") << true;
+}
+
+// The service reports an ended stream while the model's start is still in flight: the start's
+// completion runs the one recovery instead of counting the preview as running, and a stream
+// that ends during the recovery too counts as a failed recovery.
+void TestSharedCameraViewModel::streamThatEndsDuringItsStartIsRecoveredOnce()
+{
+    QFETCH(bool, endsAgain);
+    plug("cam:a");
+    listCameras(1);
+    m_vm->setCurrentDeviceIndex(0);
+    QSignalSpy lost(m_vm, &SharedCameraViewModel::currentDeviceDisconnected);
+    CameraService* service = m_camera.service();
+    int starts = 0; // the start, then the recovery
+    QObject receiver;
+    connect(m_vm, &SharedCameraViewModel::previewStateChanged, &receiver, [&] {
+        if (m_vm->isPreviewStarting() && ++starts == 2 && endsAgain)
+            emit service->previewStreamEnded(QXSDK_ERR_STREAM);
+    });
+    m_vm->startPreview();
+    QVERIFY(m_vm->isPreviewStarting());
+    emit service->previewStreamEnded(QXSDK_ERR_STREAM);
+    QVERIFY(waitIdle()); // the recovery follows the start without a pause
+    QTest::qWait(50);
+    QCOMPARE(starts, 2);
+    QVERIFY(LogCapture::contains("The preview ended during its start; recovering it"));
+    QCOMPARE(m_vm->isPreviewRunning(), !endsAgain);
+    QCOMPARE(lost.count(), endsAgain ? 1 : 0);
+    QCOMPARE(LogCapture::count("Preview recovery scheduled asynchronously:", QtInfoMsg), 1);
+    QCOMPARE(m_camera.service()->isPreviewing(), !endsAgain);
 }
 
 void TestSharedCameraViewModel::frameIntake()

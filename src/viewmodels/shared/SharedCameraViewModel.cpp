@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,7 @@ void SharedCameraViewModel::initialize(CameraService* service)
         // The service emits on the SDK's frame thread.
         connect(service, &CameraService::frameReceived, self, &SharedCameraViewModel::onFrameReceived,
                 Qt::QueuedConnection);
+        connect(service, &CameraService::previewStreamEnded, self, &SharedCameraViewModel::onPreviewStreamEnded);
     }
     qxsdk_register_device_listener(&SharedCameraViewModel::qxsdkDeviceCallback, self);
 }
@@ -142,8 +144,10 @@ bool SharedCameraViewModel::checkDeviceChanges(const QList<DeviceInfo>& newList,
 
     if (oldIds == newIds) {
         for (const DeviceInfo& device : newList) {
-            const int old = positionOf(m_deviceList, device.id);
-            if (m_deviceList.at(old).resolutions != device.resolutions)
+            // Not positionOf: another camera layer may list an empty id, which it never finds.
+            const auto old = std::find_if(m_deviceList.cbegin(), m_deviceList.cend(),
+                                          [&device](const DeviceInfo& entry) { return entry.id == device.id; });
+            if (old == m_deviceList.cend() || old->resolutions != device.resolutions)
                 return true;
         }
         return false;
@@ -364,27 +368,51 @@ void SharedCameraViewModel::startPreview()
         }
     }
     clearError();
+    scheduleStart(false);
+}
 
+// The camera service's preview ended by itself. Its one recovery runs as a start of this
+// model, so nothing else touches the camera meanwhile; a start in flight recovers at its end.
+void SharedCameraViewModel::onPreviewStreamEnded()
+{
+    if (m_previewStarting) {
+        m_streamEndedDuringStart = true;
+        return;
+    }
+    if (!m_previewRunning || m_currentDeviceIndex < 0 || !m_cameraService)
+        return;
+    m_previewRunning = false;
+    scheduleStart(true);
+}
+
+void SharedCameraViewModel::scheduleStart(bool recovery)
+{
     StartRecord record;
     record.token = ++m_startToken;
     record.requestedSize = m_previewSize;
     record.deviceId = m_currentDeviceId;
+    record.recovery = recovery;
     record.watcher = new QFutureWatcher<bool>(this);
     record.timer.start();
     m_startWatcher = record.watcher;
     m_startDoomed = false;
     m_startShowedFrames = false;
+    m_streamEndedDuringStart = false;
 
     m_previewStarting = true;
     emit previewStateChanged();
-    qInfo() << "Preview start scheduled asynchronously:" << record.requestedSize;
+    if (recovery)
+        qInfo() << "Preview recovery scheduled asynchronously:" << record.requestedSize;
+    else
+        qInfo() << "Preview start scheduled asynchronously:" << record.requestedSize;
 
     QFutureWatcher<bool>* watcher = record.watcher;
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, record] { onStartFinished(record); });
     CameraService* service = m_cameraService;
     const QSize size = record.requestedSize;
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                         [service, size] { return service->startPreview(size.width(), size.height()); }));
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [service, size, recovery] {
+        return recovery ? service->recoverEndedPreview() : service->startPreview(size.width(), size.height());
+    }));
 }
 
 void SharedCameraViewModel::onStartFinished(const StartRecord& record)
@@ -396,8 +424,10 @@ void SharedCameraViewModel::onStartFinished(const StartRecord& record)
     record.watcher->deleteLater();
     m_previewStarting = false;
     const bool showedFrames = m_startShowedFrames;
+    const bool streamEnded = m_streamEndedDuringStart;
     m_startDoomed = false;
     m_startShowedFrames = false;
+    m_streamEndedDuringStart = false;
 
     const bool deferred = m_refreshDeferred;
     m_refreshDeferred = false;
@@ -417,9 +447,23 @@ void SharedCameraViewModel::onStartFinished(const StartRecord& record)
     }
 
     if (record.token == m_startToken && record.deviceId == m_currentDeviceId) {
-        qInfo() << "Preview start completed in" << elapsed << "ms; success:" << boolText(success)
-                << "size:" << record.requestedSize;
-        if (success) {
+        qInfo() << (record.recovery ? "Preview recovery completed in" : "Preview start completed in") << elapsed
+                << "ms; success:" << boolText(success) << "size:" << record.requestedSize;
+        if (success && streamEnded && !record.recovery) {
+            qInfo() << "The preview ended during its start; recovering it";
+            scheduleStart(true);
+            return;
+        }
+        const bool recoveryFailed = record.recovery && (!success || streamEnded);
+        if (recoveryFailed) {
+            qWarning() << "Preview recovery failed";
+            // Shown as a lost camera; reconnecting it starts it again.
+            if (!m_currentDeviceId.isEmpty()) {
+                disconnectCurrentDevice();
+                return;
+            }
+        }
+        if (success && !recoveryFailed) {
             m_previewRunning = true;
             m_fallbackPreviewSize = kNoSize;
             bool newlyConnected = false;

@@ -16,7 +16,9 @@ template <typename T>
 class QFutureWatcher;
 
 // The one process-wide camera state: attached cameras (following hot-plug), the current
-// camera, the preview start on the thread pool, freeze, rotation and the latest frame.
+// camera, the preview start on the thread pool, freeze, rotation and the latest frame. It
+// alone decides about the camera service's preview: the recovery of a preview whose stream
+// ended runs as one of its starts, so switches, refreshes and restarts wait for it.
 // Everything runs on the GUI thread except currentFrameSafe, which the recorder thread calls,
 // and qxsdkDeviceCallback, which the SDK calls on its hot-plug thread. frameMutex guards
 // latestFrame, frozenFrame and framesPaused for handle copies only: never across a signal, a
@@ -90,6 +92,7 @@ private slots:
     // Queued by name from the SDK listener; keep them invokable.
     void onQxsdkDeviceChange();
     void handleDeviceRemoved(const QString& removedId);
+    void onPreviewStreamEnded();
 
 private:
     struct StartRecord
@@ -97,6 +100,7 @@ private:
         quint64 token = 0;
         QSize requestedSize;
         QString deviceId;
+        bool recovery = false; // the recovery of a preview whose stream ended
         QFutureWatcher<bool>* watcher = nullptr;
         QElapsedTimer timer;
     };
@@ -104,6 +108,7 @@ private:
     explicit SharedCameraViewModel(QObject* parent = nullptr);
     ~SharedCameraViewModel() override;
 
+    void scheduleStart(bool recovery);
     bool checkDeviceChanges(const QList<DeviceInfo>& newList, bool notify);
     void syncDeviceListFromService();
     void disconnectCurrentDevice();
@@ -142,4 +147,6 @@ private:
     bool m_startDoomed = false;
     // The doomed or discarded start had shown frames: its completion clears them.
     bool m_startShowedFrames = false;
+    // The preview of the start in flight already ended by itself: its completion recovers it.
+    bool m_streamEndedDuringStart = false;
 };
