@@ -70,7 +70,70 @@ def bundle_entries(bundle):
     return sorted(found)
 
 
+def save_file(path, data):
+    """Writes the whole file beside its place, syncs it and renames it over the path."""
+    folder = os.path.dirname(os.path.abspath(path))
+    handle, temporary = tempfile.mkstemp(dir=folder, prefix="." + os.path.basename(path) + ".")
+    try:
+        with os.fdopen(handle, "wb") as out:
+            out.write(data)
+            out.flush()
+            os.fsync(out.fileno())
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+    with open(path, "rb") as check:
+        if check.read() != data:
+            sys.exit("%s did not read back as written" % path)
+
+
+def link_stays_inside(bundle, path):
+    """The links the bundle tar can hold: resolving inside the bundle and, written out, staying
+    inside the link's own folder in at most 100 bytes."""
+    root = os.path.realpath(bundle)
+    resolved = os.path.realpath(path)
+    if not os.path.exists(path) or not resolved.startswith(root + b"/"):
+        return False
+    folder = os.path.dirname(path)
+    target = os.readlink(path)
+    cleaned = os.path.normpath(target if target.startswith(b"/") else os.path.join(folder, target))
+    if not cleaned.startswith(folder + b"/"):
+        return False
+    return len(cleaned[len(folder) + 1:]) <= 100
+
+
+def check_tree(bundle):
+    """Refuses what the seal cannot show: set-id or sticky bits, anything world-writable, a folder
+    without a file or link beneath it, a second name of a file, a link leaving its folder."""
+    root = os.path.abspath(os.fsencode(bundle))
+    entries = bundle_entries(bundle)
+    folders = set()
+    for relative in entries + [SEAL_PATH.encode()]:
+        parts = relative.split(b"/")
+        for depth in range(1, len(parts)):
+            folders.add(b"/".join(parts[:depth]))
+    for folder, subfolders, files in os.walk(root):
+        for name in subfolders + files:
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root)
+            shown = relative.decode("utf-8", "replace")
+            info = os.lstat(path)
+            if info.st_mode & (stat.S_ISUID | stat.S_ISGID | stat.S_ISVTX):
+                sys.exit("cannot seal %s: set-id or sticky bit" % shown)
+            if not stat.S_ISLNK(info.st_mode) and info.st_mode & stat.S_IWOTH:
+                sys.exit("cannot seal %s: writable by anyone" % shown)
+            if stat.S_ISDIR(info.st_mode) and relative not in folders:
+                sys.exit("cannot seal %s: a folder without files" % shown)
+            if stat.S_ISREG(info.st_mode) and info.st_nlink != 1:
+                sys.exit("cannot seal %s: a hard link" % shown)
+            if stat.S_ISLNK(info.st_mode) and not link_stays_inside(root, path):
+                sys.exit("cannot seal %s: a link leaving its folder or the bundle" % shown)
+
+
 def seal(bundle, key, identifier, team):
+    check_tree(bundle)
     entries = []
     for relative in bundle_entries(bundle):
         if relative == SEAL_PATH.encode():
@@ -89,8 +152,7 @@ def seal(bundle, key, identifier, team):
     payload = compact({"format": "zorvi-seal-1", "identifier": identifier, "team": team, "entries": entries})
     folder = os.path.join(bundle, os.path.dirname(SEAL_PATH))
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(bundle, SEAL_PATH), "wb") as out:
-        out.write(envelope(payload, sign(key, payload)))
+    save_file(os.path.join(bundle, SEAL_PATH), envelope(payload, sign(key, payload)))
     return payload
 
 
@@ -165,8 +227,7 @@ def release(args):
         "self_update": update,
     }
     payload = compact(manifest)
-    with open(os.path.join(folder, "manifest.json"), "wb") as out:
-        out.write(envelope(payload, sign(args.key, payload)))
+    save_file(os.path.join(folder, "manifest.json"), envelope(payload, sign(args.key, payload)))
 
 
 def main():

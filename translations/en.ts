@@ -1440,6 +1440,17 @@
     </message>
 </context>
 <context>
+    <name>StartupRecovery</name>
+    <message>
+        <source>无法启动</source>
+        <translation>Cannot start</translation>
+    </message>
+    <message>
+        <source>上次软件更新未能完成，且无法自动恢复。请删除文件 %1 后再打开程序。</source>
+        <translation>The last software update did not finish and cannot be recovered automatically. Delete the file %1, then open the program again.</translation>
+    </message>
+</context>
+<context>
     <name>WhiteboardModule</name>
     <message>
         <source>展台</source>

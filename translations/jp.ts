@@ -1440,6 +1440,17 @@
     </message>
 </context>
 <context>
+    <name>StartupRecovery</name>
+    <message>
+        <source>无法启动</source>
+        <translation>起動できません</translation>
+    </message>
+    <message>
+        <source>上次软件更新未能完成，且无法自动恢复。请删除文件 %1 后再打开程序。</source>
+        <translation>前回のソフトウェア更新が完了せず、自動的に復旧できません。ファイル %1 を削除してから、もう一度プログラムを開いてください。</translation>
+    </message>
+</context>
+<context>
     <name>WhiteboardModule</name>
     <message>
         <source>展台</source>

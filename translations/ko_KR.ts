@@ -1440,6 +1440,17 @@
     </message>
 </context>
 <context>
+    <name>StartupRecovery</name>
+    <message>
+        <source>无法启动</source>
+        <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>上次软件更新未能完成，且无法自动恢复。请删除文件 %1 后再打开程序。</source>
+        <translation>마지막 소프트웨어 업데이트가 완료되지 않았으며 자동으로 복구할 수 없습니다. 파일 %1을(를) 삭제한 후 프로그램을 다시 여십시오.</translation>
+    </message>
+</context>
+<context>
     <name>WhiteboardModule</name>
     <message>
         <source>展台</source>

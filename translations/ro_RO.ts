@@ -1440,6 +1440,17 @@
     </message>
 </context>
 <context>
+    <name>StartupRecovery</name>
+    <message>
+        <source>无法启动</source>
+        <translation>Nu se poate porni</translation>
+    </message>
+    <message>
+        <source>上次软件更新未能完成，且无法自动恢复。请删除文件 %1 后再打开程序。</source>
+        <translation>Ultima actualizare a software-ului nu s-a finalizat și nu poate fi recuperată automat. Ștergeți fișierul %1, apoi deschideți din nou programul.</translation>
+    </message>
+</context>
+<context>
     <name>WhiteboardModule</name>
     <message>
         <source>展台</source>

@@ -1440,6 +1440,17 @@
     </message>
 </context>
 <context>
+    <name>StartupRecovery</name>
+    <message>
+        <source>无法启动</source>
+        <translation>Kan inte starta</translation>
+    </message>
+    <message>
+        <source>上次软件更新未能完成，且无法自动恢复。请删除文件 %1 后再打开程序。</source>
+        <translation>Den senaste programuppdateringen slutfördes inte och kan inte återställas automatiskt. Ta bort filen %1 och öppna sedan programmet igen.</translation>
+    </message>
+</context>
+<context>
     <name>WhiteboardModule</name>
     <message>
         <source>展台</source>

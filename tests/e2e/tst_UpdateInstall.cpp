@@ -66,8 +66,9 @@ class tst_UpdateInstall : public QObject
         return QDir(m_fixture.stateDir).entryList({".update-*"}, QDir::Dirs | QDir::Hidden);
     }
 
-    // A staging folder holding a signed manifest for the given archive and version.
-    QString stageArchive(const QString& archive, const QString& version)
+    // A staging folder holding a signed manifest for the given archive and version; the
+    // manifest's tar entry is the archive's unpacked tar unless a size is given.
+    QString stageArchive(const QString& archive, const QString& version, qint64 tarSize = -1)
     {
         const QString stage = m_fixture.stateDir + "/.update-Hand" + QString::number(++m_handStages);
         QDir().mkpath(stage);
@@ -79,6 +80,15 @@ class tst_UpdateInstall : public QObject
         QJsonObject payload = updatetest::validManifestPayload();
         QJsonObject update = payload.value("self_update").toObject();
         update.insert("full", QJsonObject{{"sha256", QString::fromLatin1(digest.toHex())}, {"size", double(size)}});
+        const QString tar = m_fixture.home + "/unpacked.tar";
+        QFile::remove(tar);
+        if (QProcess::execute("/bin/sh", {"-c", "gzip -d -c \"$0\" > \"$1\"", archive, tar}) != 0)
+            return {};
+        qint64 unpacked = 0;
+        const QByteArray tarDigest = UpdateCrypto::sha256OfFile(tar, &unpacked);
+        QFile::remove(tar);
+        update.insert("tar", QJsonObject{{"sha256", QString::fromLatin1(tarDigest.toHex())},
+                                         {"size", double(tarSize >= 0 ? tarSize : unpacked)}});
         update.remove("delta");
         payload.insert("self_update", update);
         payload.insert("latest_version", version);
@@ -95,7 +105,7 @@ private slots:
             QSKIP("running as root, which the updater refuses");
         const QString error = m_fixture.prepare();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        for (const char* mode : {"crash", "hang", "exit"}) {
+        for (const char* mode : {"crash", "hang", "exit", "slow"}) {
             const QString stub = m_fixture.makeStub(mode);
             QVERIFY(!stub.isEmpty());
             QVERIFY(!m_fixture.makeRelease(stub, stub, "2.0.2", false).isEmpty());
@@ -255,6 +265,53 @@ private slots:
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
         QVERIFY2(versionStarted("2.0.1", before), qPrintable(diagnosis()));
         QVERIFY(m_fixture.notification().isEmpty());
+    }
+
+    // A small signed archive that unpacks to far more than the manifest's tar size is stopped
+    // at that size, and nothing of it stays behind.
+    void archiveLargerThanItsTarIsStopped()
+    {
+        QVERIFY(m_fixture.install("2.0.1"));
+        const QString archive = m_fixture.home + "/large.tar.gz";
+        const char* script = R"(
+import io, sys, tarfile
+class Zeros(io.RawIOBase):
+    def __init__(self, size):
+        self.left = size
+    def readable(self):
+        return True
+    def readinto(self, buffer):
+        n = min(len(buffer), self.left)
+        buffer[:n] = bytes(n)
+        self.left -= n
+        return n
+with tarfile.open(sys.argv[1], "w:gz", format=tarfile.GNU_FORMAT) as tar:
+    info = tarfile.TarInfo("ZorviRizadadore.app/Contents/Resources/zeros")
+    info.size = 200 << 20
+    tar.addfile(info, io.BufferedReader(Zeros(info.size)))
+)";
+        QCOMPARE(QProcess::execute("/usr/bin/python3", {"-c", script, archive}), 0);
+        QVERIFY(QFileInfo(archive).size() < (1 << 20));
+        const QString stage = stageArchive(archive, "2.0.2", 6000);
+        QVERIFY(!stage.isEmpty());
+        QCOMPARE(runHelper(stage, QString::number(m_fixture.startParent(1))), 3);
+        QCOMPARE(object(QString::fromUtf8(UpdateInstallFixture::readFile(stage + "/verification.json"))),
+                 object(R"({"archiveTrusted":false,"extracted":false,"replacementValid":false})"));
+        QVERIFY(!QFile::exists(stage + "/replacement"));
+        QVERIFY(!QFile::exists(stage + "/target.tar"));
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
+    }
+
+    // A first start slower than the old 15 s window still counts once it reports itself.
+    void slowFirstStartIsKept()
+    {
+        QVERIFY(m_fixture.install("2.0.1"));
+        const QString stage = m_fixture.stage("stub-slow", true);
+        QVERIFY(!stage.isEmpty());
+        QCOMPARE(runHelper(stage, QString::number(m_fixture.startParent(1))), 0);
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+        QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.2","rollback":false})"));
+        QVERIFY(!QFile::exists(stage));
     }
 
     void hostileArchivesWriteNothingOutside_data()

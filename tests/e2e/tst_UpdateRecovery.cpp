@@ -9,11 +9,13 @@
 #include "services/update/UpdateJournal.h"
 #include "services/update/UpdateLocation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,7 +187,99 @@ private slots:
         }
     }
 
-    void unprovableTransactionsTouchNothing_data()
+    // After a reboot or when ids wrap, the recorded id can belong to another user's process:
+    // that is not our child, and recovery goes on without touching it.
+    void recordedChildIdNowAnotherUsers()
+    {
+        if (!updatetest::isUnprivilegedRerun())
+            QSKIP("needs a process of another user: run as root");
+        QJsonObject journal = layout(true);
+        QVERIFY(!journal.isEmpty());
+        // The test's own starter runs as root and waits for this run.
+        const qint64 other = ::getppid();
+        const QString boot = ProcessIdentity::startIdentity(QCoreApplication::applicationPid()).section(':', 0, 0);
+        journal.insert("child", double(other));
+        journal.insert("childStart", boot + ":1");
+        QVERIFY(UpdateJournal::writeJournal(journal));
+        expectRollback();
+        // Still there: it was not signalled.
+        QVERIFY(::kill(pid_t(other), 0) == 0 || errno == EPERM);
+    }
+
+    // A journal whose staging folder is gone cannot be finished; the installed bundle is whole
+    // for the version that starts, so the journal is dropped and it starts.
+    void journalWithoutItsStagingFolder_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("new version installed") << true;
+        QTest::newRow("old version installed") << false;
+    }
+    void journalWithoutItsStagingFolder()
+    {
+        QFETCH(bool, swapped);
+        QVERIFY(!layout(swapped).isEmpty());
+        QVERIFY(QDir(m_stage).removeRecursively());
+        const QString version = swapped ? "2.0.2" : "2.0.1";
+        const int before = m_fixture.starts(version);
+        QProcess* app = m_fixture.startApplication();
+        QVERIFY(app);
+        QVERIFY2(started(version, before), qPrintable(diagnosis()));
+        QCOMPARE(app->state(), QProcess::Running);
+        QVERIFY(m_fixture.applicationLog().contains("Local update: dropped an update journal that could not be finished"));
+        QVERIFY(cleared());
+        QCOMPARE(m_fixture.installedVersion(), version);
+        QVERIFY(m_fixture.notification().isEmpty());
+    }
+
+    // A helper that still holds the lock after its recorded deadline is ended by the next start,
+    // which then recovers; before the deadline the start ends quietly.
+    void helperPastItsDeadline_data()
+    {
+        QTest::addColumn<bool>("overdue");
+        QTest::newRow("past the deadline: ended, then recovered") << true;
+        QTest::newRow("within the deadline: left to finish") << false;
+    }
+    void helperPastItsDeadline()
+    {
+        QFETCH(bool, overdue);
+        QVERIFY(!layout(true).isEmpty());
+        const QString lock = m_fixture.stateDir + "/.update.lock";
+        updatetest::writeFile(lock, QByteArray(), 0600);
+        QProcess holder;
+        holder.start("/usr/bin/python3", {"-c", "import fcntl, sys, time\n"
+                                                "f = open(sys.argv[1], 'r+')\n"
+                                                "fcntl.flock(f, fcntl.LOCK_EX)\n"
+                                                "print('locked', flush=True)\n"
+                                                "time.sleep(300)\n",
+                                          lock});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(rztest::waitUntil([&] { return holder.readAllStandardOutput().contains("locked"); }));
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const QByteArray record = QByteArray::number(holder.processId()) + ' '
+            + ProcessIdentity::startIdentity(holder.processId()).toLatin1() + ' '
+            + QByteArray::number(overdue ? now - 10 : now + 600) + '\n';
+        updatetest::writeFile(lock, record, 0600);
+        if (overdue) {
+            expectRollback();
+            QVERIFY(m_fixture.applicationLog().contains("past its deadline"));
+            QVERIFY(rztest::waitUntil([&] { return holder.state() == QProcess::NotRunning; }, kStartWaitMs));
+            QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+        } else {
+            QProcess* app = m_fixture.startApplication();
+            QVERIFY(app);
+            QVERIFY(app->waitForFinished(kStartWaitMs));
+            QCOMPARE(app->exitCode(), 0);
+            QCOMPARE(holder.state(), QProcess::Running);
+            QVERIFY(UpdateJournal::entryExists(UpdateLocation::journalPath()));
+            holder.kill();
+            holder.waitForFinished();
+            QFile::remove(UpdateLocation::journalPath());
+        }
+    }
+
+    // A journal that cannot be proven is dropped when the installed bundle is whole for the
+    // version that starts; the bundle kept in the staging folder is left as it is.
+    void unprovableTransactionsAreDropped_data()
     {
         QTest::addColumn<QString>("change");
         QTest::newRow("schema 2") << "schema";
@@ -193,11 +287,12 @@ private slots:
         QTest::newRow("stored manifest altered") << "manifest";
         QTest::newRow("link at the journal path") << "link";
     }
-    void unprovableTransactionsTouchNothing()
+    void unprovableTransactionsAreDropped()
     {
         QFETCH(QString, change);
         QJsonObject journal = layout(true);
         QVERIFY(!journal.isEmpty());
+        const QString elsewhere = m_fixture.home + "/journal.json";
         if (change == "schema") {
             journal.insert("schema", 2);
         } else if (change == "versions") {
@@ -208,16 +303,55 @@ private slots:
             UpdateInstallFixture::alterManifest(m_stage, 30);
         }
         if (change == "link") {
-            const QString elsewhere = m_fixture.home + "/journal.json";
             updatetest::writeFile(elsewhere, QJsonDocument(journal).toJson(QJsonDocument::Compact), 0600);
             QFile::remove(UpdateLocation::journalPath());
             QVERIFY(QFile::link(elsewhere, UpdateLocation::journalPath()));
         } else {
             QVERIFY(UpdateJournal::writeJournal(journal));
         }
+        const int before = m_fixture.starts("2.0.2");
+        QVERIFY(m_fixture.startApplication());
+        QVERIFY2(started("2.0.2", before), qPrintable(diagnosis()));
+        QVERIFY(m_fixture.applicationLog().contains("Local update: dropped an update journal that could not be finished"));
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+        QVERIFY(QFile::exists(m_replacement + "/Contents/Info.plist"));
+        QVERIFY(!UpdateJournal::entryExists(UpdateLocation::journalPath()));
+        QVERIFY(m_fixture.notification().isEmpty());
+        if (change == "link")
+            QVERIFY(QFile::exists(elsewhere));
+    }
+
+    // Where nothing can be proven and the installed bundle is not whole either, the start stops
+    // with a message box that names the file to remove, and touches nothing.
+    void unrecoverableStateIsExplained()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("the message box needs an X display");
+        QJsonObject journal = layout(true);
+        QVERIFY(!journal.isEmpty());
+        journal.insert("schema", 2);
+        QVERIFY(UpdateJournal::writeJournal(journal));
+        updatetest::writeFile(m_fixture.installed + "/Contents/Resources/added", "not sealed");
         QProcess* app = m_fixture.startApplication();
         QVERIFY(app);
-        QVERIFY(app->waitForFinished(kStartWaitMs));
+        const QString line = "Removing " + UpdateLocation::journalPath() + " lets the application start";
+        QVERIFY2(rztest::waitUntil([&] { return m_fixture.applicationLog().contains(line); }, kStartWaitMs),
+                 qPrintable(diagnosis()));
+        // The box is the process's only window; Return takes its default button.
+        QString window;
+        QVERIFY(rztest::waitUntil([&] {
+            QProcess search;
+            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(app->processId())});
+            search.waitForFinished(10000);
+            window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+            return !window.isEmpty();
+        }, kStartWaitMs));
+        QCOMPARE(app->state(), QProcess::Running);
+        QVERIFY(rztest::waitUntil([&] {
+            QProcess::execute("xdotool", {"windowfocus", window});
+            QProcess::execute("xdotool", {"key", "Return"});
+            return app->waitForFinished(500);
+        }, kStartWaitMs));
         QCOMPARE(app->exitCode(), 8);
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
         QVERIFY(QFile::exists(m_replacement + "/Contents/Info.plist"));

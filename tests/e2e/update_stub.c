@@ -3,6 +3,7 @@
  *   crash   dies of SIGSEGV
  *   hang    writes "2.0.2" and a line feed as its health (which does not count) and waits forever
  *   exit    ends at once
+ *   slow    writes "2.0.2" as its health only after 25 s, then waits forever
  *   record  writes its arguments, one a line, to the file named by RZ_STUB_RECORD and ends */
 #include <limits.h>
 #include <signal.h>
@@ -47,6 +48,23 @@ int main(int argc, char** argv)
             if (file) {
                 fputs("2.0.2\n", file);
                 fclose(file);
+            }
+        }
+        for (;;)
+            pause();
+    }
+    if (strcmp(mode, "slow") == 0) {
+        if (argc >= 3 && strcmp(argv[1], "--local-update-startup") == 0) {
+            sleep(25);
+            char health[PATH_MAX];
+            char temporary[PATH_MAX];
+            snprintf(health, sizeof health, "%s/healthy", argv[2]);
+            snprintf(temporary, sizeof temporary, "%s/healthy.tmp", argv[2]);
+            FILE* file = fopen(temporary, "w");
+            if (file) {
+                fputs("2.0.2", file);
+                fclose(file);
+                rename(temporary, health);
             }
         }
         for (;;)

@@ -1,8 +1,10 @@
 #include "services/update/BundleValidation.h"
 
 #include "services/update/UpdateCrypto.h"
+#include "services/update/UpdateLocation.h"
 #include "services/update/UpdateSettings.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,13 @@ QByteArray readLink(const QByteArray& path)
     return target;
 }
 
+// The implied folders of a relative path: "a/b/c" gives "a" and "a/b".
+void addFolders(const QByteArray& relative, QSet<QByteArray>* folders)
+{
+    for (qsizetype slash = relative.indexOf('/'); slash > 0; slash = relative.indexOf('/', slash + 1))
+        folders->insert(relative.left(slash));
+}
+
 bool isCanonical(const QString& path)
 {
     return !path.isEmpty() && QFileInfo(path).canonicalFilePath() == path;
@@ -48,12 +57,30 @@ bool isCanonical(const QString& path)
 
 } // namespace
 
+bool linkStaysInside(const QString& linkPath, const QString& bundlePath)
+{
+    const QString resolved = QFileInfo(linkPath).canonicalFilePath();
+    if (resolved.isEmpty() || !resolved.startsWith(bundlePath + QLatin1Char('/')))
+        return false;
+    const QByteArray target = readLink(QFile::encodeName(linkPath));
+    if (target.isEmpty())
+        return false;
+    const QString folder = QFileInfo(linkPath).absolutePath();
+    QString cleaned = QFile::decodeName(target);
+    if (!cleaned.startsWith(QLatin1Char('/')))
+        cleaned = folder + QLatin1Char('/') + cleaned;
+    cleaned = QDir::cleanPath(cleaned);
+    if (!cleaned.startsWith(folder + QLatin1Char('/')))
+        return false;
+    return cleaned.mid(folder.size() + 1).toUtf8().size() <= 100;
+}
+
 bool readInfoPlist(const QString& path, QMap<QString, QString>* values)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > (1 << 20))
+    const QByteArray bytes = UpdateLocation::readSmallFile(path, 1 << 20);
+    if (bytes.isEmpty())
         return false;
-    QXmlStreamReader xml(file.read(1 << 20));
+    QXmlStreamReader xml(bytes);
     int depth = 0;
     QString key;
     bool haveKey = false;
@@ -90,10 +117,8 @@ bool readInfoPlist(const QString& path, QMap<QString, QString>* values)
 
 QByteArray sealPayload(const QString& bundlePath)
 {
-    QFile file(bundlePath + QLatin1Char('/') + QLatin1String(kSealPath));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > (16 << 20))
-        return {};
-    const QJsonObject envelope = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject envelope = QJsonDocument::fromJson(
+        UpdateLocation::readSmallFile(bundlePath + QLatin1Char('/') + QLatin1String(kSealPath), 16 << 20)).object();
     const QByteArray payload = UpdateCrypto::decodeBase64(envelope.value(QLatin1String("payload")).toString().toLatin1());
     const QByteArray signature
         = UpdateCrypto::decodeBase64(envelope.value(QLatin1String("signature")).toString().toLatin1());
@@ -108,12 +133,15 @@ QByteArray sealPayload(const QString& bundlePath)
     return payload;
 }
 
-bool verifySealedTree(const QString& bundlePath, const QByteArray& payload)
+bool verifySealedTree(const QString& bundlePath, const QByteArray& payload, const std::atomic<bool>* cancel)
 {
+    const auto cancelled = [cancel] { return cancel && cancel->load(); };
     const QJsonArray listed = QJsonDocument::fromJson(payload).object().value(QLatin1String("entries")).toArray();
     if (listed.size() > kMaxEntries)
         return false;
     std::map<QByteArray, Entry> expected;
+    QSet<QByteArray> folders;
+    addFolders(kSealPath, &folders);
     for (const QJsonValue& value : listed) {
         const QJsonObject object = value.toObject();
         Entry entry;
@@ -131,8 +159,10 @@ bool verifySealedTree(const QString& bundlePath, const QByteArray& payload)
             entry.exec = object.value(QLatin1String("exec")).toBool();
             entry.sha256 = QByteArray::fromHex(object.value(QLatin1String("sha256")).toString().toLatin1());
         }
-        if (!expected.emplace(object.value(QLatin1String("path")).toString().toUtf8(), entry).second)
+        const QByteArray path = object.value(QLatin1String("path")).toString().toUtf8();
+        if (!expected.emplace(path, entry).second)
             return false;
+        addFolders(path, &folders);
     }
 
     // The walk compares everything but contents first, so a changed tree fails before hashing.
@@ -142,14 +172,25 @@ bool verifySealedTree(const QString& bundlePath, const QByteArray& payload)
     std::vector<std::pair<QString, qint64>> files;
     size_t seen = 0;
     while (it.hasNext()) {
+        if (cancelled())
+            return false;
         const QString path = it.next();
         const QByteArray native = QFile::encodeName(path);
         const QByteArray relative = native.mid(root.size());
         struct stat info{};
         if (::lstat(native.constData(), &info) != 0)
             return false;
-        if (S_ISDIR(info.st_mode))
+        // Nothing the seal cannot show: no set-id or sticky bits, nothing anyone may write, no
+        // folder that holds no sealed entry, no second name of a file.
+        if ((info.st_mode & (S_ISUID | S_ISGID | S_ISVTX)) != 0 || (!S_ISLNK(info.st_mode) && (info.st_mode & S_IWOTH)))
+            return false;
+        if (S_ISDIR(info.st_mode)) {
+            if (!folders.contains(relative))
+                return false;
             continue;
+        }
+        if (S_ISREG(info.st_mode) && info.st_nlink != 1)
+            return false;
         if (relative == kSealPath)
             continue;
         const auto found = expected.find(relative);
@@ -157,7 +198,7 @@ bool verifySealedTree(const QString& bundlePath, const QByteArray& payload)
             return false;
         const Entry& entry = found->second;
         if (S_ISLNK(info.st_mode)) {
-            if (!entry.link || readLink(native) != entry.target)
+            if (!entry.link || readLink(native) != entry.target || !linkStaysInside(path, bundlePath))
                 return false;
         } else if (S_ISREG(info.st_mode)) {
             if (entry.link || info.st_size != entry.size || bool(info.st_mode & S_IXUSR) != entry.exec)
@@ -171,7 +212,7 @@ bool verifySealedTree(const QString& bundlePath, const QByteArray& payload)
         return false;
     for (const auto& [path, size] : files) {
         qint64 hashed = 0;
-        const QByteArray digest = UpdateCrypto::sha256OfFile(path, &hashed);
+        const QByteArray digest = UpdateCrypto::sha256OfFile(path, &hashed, cancel);
         const auto found = expected.find(QFile::encodeName(path).mid(root.size()));
         if (digest.isEmpty() || hashed != size || digest != found->second.sha256)
             return false;
@@ -208,10 +249,10 @@ bool validateIdentity(const QString& bundlePath, const QString& expectedVersion)
     return !identityPayload(bundlePath, expectedVersion).isEmpty();
 }
 
-bool validateBundle(const QString& bundlePath, const QString& expectedVersion)
+bool validateBundle(const QString& bundlePath, const QString& expectedVersion, const std::atomic<bool>* cancel)
 {
     const QByteArray payload = identityPayload(bundlePath, expectedVersion);
-    return !payload.isEmpty() && verifySealedTree(bundlePath, payload);
+    return !payload.isEmpty() && verifySealedTree(bundlePath, payload, cancel);
 }
 
 QString cdhashOf(const QString& architecture, const QString& bundlePath)

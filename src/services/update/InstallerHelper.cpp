@@ -8,6 +8,7 @@
 #include "services/update/UpdateSettings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,9 +36,11 @@ namespace InstallerHelper {
 namespace {
 
 constexpr int kParentWaitMs = 15000;
-constexpr int kHealthWaitMs = 15000;
+constexpr int kHealthWaitMs = 60000;
 constexpr int kRoundMs = 100;
 constexpr int kTarLimitMs = 600000;
+// The whole run: the parent's end, unpacking, validation and the health wait fit well inside.
+constexpr int kHelperDeadlineSeconds = 1800;
 
 // The shell reads one line; only "start" lets it become the application.
 const char kGateScript[] = "IFS= read -r gate && [ \"$gate\" = start ] && exec \"$@\"";
@@ -219,14 +222,24 @@ int runHelper(const QStringList& arguments)
     if (!UpdateLocation::samePath(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath(), executable))
         return 2;
 
+    // A helper that hangs (on a file that never opens, say) ends by itself; a start that finds
+    // the lock still held after the recorded deadline ends it.
+    ::alarm(kHelperDeadlineSeconds);
     LockGuard guard{UpdateLocation::acquireUpdateLock()};
     if (guard.lock.state != UpdateLocation::UpdateLock::Acquired
         || UpdateJournal::entryExists(UpdateLocation::journalPath()))
         return 7;
+    const UpdateLocation::LockHolder holder{QCoreApplication::applicationPid(),
+                                            ProcessIdentity::startIdentity(QCoreApplication::applicationPid()),
+                                            QDateTime::currentSecsSinceEpoch() + kHelperDeadlineSeconds};
+    if (!UpdateLocation::writeLockHolder(guard.lock, holder))
+        qWarning() << "Local update: could not record the helper in the lock file";
 
     const QByteArray transport = UpdateLocation::readSmallFile(stage + QStringLiteral("/transport"), 16);
     const bool delta = transport == "delta";
     const QString archive = stage + (delta ? QStringLiteral("/target.tar") : QStringLiteral("/full.tar.gz"));
+    // Both routes unpack the plain tar that the manifest names by size and digest.
+    const QString tarPath = stage + QStringLiteral("/target.tar");
 
     if (!waitForParent(parent))
         return 4;
@@ -236,14 +249,21 @@ int runHelper(const QStringList& arguments)
                                                               UpdateManifest::kManifestCap);
     const bool archiveTrusted = UpdateManifest::parseManifest(manifest, check)
         && (transport == "delta" || transport == "full") && UpdateManifest::isNewer(check.latest)
-        && UpdatePreparation::verifyFileDigest(archive, delta ? check.tar : check.full);
+        && UpdatePreparation::verifyFileDigest(archive, delta ? check.tar : check.full)
+        && (delta
+            || (UpdatePreparation::inflateArchive(archive, tarPath, check.tar.size)
+                && UpdatePreparation::verifyFileDigest(tarPath, check.tar)));
     const QString replacement = stage + QStringLiteral("/replacement");
     const QString replacementBundle = replacement + QLatin1Char('/') + QLatin1String(UpdateSettings::bundleName);
     bool extracted = false;
     if (archiveTrusted && ::mkdir(QFile::encodeName(replacement).constData(), 0755) == 0)
-        extracted = extract(archive, replacement);
+        extracted = extract(tarPath, replacement);
     const bool replacementValid = BundleValidation::validateBundle(replacementBundle, check.latest);
+    if (!delta)
+        QFile::remove(tarPath);
     if (!archiveTrusted || !extracted || !replacementValid) {
+        // What was unpacked goes now; the staging folder itself goes with the next preparation.
+        QDir(replacement).removeRecursively();
         const QJsonObject verification{{QStringLiteral("archiveTrusted"), archiveTrusted},
                                        {QStringLiteral("extracted"), extracted},
                                        {QStringLiteral("replacementValid"), replacementValid}};

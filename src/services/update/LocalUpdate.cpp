@@ -27,7 +27,7 @@ void acknowledgeStartup(const QStringList& arguments)
     StartupRecovery::acknowledgeStartup(arguments);
 }
 
-void checkAutomatically(const std::function<bool()>& busy)
+void checkAutomatically(const std::function<bool()>& busy, const std::atomic<bool>* cancel)
 {
     const auto stop = [](UpdateError error) {
         qWarning() << "Local update:" << qPrintable(updateErrorText(int(error)));
@@ -38,7 +38,7 @@ void checkAutomatically(const std::function<bool()>& busy)
         return stop(UpdateError::UnsupportedLocation);
     if (isBusy())
         return stop(UpdateError::WorkspaceBusy);
-    const CheckResult check = UpdateManifest::fetchManifest(nullptr);
+    const CheckResult check = UpdateManifest::fetchManifest(cancel);
     if (check.error != UpdateError::None)
         return stop(check.error);
     if (!UpdateManifest::isNewer(check.latest)) {
@@ -48,7 +48,7 @@ void checkAutomatically(const std::function<bool()>& busy)
     }
     if (isBusy())
         return stop(UpdateError::WorkspaceBusy);
-    PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+    PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, cancel);
     if (prepared.error != 0)
         return stop(UpdateError(prepared.error));
     if (isBusy())

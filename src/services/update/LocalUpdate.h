@@ -5,6 +5,7 @@
 class QPushButton;
 class QWidget;
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -22,8 +23,9 @@ std::optional<int> prepareStartup(const QStringList& arguments);
 void acknowledgeStartup(const QStringList& arguments);
 
 // Headless check, preparation and helper start. Ends the event loop with 0 (helper started),
-// 21 (no newer version) or 20 (stopped by an error, logged); busy() holding stops it.
-void checkAutomatically(const std::function<bool()>& busy);
+// 21 (no newer version) or 20 (stopped by an error, logged); busy() holding stops it, and so
+// does the cancel flag (checked within about 100 ms while it downloads).
+void checkAutomatically(const std::function<bool()>& busy, const std::atomic<bool>* cancel = nullptr);
 
 // The update window, anchored to the given widget (or the active modal dialog); busy() tells
 // whether a capture or recording runs, which holds checks, downloads and the installation.

@@ -1,5 +1,6 @@
 #include "services/update/MacUpdateArchive.h"
 
+#include "services/update/BundleValidation.h"
 #include "services/update/TarCreator.h"
 #include "services/update/UpdateSettings.h"
 
@@ -17,30 +18,8 @@
 
 namespace MacUpdateArchive {
 
-namespace {
 
-bool linkAccepted(const QString& linkPath, const QByteArray& native, const QString& bundle)
-{
-    const QString resolved = QFileInfo(linkPath).canonicalFilePath();
-    if (resolved.isEmpty() || !resolved.startsWith(bundle + QLatin1Char('/')))
-        return false;
-    char raw[4096];
-    const ssize_t length = ::readlink(native.constData(), raw, sizeof raw - 1);
-    if (length < 0)
-        return false;
-    const QString folder = QFileInfo(linkPath).absolutePath();
-    QString target = QFile::decodeName(QByteArray(raw, int(length)));
-    if (!target.startsWith(QLatin1Char('/')))
-        target = folder + QLatin1Char('/') + target;
-    target = QDir::cleanPath(target);
-    if (!target.startsWith(folder + QLatin1Char('/')))
-        return false;
-    return target.mid(folder.size() + 1).toUtf8().size() <= 100;
-}
-
-} // namespace
-
-bool create(const QString& bundlePath, const QString& outputPath)
+bool create(const QString& bundlePath, const QString& outputPath, const std::atomic<bool>* cancel)
 {
     const QFileInfo bundle(bundlePath);
     struct stat info{};
@@ -54,6 +33,8 @@ bool create(const QString& bundlePath, const QString& outputPath)
     QDirIterator it(bundlePath, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
+        if (cancel && cancel->load())
+            return false;
         const QString path = it.next();
         const QByteArray native = QFile::encodeName(path);
         if (::lstat(native.constData(), &info) != 0)
@@ -69,7 +50,7 @@ bool create(const QString& bundlePath, const QString& outputPath)
         const QByteArray relative = path.mid(parent.size() + 1).toUtf8();
         if (relative != relative.trimmed() || relative.contains('\n') || relative.contains('\r'))
             return false;
-        if (S_ISLNK(info.st_mode) && !linkAccepted(path, native, bundlePath))
+        if (S_ISLNK(info.st_mode) && !BundleValidation::linkStaysInside(path, bundlePath))
             return false;
         entries.push_back(relative);
     }
@@ -87,7 +68,8 @@ bool create(const QString& bundlePath, const QString& outputPath)
     }
     if (!list.flush())
         return false;
-    return Zorvi::TarCreator::create(outputPath, list.fileName(), parent, QLatin1String(UpdateSettings::bundleName));
+    return Zorvi::TarCreator::create(outputPath, list.fileName(), parent, QLatin1String(UpdateSettings::bundleName),
+                                    cancel);
 }
 
 } // namespace MacUpdateArchive

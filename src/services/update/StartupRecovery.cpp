@@ -1,5 +1,6 @@
 #include "services/update/StartupRecovery.h"
 
+#include "services/update/BundleValidation.h"
 #include "services/update/InstallerHelper.h"
 #include "services/update/ProcessIdentity.h"
 #include "services/update/UpdateJournal.h"
@@ -7,11 +8,15 @@
 #include "services/update/UpdateManifest.h"
 #include "services/update/UpdateSettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
@@ -35,10 +40,56 @@ QString executablePath()
     return UpdateLocation::bundlePath() + QLatin1String(UpdateSettings::executableSuffix);
 }
 
-std::optional<int> refuse()
+// Recovery cannot go on and nothing was touched: the user is told which file stands in the way.
+std::optional<int> refuse(const QString& blocking)
 {
-    qCritical() << "Local update recovery could not verify the transaction; retained bundles were not overwritten";
+    qCritical().noquote() << "Local update recovery could not verify the transaction; retained bundles were not"
+                             " overwritten. Removing" << blocking << "lets the application start";
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox::critical(nullptr, QCoreApplication::translate("StartupRecovery", "无法启动"),
+                              QCoreApplication::translate("StartupRecovery",
+                                                          "上次软件更新未能完成，且无法自动恢复。"
+                                                          "请删除文件 %1 后再打开程序。")
+                                  .arg(QDir::toNativeSeparators(blocking)));
+    }
     return 8;
+}
+
+// A journal that cannot be finished is dropped when the installed bundle is whole for the
+// version that is running; no helper is alive while the lock is ours.
+std::optional<int> clearOrRefuse()
+{
+    const QString version = UpdateSettings::current().version;
+    const QString journal = UpdateLocation::journalPath();
+    if (BundleValidation::validateBundle(UpdateLocation::bundlePath(), version)
+        && (::unlink(QFile::encodeName(journal).constData()) == 0 || errno == ENOENT)) {
+        UpdateJournal::syncFolder(UpdateLocation::stateDir());
+        qWarning().noquote() << "Local update: dropped an update journal that could not be finished; the installed"
+                             << version << "is intact";
+        return std::nullopt;
+    }
+    return refuse(journal);
+}
+
+// A helper still holding the lock after the time it gave itself is ended, so that this start
+// can recover. False when the holder is not such a helper or did not end.
+bool endOverdueHelper()
+{
+    const UpdateLocation::LockHolder holder = UpdateLocation::readLockHolder();
+    if (holder.pid < 2 || holder.deadline > QDateTime::currentSecsSinceEpoch()
+        || ProcessIdentity::startIdentity(holder.pid) != holder.identity)
+        return false;
+    const int pidfd = ProcessIdentity::openPidfd(holder.pid);
+    if (pidfd < 0)
+        return false;
+    bool gone = false;
+    if (ProcessIdentity::startIdentity(holder.pid) == holder.identity
+        && (ProcessIdentity::sendSignal(pidfd, SIGKILL) || errno == ESRCH))
+        gone = ProcessIdentity::waitForExit(pidfd, kKillWaitMs);
+    ::close(pidfd);
+    if (gone)
+        qWarning() << "Local update: ended the installer helper" << holder.pid << "past its deadline";
+    return gone;
 }
 
 // The journal names this very process as the gated new version.
@@ -64,9 +115,13 @@ bool ensureChildGone(const QJsonObject& journal)
     if (pidfd < 0)
         return errno == ESRCH;
     const QString expected = journal.value(QLatin1String("childStart")).toString();
+    // Empty for another user's process (or one gone meanwhile); the identity also tells a
+    // process of another boot or started before the recorded one.
     const QString current = ProcessIdentity::startIdentity(child);
     bool gone = false;
-    if (expected.isEmpty() || current.isEmpty()) {
+    if (current.isEmpty()) {
+        gone = true;
+    } else if (expected.isEmpty()) {
         gone = ProcessIdentity::waitForExit(pidfd, 0);
     } else if (expected != current) {
         gone = true;
@@ -86,10 +141,15 @@ std::optional<int> recoverWithLock(const QStringList& arguments, UpdateLocation:
         if (arguments.value(1) == QLatin1String(kStartupOption) && UpdateLocation::validateStagingDir(stage)
             && journalNamesThisProcess(journal, arguments.value(2)))
             return std::nullopt;
-        return 0;
+        if (!endOverdueHelper())
+            return 0;
+        lock.release();
+        lock = UpdateLocation::acquireUpdateLock();
+        if (lock.state == UpdateLock::Busy)
+            return 0;
     }
     if (lock.state != UpdateLock::Acquired)
-        return refuse();
+        return refuse(UpdateLocation::stateDir() + QStringLiteral("/.update.lock"));
     if (!UpdateJournal::entryExists(UpdateLocation::journalPath()))
         return std::nullopt;
 
@@ -110,27 +170,27 @@ std::optional<int> recoverWithLock(const QStringList& arguments, UpdateLocation:
         || target.value(QLatin1String("x86_64")) != QJsonValue(check.targetCdhashX86_64)
         || !QRegularExpression(QString::fromLatin1(UpdateSettings::versionPattern)).match(oldVersion).hasMatch()
         || !(QVersionNumber::fromString(oldVersion) < QVersionNumber::fromString(targetVersion)))
-        return refuse();
+        return clearOrRefuse();
 
     const QString bundle = UpdateLocation::bundlePath();
     if (InstallerHelper::describeBundle(bundle, oldVersion, false) == old) {
         if (UpdateJournal::clearJournal(stage, "recovered-old:" + oldVersion.toUtf8()))
             return std::nullopt;
-        return refuse();
+        return clearOrRefuse();
     }
     const QString replacement = stage + QStringLiteral("/replacement/") + QLatin1String(UpdateSettings::bundleName);
     if (InstallerHelper::describeBundle(bundle, targetVersion, true) != target
         || InstallerHelper::describeBundle(replacement, oldVersion, false) != old)
-        return refuse();
+        return clearOrRefuse();
 
     if (UpdateLocation::readSmallFile(stage + QStringLiteral("/healthy"), 128) == targetVersion.toUtf8()) {
         if (UpdateJournal::clearJournal(stage, "applied:" + targetVersion.toUtf8()))
             return std::nullopt;
-        return refuse();
+        return clearOrRefuse();
     }
     if (!ensureChildGone(journal) || !InstallerHelper::swapBundles(replacement)
         || !UpdateJournal::clearJournal(stage, "recovered-rollback:" + oldVersion.toUtf8()))
-        return refuse();
+        return clearOrRefuse();
 
     qInfo().noquote() << "Recovered interrupted local update; starting" << oldVersion;
     lock.release();

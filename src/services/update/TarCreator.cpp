@@ -78,6 +78,7 @@ public:
         m_used = 0;
     }
     qint64 position() const { return m_position; }
+    bool ok() const { return m_ok; }
     static constexpr qint64 kCapacity = 1 << 20;
 
 private:
@@ -157,7 +158,8 @@ int TarCreator::tarModeOf(const QString& path)
     return 0644;
 }
 
-bool TarCreator::create(const QString& output, const QString& listPath, const QString& baseDir, const QString& rootName)
+bool TarCreator::create(const QString& output, const QString& listPath, const QString& baseDir, const QString& rootName,
+                        const std::atomic<bool>* cancel)
 {
     QFile list(listPath);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -188,9 +190,17 @@ bool TarCreator::create(const QString& output, const QString& listPath, const QS
         qDebug() << "[TarCreator]" << "Path remap:" << listRoot << "->" << rootName;
 
     int skipped = 0;
+    int written = 0;
+    bool cancelled = false;
+    bool ok = true;
     {
         Output out(fd);
         for (const QString& entry : entries) {
+            if (cancel && cancel->load()) {
+                cancelled = true;
+                break;
+            }
+            ++written;
             const QString source = baseDir + QLatin1Char('/') + entry;
             QString archived = entry;
             if (remap && entry.startsWith(listRoot + QLatin1Char('/')))
@@ -222,6 +232,10 @@ bool TarCreator::create(const QString& output, const QString& listPath, const QS
                 writeHeader(out, path, tarModeOf(source), length, '0', QByteArray());
                 qint64 copied = 0;
                 while (copied < length) {
+                    if (cancel && cancel->load()) {
+                        cancelled = true;
+                        break;
+                    }
                     char* buffer = out.reserve(kReadChunk);
                     const ssize_t got = ::read(in, buffer, size_t(std::min(kReadChunk, length - copied)));
                     if (got < 0 && errno == EINTR)
@@ -232,16 +246,30 @@ bool TarCreator::create(const QString& output, const QString& listPath, const QS
                     copied += got;
                 }
                 ::close(in);
+                if (cancelled)
+                    break;
                 out.zeros((kBlock - length % kBlock) % kBlock);
             } else {
                 qWarning() << "[TarCreator]" << "Missing:" << source;
                 ++skipped;
             }
         }
-        out.zeros(2 * kBlock);
-        out.zeros((kRecord - out.position() % kRecord) % kRecord);
+        if (!cancelled) {
+            out.zeros(2 * kBlock);
+            out.zeros((kRecord - out.position() % kRecord) % kRecord);
+        }
+        out.flush();
+        ok = out.ok();
     }
-    ::close(fd);
+    ok = ::close(fd) == 0 && ok;
+    if (cancelled) {
+        qDebug() << "[TarCreator]" << "Cancelled after" << written << "of" << entries.size() << "entries";
+        return false;
+    }
+    if (!ok) {
+        qWarning() << "[TarCreator]" << "Cannot write output:" << output;
+        return false;
+    }
     if (skipped > 0)
         qDebug() << "[TarCreator]" << "Skipped" << skipped << "missing files";
     qDebug() << "[TarCreator]" << "Created:" << output << "entries:" << entries.size() - skipped;

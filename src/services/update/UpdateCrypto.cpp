@@ -1,5 +1,7 @@
 #include "services/update/UpdateCrypto.h"
 
+#include "services/update/UpdateLocation.h"
+
 #include <QFile>
 
 #include <openssl/evp.h>
@@ -65,11 +67,11 @@ QByteArray UpdateCrypto::sha256(const QByteArray& data)
     return QByteArray(reinterpret_cast<const char*>(digest), int(length));
 }
 
-QByteArray UpdateCrypto::sha256OfFile(const QString& path, qint64* size)
+QByteArray UpdateCrypto::sha256OfFile(const QString& path, qint64* size, const std::atomic<bool>* cancel)
 {
     if (size)
         *size = 0;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = UpdateLocation::openRegularFile(path);
     if (fd < 0)
         return {};
     MdContext context(EVP_MD_CTX_new());
@@ -81,6 +83,10 @@ QByteArray UpdateCrypto::sha256OfFile(const QString& path, qint64* size)
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     qint64 total = 0;
     while (ok) {
+        if (cancel && cancel->load()) {
+            ok = false;
+            break;
+        }
         const ssize_t got = ::read(fd, buffer.get(), kChunk);
         if (got < 0 && errno == EINTR)
             continue;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 // Hashing, signatures and strict Base64 of the self-updater (libcrypto and libsodium).
 class UpdateCrypto
 {
@@ -14,7 +16,8 @@ public:
     // four, no white space; empty on any other text.
     static QByteArray decodeBase64(const QByteArray& text);
     static QByteArray sha256(const QByteArray& data);
-    // SHA-256 of a whole file, streamed; empty when it cannot be read. size receives the number
-    // of bytes hashed.
-    static QByteArray sha256OfFile(const QString& path, qint64* size = nullptr);
+    // SHA-256 of a whole regular file, streamed; empty when it cannot be read, is no regular
+    // file or the cancel flag was raised. size receives the number of bytes hashed.
+    static QByteArray sha256OfFile(const QString& path, qint64* size = nullptr,
+                                   const std::atomic<bool>* cancel = nullptr);
 };

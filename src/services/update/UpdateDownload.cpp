@@ -30,7 +30,7 @@ bool isStatusError(QNetworkReply::NetworkError error)
 } // namespace
 
 bool download(const QString& address, qint64 limit, QIODevice* device, bool* storageFailed,
-              const std::function<void(int)>& progress, const std::atomic<bool>* cancel, int idleMs)
+              const std::function<void(int)>& progress, const std::atomic<bool>* cancel, int idleMs, int overallMs)
 {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
@@ -53,6 +53,13 @@ bool download(const QString& address, qint64 limit, QIODevice* device, bool* sto
     QTimer idle;
     idle.setSingleShot(true);
     QObject::connect(&idle, &QTimer::timeout, reply, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    // A server that keeps sending a little just inside the idle limit is still cut off.
+    QTimer overall;
+    overall.setSingleShot(true);
+    QObject::connect(&overall, &QTimer::timeout, reply, [&] {
         timedOut = true;
         reply->abort();
     });
@@ -98,10 +105,12 @@ bool download(const QString& address, qint64 limit, QIODevice* device, bool* sto
     }
 
     idle.start(idleMs);
+    overall.start(overallMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     pump();
     idle.stop();
+    overall.stop();
     cancelPoll.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

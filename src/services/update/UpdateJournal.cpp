@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -21,6 +20,12 @@ namespace UpdateJournal {
 namespace {
 
 constexpr qint64 kJournalCap = 8192;
+
+UpdateJournal::WriteFunction& writeFunction()
+{
+    static UpdateJournal::WriteFunction function = &::write;
+    return function;
+}
 
 } // namespace
 
@@ -42,20 +47,48 @@ bool entryExists(const QString& path)
 
 bool saveFile(const QString& path, const QByteArray& bytes)
 {
-    // QSaveFile would write through a link to wherever it points.
+    // Written unbuffered through our own temporary file: every failed write (a full disk
+    // included) is seen, and the file is read back before anyone acts on it.
     struct stat info{};
     if (path.isEmpty())
         return false;
-    if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             return false;
     } else if (errno != ENOENT) {
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QByteArray temporary = native + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
         return false;
-    return syncFolder(QFileInfo(path).absolutePath());
+    bool ok = ::fchmod(fd, 0600) == 0;
+    qint64 done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = writeFunction()(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), native.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (!syncFolder(QFileInfo(path).absolutePath()))
+        return false;
+    return UpdateLocation::readSmallFile(path, bytes.size()) == bytes;
+}
+
+void setWriteFunction(WriteFunction write)
+{
+    writeFunction() = write ? write : &::write;
 }
 
 bool writeJournal(const QJsonObject& journal)

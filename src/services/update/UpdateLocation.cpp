@@ -2,6 +2,7 @@
 
 #include "services/update/UpdateSettings.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ bool locateInstallation(const QString& executablePath)
     struct stat info{};
     if (!lstatOf(candidate, &info) || !S_ISDIR(info.st_mode) || info.st_uid != uid || (info.st_mode & 022) != 0)
         return false;
-    if (!lstatOf(parent, &info) || !S_ISDIR(info.st_mode) || (info.st_mode & 002) != 0
+    if (!lstatOf(parent, &info) || !S_ISDIR(info.st_mode) || (info.st_mode & 022) != 0
         || ::access(QFile::encodeName(parent).constData(), W_OK | X_OK) != 0)
         return false;
     Paths& p = paths();
@@ -100,17 +101,44 @@ bool samePath(const QString& a, const QString& b)
     return QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
+int openRegularFile(const QString& path)
+{
+    // Without O_NONBLOCK opening a FIFO waits for a writer for ever.
+    const int fd = path.isEmpty()
+        ? -1
+        : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info{};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 QByteArray readSmallFile(const QString& path, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = openRegularFile(path);
+    if (fd < 0)
         return {};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
     const QByteArray bytes = file.read(limit + 1);
     return bytes.size() > limit ? QByteArray() : bytes;
 }
 
 void UpdateLock::release()
 {
+    // A holder's record does not outlive its hold.
+    if (fd >= 0 && state == Acquired && ::ftruncate(fd, 0) != 0)
+        qWarning() << "Local update: could not empty the lock file";
     if (fd >= 0)
         ::close(fd);
     fd = -1;
@@ -132,6 +160,36 @@ UpdateLock acquireUpdateLock()
     else if (errno == EWOULDBLOCK)
         lock.state = UpdateLock::Busy;
     return lock;
+}
+
+bool writeLockHolder(const UpdateLock& lock, const LockHolder& holder)
+{
+    if (lock.state != UpdateLock::Acquired || holder.identity.isEmpty())
+        return false;
+    const QByteArray line = QByteArray::number(holder.pid) + ' ' + holder.identity.toLatin1() + ' '
+        + QByteArray::number(holder.deadline) + '\n';
+    return ::ftruncate(lock.fd, 0) == 0 && ::pwrite(lock.fd, line.constData(), size_t(line.size()), 0) == line.size()
+        && ::fsync(lock.fd) == 0;
+}
+
+LockHolder readLockHolder()
+{
+    LockHolder holder;
+    if (stateDir().isEmpty())
+        return holder;
+    const QList<QByteArray> fields = readSmallFile(stateDir() + QStringLiteral("/.update.lock"), 256).trimmed().split(' ');
+    bool pidOk = false;
+    bool deadlineOk = false;
+    if (fields.size() != 3)
+        return holder;
+    const qint64 pid = fields.at(0).toLongLong(&pidOk);
+    const qint64 deadline = fields.at(2).toLongLong(&deadlineOk);
+    if (!pidOk || !deadlineOk || pid < 2 || fields.at(1).isEmpty())
+        return holder;
+    holder.pid = pid;
+    holder.identity = QString::fromLatin1(fields.at(1));
+    holder.deadline = deadline;
+    return holder;
 }
 
 } // namespace UpdateLocation

@@ -22,7 +22,10 @@ bool validateStateDir();
 // A private staging folder directly inside the state folder.
 bool validateStagingDir(const QString& path);
 bool samePath(const QString& a, const QString& b);
-// The whole file when it is at most `limit` bytes long, else empty.
+// A read-only descriptor of a regular file (never a link, FIFO or device, and never waiting to
+// open one), or -1.
+int openRegularFile(const QString& path);
+// The whole regular file when it is at most `limit` bytes long, else empty.
 QByteArray readSmallFile(const QString& path, qint64 limit);
 
 // The lock is held exactly as long as fd is open; the owner closes it (release()).
@@ -35,5 +38,16 @@ struct UpdateLock {
 
 // Takes the lock on stateDir/.update.lock without waiting.
 UpdateLock acquireUpdateLock();
+
+// What the installer helper writes into the lock file it holds: its id, its start identity and
+// the time (seconds since the epoch) by which it will have ended.
+struct LockHolder {
+    qint64 pid = 0;
+    QString identity;
+    qint64 deadline = 0;
+};
+bool writeLockHolder(const UpdateLock& lock, const LockHolder& holder);
+// The record in the lock file; pid 0 when there is none or it does not parse.
+LockHolder readLockHolder();
 
 } // namespace UpdateLocation

@@ -4,6 +4,7 @@
 #include "services/update/MacUpdateArchive.h"
 #include "services/update/UpdateCrypto.h"
 #include "services/update/UpdateDownload.h"
+#include "services/update/UpdateJournal.h"
 #include "services/update/UpdateLocation.h"
 #include "services/update/UpdateSettings.h"
 
@@ -27,10 +28,10 @@ namespace {
 
 constexpr int kDeltaDeadlineMs = 600000;
 
+// Read back after writing: a committed QSaveFile can still be empty on a full disk.
 bool writeSmall(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return UpdateJournal::saveFile(path, bytes);
 }
 
 // Staging folders of earlier failed installs: removed only while this process holds the lock
@@ -51,35 +52,34 @@ void removeStaleStagingFolders()
     lock.release();
 }
 
-// xdelta3 decodes the delta against the base tar; its output streams into a new target file
-// sized once, and it is stopped when it writes past that size, on cancel or after 10 minutes.
-bool applyDelta(const QString& base, const QString& delta, const QString& target, qint64 size,
-                const std::atomic<bool>* cancel)
+// A decoder's standard output streams into a new target file sized once; the decoder is
+// stopped when it writes past that size, on cancel or after 10 minutes.
+bool decodeToFile(const QString& program, const QStringList& arguments, const QString& target, qint64 size,
+                  const std::atomic<bool>* cancel)
 {
     const QByteArray native = QFile::encodeName(target);
     const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     bool ok = ::posix_fallocate(fd, 0, size) == 0;
-    QProcess xdelta;
+    QProcess decoder;
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    xdelta.setProcessEnvironment(environment);
-    xdelta.setProcessChannelMode(QProcess::SeparateChannels);
-    xdelta.setStandardErrorFile(QProcess::nullDevice());
+    decoder.setProcessEnvironment(environment);
+    decoder.setProcessChannelMode(QProcess::SeparateChannels);
+    decoder.setStandardErrorFile(QProcess::nullDevice());
     if (ok) {
-        xdelta.start(QStringLiteral("/usr/bin/xdelta3"),
-                     {"-d", "-c", "-D", "-R", "-s", base, delta});
-        ok = xdelta.waitForStarted(30000);
+        decoder.start(program, arguments);
+        ok = decoder.waitForStarted(30000);
     }
     qint64 written = 0;
     const QDeadlineTimer deadline(kDeltaDeadlineMs);
     while (ok) {
-        const bool running = xdelta.state() != QProcess::NotRunning;
+        const bool running = decoder.state() != QProcess::NotRunning;
         if (running)
-            xdelta.waitForReadyRead(100);
-        const QByteArray chunk = xdelta.readAllStandardOutput();
+            decoder.waitForReadyRead(100);
+        const QByteArray chunk = decoder.readAllStandardOutput();
         if (written + chunk.size() > size) {
             ok = false;
             break;
@@ -101,14 +101,22 @@ bool applyDelta(const QString& base, const QString& delta, const QString& target
         if ((cancel && cancel->load()) || deadline.hasExpired())
             ok = false;
     }
-    if (xdelta.state() != QProcess::NotRunning) {
-        xdelta.kill();
-        xdelta.waitForFinished(30000);
+    if (decoder.state() != QProcess::NotRunning) {
+        decoder.kill();
+        decoder.waitForFinished(30000);
     }
-    ok = ok && xdelta.exitStatus() == QProcess::NormalExit && xdelta.exitCode() == 0 && written == size
+    ok = ok && decoder.exitStatus() == QProcess::NormalExit && decoder.exitCode() == 0 && written == size
         && ::fsync(fd) == 0;
     ::close(fd);
     return ok;
+}
+
+// xdelta3 decodes the delta against the base tar.
+bool applyDelta(const QString& base, const QString& delta, const QString& target, qint64 size,
+                const std::atomic<bool>* cancel)
+{
+    return decodeToFile(QStringLiteral("/usr/bin/xdelta3"), {"-d", "-c", "-D", "-R", "-s", base, delta}, target,
+                        size, cancel);
 }
 
 bool deltaRoute(const CheckResult& check, const QString& stage, const std::function<void(int)>& progress,
@@ -117,14 +125,14 @@ bool deltaRoute(const CheckResult& check, const QString& stage, const std::funct
     const UpdateSettings& settings = UpdateSettings::current();
     const QString bundle = UpdateLocation::bundlePath();
     if (check.deltaFrom.isEmpty() || check.deltaFrom != settings.version
-        || !BundleValidation::validateBundle(bundle, check.deltaFrom)
+        || !BundleValidation::validateBundle(bundle, check.deltaFrom, cancel)
         || BundleValidation::cdhashOf(QStringLiteral("arm64"), bundle) != check.baseCdhashArm64
         || BundleValidation::cdhashOf(QStringLiteral("x86_64"), bundle) != check.baseCdhashX86_64)
         return false;
     const QString target = stage + QStringLiteral("/target.tar");
     const QString base = target + QStringLiteral(".base");
     const QString delta = target + QStringLiteral(".delta");
-    bool ok = MacUpdateArchive::create(bundle, base) && verifyFileDigest(base, check.base)
+    bool ok = MacUpdateArchive::create(bundle, base, cancel) && verifyFileDigest(base, check.base, cancel)
         && UpdateManifest::verifySignature(check.delta.sha256, check.deltaSignature);
     if (ok) {
         QSaveFile file(delta);
@@ -132,9 +140,9 @@ bool deltaRoute(const CheckResult& check, const QString& stage, const std::funct
             && UpdateDownload::download(settings.baseUrl() + QStringLiteral("delta/") + check.deltaFrom
                                             + QLatin1Char('-') + check.latest + QStringLiteral(".vcdiff"),
                                         check.delta.size, &file, nullptr, progress, cancel)
-            && file.commit() && verifyFileDigest(delta, check.delta);
+            && file.commit() && verifyFileDigest(delta, check.delta, cancel);
     }
-    ok = ok && applyDelta(base, delta, target, check.tar.size, cancel) && verifyFileDigest(target, check.tar);
+    ok = ok && applyDelta(base, delta, target, check.tar.size, cancel) && verifyFileDigest(target, check.tar, cancel);
     QFile::remove(base);
     QFile::remove(delta);
     if (!ok)
@@ -151,11 +159,18 @@ PreparedUpdate failed(UpdateError error)
 
 } // namespace
 
-bool verifyFileDigest(const QString& path, const FileDigest& digest)
+bool verifyFileDigest(const QString& path, const FileDigest& digest, const std::atomic<bool>* cancel)
 {
     qint64 size = 0;
-    const QByteArray sha256 = UpdateCrypto::sha256OfFile(path, &size);
+    const QByteArray sha256 = UpdateCrypto::sha256OfFile(path, &size, cancel);
     return !sha256.isEmpty() && size == digest.size && sha256 == digest.sha256;
+}
+
+bool inflateArchive(const QString& archive, const QString& target, qint64 size)
+{
+    if (size < 0 || size > UpdateManifest::kArchiveLimit)
+        return false;
+    return decodeToFile(QStringLiteral("/usr/bin/gzip"), {"-d", "-c", "--", archive}, target, size, nullptr);
 }
 
 PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(int)>& progress,

@@ -22,7 +22,10 @@ namespace UpdatePreparation {
 
 PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(int)>& progress,
                              const std::atomic<bool>* cancel);
-bool verifyFileDigest(const QString& path, const FileDigest& digest);
+bool verifyFileDigest(const QString& path, const FileDigest& digest, const std::atomic<bool>* cancel = nullptr);
+// Unpacks a gzip archive into a new file at target; false (the partial file left for the
+// caller) when the output would exceed `size` bytes or is shorter, or gzip fails.
+bool inflateArchive(const QString& archive, const QString& target, qint64 size);
 // Starts the installer helper detached; on success the helper owns the folder and the event
 // loop ends with 0. GUI thread only.
 bool launchHelper(const std::shared_ptr<QTemporaryDir>& stage);

@@ -9,12 +9,30 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace updatetest;
 
 namespace {
+
+// Runs the release tool's seal command on the bundle; its exit code.
+int sealWithReleaseTool(const QString& bundle)
+{
+    const UpdateSettings& settings = UpdateSettings::current();
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start("/usr/bin/python3", {RZ_UPDATE_RELEASE_TOOL, "seal", bundle, "--key",
+                                    RZ_UPDATE_TEST_KEYS "/code_seal_test.pem", "--identifier",
+                                    settings.bundleIdentifier, "--team", settings.teamIdentifier});
+    return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+}
 
 } // namespace
 
@@ -131,6 +149,84 @@ private slots:
             bundle = m_root + "/Linked/ZorviRizadadore.app";
         }
         QCOMPARE(BundleValidation::validateBundle(bundle, "2.0.1"), valid);
+    }
+
+    // A FIFO in place of a file that validation reads is refused at once: opening one would
+    // wait for a writer for ever.
+    void fifoInPlaceOfAReadFile_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("Info.plist") << "Contents/Info.plist";
+        QTest::newRow("seal.json") << "Contents/_CodeSignature/seal.json";
+    }
+    void fifoInPlaceOfAReadFile()
+    {
+        QFETCH(QString, relative);
+        sealBundle(m_bundle);
+        const QByteArray fifo = QFile::encodeName(m_bundle + "/" + relative);
+        QVERIFY(QFile::remove(QFile::decodeName(fifo)));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        std::packaged_task<bool()> task([this] { return BundleValidation::validateBundle(m_bundle, "2.0.1"); });
+        std::future<bool> result = task.get_future();
+        std::thread worker(std::move(task));
+        const bool ended = result.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        if (!ended) {
+            // Lets a validation stuck in open() go.
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        worker.join();
+        QVERIFY2(ended, "validation waited on the FIFO");
+        QVERIFY(!result.get());
+    }
+
+    // What the seal cannot show is refused by the validator and by the release tool alike,
+    // though the seal lists the files as they are.
+    void treeTheSealCannotShow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("set-uid file") << "setuid";
+        QTest::newRow("set-gid folder") << "setgid";
+        QTest::newRow("world-writable file") << "worldfile";
+        QTest::newRow("world-writable folder") << "worldfolder";
+        QTest::newRow("empty folder") << "emptyfolder";
+        QTest::newRow("link to a file outside, absolute") << "linkabsolute";
+        QTest::newRow("link out of the bundle") << "linkout";
+        QTest::newRow("link leaving its folder") << "linkup";
+        QTest::newRow("hard link to a file outside") << "hardlink";
+    }
+    void treeTheSealCannotShow()
+    {
+        QFETCH(QString, change);
+        const QString res = m_bundle + "/Contents/Resources";
+        const QString outside = m_root + "/outside";
+        writeFile(outside, "outside");
+        const auto mode = [](const QString& path, mode_t bits) {
+            return ::chmod(QFile::encodeName(path).constData(), bits) == 0;
+        };
+        if (change == "setuid")
+            QVERIFY(mode(m_bundle + "/Contents/MacOS/ZorviRizadadore", 04755));
+        else if (change == "setgid")
+            QVERIFY(mode(res, 02755));
+        else if (change == "worldfile")
+            QVERIFY(mode(res + "/data.bin", 0666));
+        else if (change == "worldfolder")
+            QVERIFY(mode(res, 0777));
+        else if (change == "emptyfolder")
+            QVERIFY(QDir().mkpath(res + "/empty"));
+        else if (change == "linkabsolute")
+            QVERIFY(QFile::link(outside, res + "/out"));
+        else if (change == "linkout")
+            QVERIFY(QFile::link("../../../../outside", res + "/out"));
+        else if (change == "linkup")
+            QVERIFY(QFile::link("../MacOS/ZorviRizadadore", res + "/up"));
+        else if (change == "hardlink")
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(res + "/hard").constData()), 0);
+
+        QVERIFY(sealWithReleaseTool(m_bundle) != 0);
+        sealBundle(m_bundle);
+        QVERIFY(!BundleValidation::validateBundle(m_bundle, "2.0.1"));
     }
 
     void cdhash()

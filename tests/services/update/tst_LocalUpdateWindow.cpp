@@ -426,6 +426,23 @@ private slots:
         }
     }
 
+    // A raised cancel flag stops the headless check before anything is fetched.
+    void headlessCheckCancelled()
+    {
+        useRelease("newer");
+        const QString record = QDir::homePath() + "/helper-arguments";
+        QFile::remove(record);
+        manifestRequests();
+        const qsizetype logStart = m_serverLog.size();
+        std::atomic<bool> cancel{true};
+        QTimer::singleShot(0, [&cancel] { LocalUpdate::checkAutomatically({}, &cancel); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Local update: "));
+        QCOMPARE(QCoreApplication::exec(), 20);
+        QVERIFY(!QFile::exists(record));
+        manifestRequests();
+        QVERIFY(!m_serverLog.mid(logStart).contains("/full/"));
+    }
+
     void anchorFollowsDialogs()
     {
         QWidget dialog;

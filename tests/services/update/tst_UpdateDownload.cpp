@@ -5,6 +5,7 @@
 #include "services/update/UpdateManifest.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -38,12 +39,13 @@ class tst_UpdateDownload : public QObject
     QString m_base;
 
     bool fetch(const QString& path, qint64 limit, QByteArray* body = nullptr, int idleMs = 60000,
-               const std::atomic<bool>* cancel = nullptr)
+               const std::atomic<bool>* cancel = nullptr, int overallMs = 600000)
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        const bool ok = UpdateDownload::download(m_base + path, limit, &buffer, nullptr, {}, cancel, idleMs);
+        const bool ok
+            = UpdateDownload::download(m_base + path, limit, &buffer, nullptr, {}, cancel, idleMs, overallMs);
         if (body)
             *body = bytes;
         return ok;
@@ -139,6 +141,19 @@ private slots:
         QByteArray body;
         QVERIFY(fetch("/trickle/14/250", 140, &body, 2500));
         QCOMPARE(body, QByteArray(140, 'r'));
+    }
+
+    // A server that keeps sending a little inside the idle limit is cut off by the overall
+    // limit (a 40 s trickle against 3 s).
+    void overallLimit()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Local update download timed out \"200\""));
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray body;
+        QVERIFY(!fetch("/trickle/200/200", 2000, &body, 2500, nullptr, 3000));
+        QVERIFY(body.size() < 2000);
+        qInfo("the trickle was cut off after %lld ms", timer.elapsed());
     }
 
     // Bytes after the announced length are never written; a body over the limit is refused,

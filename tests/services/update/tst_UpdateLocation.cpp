@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("reached through a link") << "linked";
         QTest::newRow("bundle mode 0775") << "groupwrite";
         QTest::newRow("parent world-writable") << "parentwrite";
+        QTest::newRow("parent group-writable") << "parentgroupwrite";
         QTest::newRow("parent not writable") << "parentreadonly";
         QTest::newRow("executable with another suffix") << "suffix";
     }
@@ -87,6 +88,8 @@ private slots:
                 ::chmod(QFile::encodeName(bundle).constData(), 0775);
             else if (setup == "parentwrite")
                 ::chmod(QFile::encodeName(apps).constData(), 0777);
+            else if (setup == "parentgroupwrite")
+                ::chmod(QFile::encodeName(apps).constData(), 0775);
             else if (setup == "parentreadonly")
                 ::chmod(QFile::encodeName(apps).constData(), 0555);
         }

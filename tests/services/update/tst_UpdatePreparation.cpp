@@ -11,10 +11,15 @@
 #include "services/update/UpdateSettings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
 
+#include <atomic>
+#include <chrono>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace updatetest;
@@ -41,6 +46,15 @@ void makeBundle(const QString& bundle, const QString& version, const QByteArray&
     writeFile(bundle + "/Contents/MacOS/ZorviRizadadore", "program " + version.toUtf8(), 0755);
     writeFile(bundle + "/Contents/Resources/data.bin", resource);
     sealBundle(bundle);
+}
+
+QMutex g_messagesLock;
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    QMutexLocker locker(&g_messagesLock);
+    g_messages.append(text);
 }
 
 } // namespace
@@ -233,6 +247,74 @@ private slots:
         QCOMPARE(prepared.error, 0);
         QVERIFY(!QFileInfo::exists(stale));
         QVERIFY(QFileInfo::exists(prepared.stage->path()));
+    }
+
+    // Quitting during a delta preparation on a large installation: the flag is seen while the
+    // installation is validated and while its tar is written, not after.
+    void cancelDuringDeltaPreparation_data()
+    {
+        QTest::addColumn<bool>("duringTar");
+        QTest::newRow("raised before: the validation stops") << false;
+        QTest::newRow("raised when the tar appears") << true;
+    }
+    void cancelDuringDeltaPreparation()
+    {
+        QFETCH(bool, duringTar);
+        const QString installed = UpdateLocation::bundlePath();
+        const QString big = installed + "/Contents/Resources/big";
+        QByteArray block(4 << 20, '\0');
+        for (int i = 0; i < block.size(); ++i)
+            block[i] = char((i * 2654435761u) >> 13);
+        for (int i = 0; i < 64; ++i) {
+            block[0] = char(i);
+            writeFile(big + QString("/part%1.bin").arg(i, 2, 10, QChar('0')), block);
+        }
+        sealBundle(installed);
+        CheckResult check = m_check;
+        check.baseCdhashArm64 = BundleValidation::cdhashOf("arm64", installed);
+        check.baseCdhashX86_64 = BundleValidation::cdhashOf("x86_64", installed);
+
+        std::atomic<bool> cancel{!duringTar};
+        std::atomic<bool> stop{false};
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> raisedAt{0};
+        // Raises the flag as soon as a base tar exists in a staging folder.
+        std::thread watcher([&] {
+            const QDir state(UpdateLocation::stateDir());
+            while (duringTar && !stop) {
+                for (const QString& name : state.entryList({".update-*"}, QDir::Dirs | QDir::Hidden)) {
+                    if (QFileInfo::exists(state.filePath(name) + "/target.tar.base")) {
+                        raisedAt = clock.elapsed();
+                        cancel = true;
+                        return;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        g_messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&keepMessage);
+        const PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, &cancel);
+        const qint64 elapsed = clock.elapsed() - raisedAt;
+        qInstallMessageHandler(previous);
+        stop = true;
+        watcher.join();
+        QDir(big).removeRecursively();
+        sealBundle(installed);
+
+        QCOMPARE(prepared.error, 6);
+        QVERIFY(cancel);
+        const QString messages = g_messages.join('\n');
+        QVERIFY2(!messages.contains("[TarCreator] Created"), qPrintable(messages));
+        if (duringTar) {
+            const QRegularExpression cancelled("\\[TarCreator\\] Cancelled after (\\d+) of (\\d+) entries");
+            const QRegularExpressionMatch match = cancelled.match(messages);
+            QVERIFY2(match.hasMatch(), qPrintable(messages));
+            QVERIFY(match.captured(1).toInt() < match.captured(2).toInt());
+        }
+        qInfo("cancelled preparation returned %lld ms after the flag was raised", elapsed);
+        QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".update-*"}, QDir::Dirs | QDir::Hidden).size(), 0);
     }
 
     void stateFolderOfWrongModeFails()
