@@ -4,7 +4,10 @@
 // length), the longest silent stretch after the first half second, the frames kept, and when
 // the first sample came.
 //
-//   bench_sdk_recorder_sound [--seconds 600] [--cores 2]
+//   bench_sdk_recorder_sound [--seconds 600] [--cores 2] [--source sine|ordinary]
+//
+// "ordinary": a tone played into a null sink, heard through a source remapped from its monitor,
+// which the server clocks in small fragments as it does a microphone.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -88,8 +91,12 @@ int main(int argc, char** argv)
     pinToCores(options.cores); // the sound server started below runs on the same cores
     qxsdk_set_log_callback(&logLine, nullptr);
     QTemporaryDir dir;
-    rztest::PulseTestServer server({"module-null-sink sink_name=speakers",
-                                    "module-sine-source source_name=mic rate=48000 frequency=440"});
+    const bool ordinary = app.arguments().contains("ordinary");
+    const QStringList modules = ordinary
+        ? QStringList{"module-null-sink sink_name=speakers", "module-sine sink=speakers frequency=440",
+                      "module-remap-source master=speakers.monitor source_name=mic"}
+        : QStringList{"module-null-sink sink_name=speakers", "module-sine-source source_name=mic rate=48000 frequency=440"};
+    rztest::PulseTestServer server(modules);
     if (!server.isRunning() || !server.pactl({"set-default-source", "mic"})) {
         std::printf("no sound server: %s\n", qPrintable(server.error()));
         return 1;
@@ -101,8 +108,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<QImage> frames = makeFrames(20);
-    std::printf("recorder with sound: %dx%d, %d fps, MP4, sine source 48 kHz mono, %d s, %d core(s)\n", kWidth,
-                kHeight, kFps, options.seconds, options.cores);
+    std::printf("recorder with sound: %dx%d, %d fps, MP4, %s 48 kHz mono, %d s, %d core(s)\n", kWidth, kHeight,
+                kFps, ordinary ? "ordinary source" : "sine source", options.seconds, options.cores);
 
     const QString path = dir.path() + "/sound.mp4";
     sdktest::RecordParams p(path, kWidth, kHeight, kFps);
