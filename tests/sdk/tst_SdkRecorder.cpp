@@ -7,15 +7,21 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 #include <qxsdk/qxsdk.h>
 #include <qxsdk/qxsdk_test.h>
@@ -84,6 +90,81 @@ struct SineMicrophone
     qxsdk_audio_device_handle mic = nullptr;
 };
 
+// FFmpeg's complaints, as the SDK logs them, while it lives.
+class FfmpegLog
+{
+public:
+    FfmpegLog() { qxsdk_set_log_callback(&FfmpegLog::line, this); }
+    ~FfmpegLog() { qxsdk_set_log_callback(nullptr, nullptr); }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    static void line(qxsdk_log_level, const char* module, const char* message, void* user)
+    {
+        auto* self = static_cast<FfmpegLog*>(user);
+        if (QByteArray(module) != "ffmpeg")
+            return;
+        QMutexLocker lock(&self->m_mutex);
+        self->m_lines << QString::fromUtf8(message);
+    }
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+// Writes a tone into a pipe source's FIFO in pieces of a second, a second apart, as a source
+// that hands over its sound in blocks does, from before the recording starts until destroyed.
+class PipeTone
+{
+public:
+    PipeTone(const QString& fifo, int rate) : m_rate(rate)
+    {
+        m_fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        m_thread = std::thread([this] {
+            std::vector<qint16> piece(static_cast<size_t>(m_rate));
+            auto next = std::chrono::steady_clock::now();
+            long long written = 0;
+            while (!m_stop.load()) {
+                for (size_t i = 0; i < piece.size(); ++i)
+                    piece[i] = qint16(std::lround(8000.0 * std::sin(2.0 * M_PI * 440.0 * double(written + qint64(i)) / m_rate)));
+                written += qint64(piece.size());
+                const auto* bytes = reinterpret_cast<const char*>(piece.data());
+                size_t left = piece.size() * sizeof(qint16);
+                while (left > 0) {
+                    const ssize_t n = ::write(m_fd, bytes, left);
+                    if (n <= 0)
+                        return;
+                    bytes += n;
+                    left -= size_t(n);
+                }
+                next += std::chrono::seconds(1);
+                while (!m_stop.load() && std::chrono::steady_clock::now() < next)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~PipeTone()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isRunning() const { return m_fd >= 0; }
+
+private:
+    const int m_rate;
+    int m_fd = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestSdkRecorder : public QObject
@@ -120,6 +201,8 @@ private slots:
     void pulseServerThatStopsAnsweringFailsTheStart();
     void pulseUnreachableServerMeansNoMicrophone();
     void pulseSourceLostDuringRecording();
+    void soundKeepsEverySample_data();
+    void soundKeepsEverySample();
 
 private:
     QString file(const QString& name) const { return m_dir->filePath(name); }
@@ -165,10 +248,11 @@ void TestSdkRecorder::recordsEachContainer()
     RecordParams p(path, kSize.width(), kSize.height(), 30, container);
     if (audio)
         p.enableAudio(48000, 2, qxsdk_get_default_audio_device());
+    const FfmpegLog ffmpegLog;
+    EventLog events;
     Recorder rec(qxsdk_recorder_create(&p.params));
     QVERIFY(rec);
     QVERIFY2(!QFile::exists(path), "create makes no file");
-    EventLog events;
     QCOMPARE(qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events), QXSDK_OK);
     int w = 0, h = 0;
     QCOMPARE(qxsdk_recorder_get_video_size(rec.get(), &w, &h), QXSDK_OK);
@@ -209,6 +293,7 @@ void TestSdkRecorder::recordsEachContainer()
     }
     QString errors;
     QVERIFY2(decodesCleanly(path, &errors), qPrintable(errors));
+    QCOMPARE(ffmpegLog.lines(), QStringList()); // the encoders and muxers were told all they need
 }
 
 void TestSdkRecorder::scalesFramesOfAnotherSize()
@@ -235,9 +320,9 @@ void TestSdkRecorder::pauseIsLeftOutOfTheRecording()
     const QString path = file("paused.mp4");
     RecordParams p(path);
     p.enableAudio(44100, 1);
+    EventLog events;
     Recorder rec(qxsdk_recorder_create(&p.params));
     QVERIFY(rec);
-    EventLog events;
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     QCOMPARE(pushFor(rec.get(), kSize, 30, 1000), QXSDK_OK);
@@ -332,9 +417,9 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     const QString path = file("burst.mp4");
     const QSize big(1280, 720);
     RecordParams p(path, big.width(), big.height(), 30);
+    EventLog events;
     Recorder rec(qxsdk_recorder_create(&p.params));
     QVERIFY(rec);
-    EventLog events;
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     const QImage frame = testFrame(big, 1);
@@ -356,8 +441,8 @@ void TestSdkRecorder::fullQueueDropsAndCountsFrames()
     qxsdk_test_set_recorder_blocking(1);
     const QString path2 = file("burst2.mp4");
     RecordParams p2(path2, big.width(), big.height(), 30);
-    Recorder rec2(qxsdk_recorder_create(&p2.params));
     EventLog events2;
+    Recorder rec2(qxsdk_recorder_create(&p2.params));
     qxsdk_recorder_set_callback(rec2.get(), &EventLog::callback, &events2);
     QCOMPARE(qxsdk_recorder_start(rec2.get()), QXSDK_OK);
     for (int i = 0; i < 20; ++i)
@@ -376,9 +461,9 @@ void TestSdkRecorder::videoLastsUntilItsLastFrame()
     qxsdk_test_set_recorder_encoder_delay(50);
     const QString path = file("sparse.mp4");
     RecordParams p(path, kSize.width(), kSize.height(), 30);
+    EventLog events;
     Recorder rec(qxsdk_recorder_create(&p.params));
     QVERIFY(rec);
-    EventLog events;
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     QList<qint64> stamps;
@@ -650,8 +735,8 @@ void TestSdkRecorder::lostMicrophoneContinuesWithSilence()
     const QString path = file("lost.mp4");
     RecordParams p(path);
     p.enableAudio();
-    Recorder rec(qxsdk_recorder_create(&p.params));
     EventLog events;
+    Recorder rec(qxsdk_recorder_create(&p.params));
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     QCOMPARE(pushFor(rec.get(), kSize, 30, 2000), QXSDK_OK); // pushing goes on unharmed
@@ -670,8 +755,8 @@ void TestSdkRecorder::writeErrorIsReportedOnce()
     qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_WRITE, 60000);
     const QString path = file("full-disk.mp4");
     RecordParams p(path);
-    Recorder rec(qxsdk_recorder_create(&p.params));
     EventLog events;
+    Recorder rec(qxsdk_recorder_create(&p.params));
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     int result = QXSDK_OK;
@@ -789,8 +874,8 @@ void TestSdkRecorder::pulseSourceLostDuringRecording()
     const QString path = file("unplugged.mp4");
     RecordParams p(path);
     p.enableAudio(48000, 1, mic);
-    Recorder rec(qxsdk_recorder_create(&p.params));
     EventLog events;
+    Recorder rec(qxsdk_recorder_create(&p.params));
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QElapsedTimer clock;
     clock.start();
@@ -817,6 +902,84 @@ void TestSdkRecorder::pulseSourceLostDuringRecording()
     const double sound = toSeconds(streamOf(info, "audio").value("duration"));
     QVERIFY2(sound >= 1.5 && sound <= stopCalled + 0.5,
              qPrintable(QString::number(sound) + " / " + QString::number(stopCalled)));
+    QVERIFY(decodesCleanly(path));
+}
+
+// Sources that deliver in blocks (the sine source every 2 s, a pipe written in 1 s pieces), an
+// ordinary source read by a thread that a busy machine holds up, and a long recording: every
+// sample reaches the file in order, the sound starts with the picture and lasts as long.
+void TestSdkRecorder::soundKeepsEverySample_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("stallMs");
+    QTest::addColumn<double>("checkFrom"); // seconds; negative: from the first sound on
+    QTest::newRow("sine source") << "sine" << 10 << 0 << 0.5;
+    QTest::newRow("pipe in 1 s pieces") << "pipe" << 10 << 0 << 0.5;
+    QTest::newRow("read thread held 700 ms") << "ordinary" << 10 << 700 << -1.0;
+    QTest::newRow("sine source, 60 s") << "sine" << 60 << 0 << 0.5;
+}
+
+void TestSdkRecorder::soundKeepsEverySample()
+{
+    QFETCH(QString, source);
+    QFETCH(int, seconds);
+    QFETCH(int, stallMs);
+    QFETCH(double, checkFrom);
+    const int rate = 48000;
+    const QString fifo = file("mic.fifo");
+    QStringList modules{"module-null-sink sink_name=speakers"};
+    if (source == "sine")
+        modules << QStringLiteral("module-sine-source source_name=mic rate=%1 frequency=440").arg(rate);
+    else if (source == "pipe")
+        modules << QStringLiteral("module-pipe-source source_name=mic file=%1 rate=%2 channels=1 format=s16le")
+                       .arg(fifo).arg(rate);
+    else // a tone played into a sink, heard through a source clocked in small fragments
+        modules << "module-sine sink=speakers frequency=440" << "module-remap-source master=speakers.monitor source_name=mic";
+    PulseTestServer server(modules);
+    QVERIFY2(server.isRunning(), qPrintable(server.error()));
+    QVERIFY(server.pactl({"set-default-source", "mic"}));
+    std::unique_ptr<PipeTone> pipe;
+    if (source == "pipe") {
+        pipe = std::make_unique<PipeTone>(fifo, rate);
+        QVERIFY(pipe->isRunning());
+    }
+    qxsdk_test_set_system_audio(1);
+    qxsdk_audio_device_handle mic = qxsdk_get_default_audio_device();
+    QVERIFY(mic);
+    if (stallMs > 0)
+        qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_AUDIO_STALL, stallMs);
+
+    const QString path = file("sound.mp4");
+    RecordParams p(path);
+    p.enableAudio(rate, 1, mic);
+    EventLog events;
+    Recorder rec(qxsdk_recorder_create(&p.params));
+    QVERIFY(rec);
+    qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
+    QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
+    QCOMPARE(pushFor(rec.get(), kSize, 30, seconds * 1000), QXSDK_OK);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
+    pipe.reset();
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 0);
+
+    const QJsonObject info = probe(path);
+    const QJsonObject video = streamOf(info, "video");
+    const QJsonObject sound = streamOf(info, "audio");
+    const double videoSeconds = toSeconds(video.value("duration"));
+    const double soundSeconds = toSeconds(sound.value("duration"));
+    const QString lengths = QStringLiteral("picture %1 s, sound %2 s").arg(videoSeconds).arg(soundSeconds);
+    QVERIFY2(videoSeconds >= seconds - 0.5, qPrintable(lengths));
+    QVERIFY2(std::abs(soundSeconds - videoSeconds) < 0.1, qPrintable(lengths));
+    const double videoStart = toSeconds(video.value("start_time"));
+    const double soundStart = toSeconds(sound.value("start_time"));
+    QVERIFY2(std::abs(soundStart - videoStart) <= 0.1,
+             qPrintable(QStringLiteral("picture starts at %1 s, sound at %2 s").arg(videoStart).arg(soundStart)));
+    const SoundRun run = soundRun(path, checkFrom);
+    QVERIFY(run.decoded);
+    QVERIFY2(run.firstSound >= 0 && (checkFrom < 0 || run.firstSound <= checkFrom), qPrintable(QString::number(run.firstSound)));
+    QVERIFY2(run.longestSilence <= 0.03,
+             qPrintable(QStringLiteral("%1 s of silence at %2 s; %3").arg(run.longestSilence).arg(run.longestSilenceAt).arg(lengths)));
     QVERIFY(decodesCleanly(path));
 }
 

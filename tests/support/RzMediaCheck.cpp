@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace rztest {
 
 QJsonObject probe(const QString& file)
@@ -12,7 +14,7 @@ QJsonObject probe(const QString& file)
     QProcess p;
     p.start("ffprobe", {"-v", "error", "-show_entries",
                         "stream=codec_type,codec_name,width,height,r_frame_rate,avg_frame_rate,sample_rate,channels,"
-                        "duration:format=duration,format_name",
+                        "start_time,duration:format=duration,format_name",
                         "-of", "json", file});
     if (!p.waitForFinished(60000))
         return {};
@@ -49,6 +51,50 @@ double meanVolumeDb(const QString& file)
     const QString out = QString::fromLocal8Bit(p.readAllStandardError());
     const QRegularExpressionMatch m = QRegularExpression("mean_volume: (-?[0-9.]+) dB").match(out);
     return m.hasMatch() ? m.captured(1).toDouble() : -200;
+}
+
+
+SoundRun soundRun(const QString& file, double from)
+{
+    constexpr int kRate = 48000;
+    constexpr int kStep = kRate / 200; // 5 ms
+    SoundRun run;
+    QProcess p;
+    p.start("ffmpeg", {"-nostdin", "-v", "error", "-i", file, "-vn", "-ac", "1", "-ar", QString::number(kRate), "-f",
+                       "s16le", "-"});
+    if (!p.waitForFinished(300000) || p.exitCode() != 0)
+        return run;
+    const QByteArray raw = p.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    const qsizetype count = raw.size() / qsizetype(sizeof(qint16));
+    run.decoded = true;
+    run.seconds = double(count) / kRate;
+    const double threshold = 32768.0 * std::pow(10.0, -50.0 / 20.0);
+    double quietSince = -1;
+    for (qsizetype at = 0; at + kStep <= count; at += kStep) {
+        double sum = 0;
+        for (int i = 0; i < kStep; ++i)
+            sum += double(samples[at + i]) * samples[at + i];
+        const double t = double(at) / kRate;
+        const bool loud = std::sqrt(sum / kStep) >= threshold;
+        if (loud && run.firstSound < 0)
+            run.firstSound = t;
+        const double start = from >= 0 ? from : run.firstSound;
+        if (start < 0 || t < start)
+            continue;
+        if (!loud) {
+            if (quietSince < 0)
+                quietSince = t;
+            const double length = t + double(kStep) / kRate - quietSince;
+            if (length > run.longestSilence) {
+                run.longestSilence = length;
+                run.longestSilenceAt = quietSince;
+            }
+        } else {
+            quietSince = -1;
+        }
+    }
+    return run;
 }
 
 } // namespace rztest

@@ -2,6 +2,7 @@
 // file names, the materials-list entry, refusals, an unplugged camera, and the microphone
 // switch with the system permission.
 
+#include "PulseTestServer.h"
 #include "RzMediaCheck.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 Q_DECLARE_METATYPE(SystemPermissionState)
@@ -347,6 +349,51 @@ private slots:
         QVERIFY(!model.microphoneEnabled());
         model.toggleRecording();
         QVERIFY(rztest::waitUntil([&] { return idle(model); }));
+    }
+
+    // The system's default microphone hands over its sound in blocks of two seconds (the sound
+    // server's sine source): ten seconds recorded in Record mode keep every sample, start with
+    // the picture and last as long.
+    void microphoneSoundIsKeptWhole()
+    {
+        rztest::PulseTestServer server({"module-null-sink sink_name=speakers",
+                                        "module-sine-source source_name=mic rate=48000 frequency=440"});
+        QVERIFY2(server.isRunning(), qPrintable(server.error()));
+        QVERIFY(server.pactl({"set-default-source", "mic"}));
+        qxsdk_test_set_system_audio(1);
+        QTemporaryDir folder;
+        auto flow = recordFlow(folder.path());
+        WhiteboardViewModel& model = *flow->model;
+        model.setRecordingFormatIndex(5); // MP4
+        model.setMicrophoneEnabled(true);
+        QVERIFY(model.microphoneEnabled());
+        QSignalSpy completed(&model, &WhiteboardViewModel::recordingCompleted);
+        QSignalSpy errors(&model, &WhiteboardViewModel::errorOccurred);
+        model.toggleRecording();
+        QVERIFY(rztest::waitUntil([&] { return model.isRecording(); }));
+        QVERIFY(rztest::waitUntil([&] { return model.recordingDuration() >= 10000; }, 60000));
+        model.toggleRecording();
+        QVERIFY(rztest::waitUntil([&] { return idle(model); }, 60000));
+        qxsdk_test_set_system_audio(0);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(completed.count(), 1);
+
+        const QString path = completed.at(0).at(0).toString();
+        const QJsonObject probe = rztest::probe(path);
+        const QJsonObject video = rztest::streamOf(probe, "video");
+        const QJsonObject sound = rztest::streamOf(probe, "audio");
+        const double videoSeconds = video.value("duration").toString().toDouble();
+        const double soundSeconds = sound.value("duration").toString().toDouble();
+        const QString lengths = QStringLiteral("picture %1 s, sound %2 s").arg(videoSeconds).arg(soundSeconds);
+        QVERIFY2(videoSeconds >= 9.5, qPrintable(lengths));
+        QVERIFY2(std::abs(soundSeconds - videoSeconds) < 0.1, qPrintable(lengths));
+        QVERIFY(std::abs(sound.value("start_time").toString().toDouble() - video.value("start_time").toString().toDouble())
+                <= 0.1);
+        const rztest::SoundRun run = rztest::soundRun(path, 0.5);
+        QVERIFY(run.decoded);
+        QVERIFY2(run.firstSound >= 0 && run.firstSound <= 0.5, qPrintable(QString::number(run.firstSound)));
+        QVERIFY2(run.longestSilence <= 0.03, qPrintable(QStringLiteral("%1 s of silence at %2 s; %3")
+                                                            .arg(run.longestSilence).arg(run.longestSilenceAt).arg(lengths)));
     }
 
     // Last: the camera is unplugged and plugged again.

@@ -235,9 +235,13 @@ typedef enum qxsdk_test_recorder_fault {
                                                   cannot be started: QXSDK_ERR_AUDIO_INPUT */
     QXSDK_TEST_RECORDER_FAULT_AUDIO_LOST = 4,  /* the audio input of the next start with audio
                                                   fails `value` ms after it started */
-    QXSDK_TEST_RECORDER_FAULT_WRITE = 5        /* writing the file of the next started recording
+    QXSDK_TEST_RECORDER_FAULT_WRITE = 5,       /* writing the file of the next started recording
                                                   fails once `value` bytes are written (as a
                                                   full disk would): error event QXSDK_ERR_IO */
+    QXSDK_TEST_RECORDER_FAULT_AUDIO_STALL = 6  /* the thread that reads the audio input of the
+                                                  next start with audio stops reading once, for
+                                                  `value` ms, half a second after the start
+                                                  once the first sound came (a busy machine) */
 } qxsdk_test_recorder_fault;
 
 /* One-shot recorder faults, consumed by the call they name. */

@@ -3,6 +3,7 @@
 // A running audio capture: 16-bit signed interleaved samples at the rate and channel count it
 // was opened with.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,10 +15,12 @@ class AudioSource
 public:
     virtual ~AudioSource() = default;
 
-    // Waits up to timeoutMs for samples and copies at most maxFrames frames into `out`.
-    // Returns the number of frames copied (0 when none came in time), or -1 once the input
-    // has failed for good (unplugged, server gone).
-    virtual int read(int16_t* out, int maxFrames, int timeoutMs) = 0;
+    // Waits up to timeoutMs for samples and copies at most maxFrames frames into `out`, in
+    // order, with a hole the source reports as silence. Returns the number of frames copied
+    // (0 when none came in time), or -1 once the input has failed for good (unplugged, server
+    // gone). `taken` receives when the first copied frame was taken, by the source's own
+    // timing: never earlier than it was, and as close as the source can tell.
+    virtual int read(int16_t* out, int maxFrames, int timeoutMs, std::chrono::steady_clock::time_point& taken) = 0;
 };
 
 // What a device handle stands for (see AudioDevices).

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace {
 
 constexpr const char* kModule = "recorder";
 constexpr int kConnectTimeoutMs = 3000;
+// What the server holds for a reader that falls behind, in seconds; older samples go first.
+constexpr int kPendingSeconds = 10;
+// The largest stream latency believed. Sources that are not clocked (a pipe) report swings of
+// a second either way, and a monitor reports its sink's buffer; a microphone stays far below.
+constexpr pa_usec_t kMaxBelievedLatencyUs = 100000;
+// Frames that came with a longer latency wait this long for the rest of their block.
+constexpr auto kSettleTime = std::chrono::milliseconds(30);
 
 // Runs a non-threaded main loop until `done` says so or the time is up.
 template <typename Done>
@@ -52,6 +60,7 @@ public:
     bool open(const AudioDeviceInfo& device, int sampleRate, int channels)
     {
         m_channels = channels;
+        m_rate = sampleRate;
         m_loop = pa_threaded_mainloop_new();
         if (!m_loop)
             return false;
@@ -85,7 +94,9 @@ public:
                 // Never moved to another source when this one goes away (it could be a monitor
                 // of the speakers): the stream fails and the recording goes on in silence.
                 ok = pa_stream_connect_record(m_stream, device.id.c_str(), &attr,
-                                              pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) >= 0
+                                              pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE
+                                                                | PA_STREAM_INTERPOLATE_TIMING
+                                                                | PA_STREAM_AUTO_TIMING_UPDATE)) >= 0
                      && waitStreamReady();
             }
         }
@@ -102,16 +113,21 @@ public:
         return ok;
     }
 
-    int read(int16_t* out, int maxFrames, int timeoutMs) override
+    int read(int16_t* out, int maxFrames, int timeoutMs, std::chrono::steady_clock::time_point& taken) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_failed || !m_pending.empty(); });
-        if (m_pending.empty())
+        m_ready.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_failed || m_settled > 0; });
+        if (m_settled < m_pending.size() && std::chrono::steady_clock::now() - m_lastArrival >= kSettleTime)
+            settle(m_lastArrival - std::chrono::microseconds(std::min(m_lastLatency, kMaxBelievedLatencyUs)));
+        if (m_settled == 0)
             return m_failed ? -1 : 0;
         const size_t want = size_t(maxFrames) * size_t(m_channels);
-        const size_t n = std::min(want, m_pending.size()) / size_t(m_channels) * size_t(m_channels);
+        const size_t n = std::min(want, m_settled) / size_t(m_channels) * size_t(m_channels);
+        const auto settledFrames = int64_t(m_settled / size_t(m_channels));
+        taken = m_endTaken - std::chrono::microseconds(settledFrames * 1000000 / m_rate);
         std::copy(m_pending.begin(), m_pending.begin() + long(n), out);
         m_pending.erase(m_pending.begin(), m_pending.begin() + long(n));
+        m_settled -= n;
         return int(n / size_t(m_channels));
     }
 
@@ -177,6 +193,8 @@ private:
         auto* me = static_cast<PulseSource*>(self);
         const void* data = nullptr;
         size_t bytes = 0;
+        std::vector<int16_t>& incoming = me->m_incoming;
+        incoming.clear();
         while (pa_stream_readable_size(s) > 0) {
             if (pa_stream_peek(s, &data, &bytes) < 0) {
                 me->fail();
@@ -184,23 +202,50 @@ private:
             }
             if (bytes == 0)
                 break;
-            {
-                std::lock_guard<std::mutex> lock(me->m_mutex);
-                const size_t samples = bytes / sizeof(int16_t);
-                if (data) {
-                    const auto* p = static_cast<const int16_t*>(data);
-                    me->m_pending.insert(me->m_pending.end(), p, p + samples);
-                } else {
-                    me->m_pending.insert(me->m_pending.end(), samples, 0); // a hole: silence
-                }
-                // Keep at most four seconds (at 48 kHz); the reader catches up in big steps.
-                const size_t cap = size_t(me->m_channels) * 48000 * 4;
-                if (me->m_pending.size() > cap)
-                    me->m_pending.erase(me->m_pending.begin(), me->m_pending.begin() + long(me->m_pending.size() - cap));
+            const size_t samples = bytes / sizeof(int16_t);
+            if (data) {
+                const auto* p = static_cast<const int16_t*>(data);
+                incoming.insert(incoming.end(), p, p + samples);
+            } else {
+                incoming.insert(incoming.end(), samples, 0); // a hole: silence
             }
             pa_stream_drop(s);
         }
+        if (incoming.empty())
+            return;
+        // What the stream says is still on its way: for a source that hands over its sound in
+        // blocks, the rest of the block. The frames are given out once the block is in (or
+        // nothing more comes for a moment), timed by the latency then.
+        // Before the stream's first timing report the latency is not known: the frames wait.
+        pa_usec_t latency = 0;
+        int negative = 0;
+        if (pa_stream_get_latency(s, &latency, &negative) < 0)
+            latency = std::numeric_limits<pa_usec_t>::max();
+        else if (negative)
+            latency = 0;
+        const auto now = std::chrono::steady_clock::now();
+        {
+            std::lock_guard<std::mutex> lock(me->m_mutex);
+            me->m_pending.insert(me->m_pending.end(), incoming.begin(), incoming.end());
+            const size_t cap = size_t(me->m_channels) * size_t(me->m_rate) * kPendingSeconds;
+            if (me->m_pending.size() > cap) {
+                const size_t drop = me->m_pending.size() - cap;
+                me->m_pending.erase(me->m_pending.begin(), me->m_pending.begin() + long(drop));
+                me->m_settled -= std::min(drop, me->m_settled);
+            }
+            me->m_lastArrival = now;
+            me->m_lastLatency = latency;
+            if (latency <= kMaxBelievedLatencyUs)
+                me->settle(now - std::chrono::microseconds(latency));
+        }
         me->m_ready.notify_all();
+    }
+
+    // Everything received may be read; the frame after it is taken at `end`.
+    void settle(std::chrono::steady_clock::time_point end)
+    {
+        m_settled = m_pending.size();
+        m_endTaken = end;
     }
 
     void shutdown()
@@ -237,9 +282,15 @@ private:
     pa_time_event* m_deadline = nullptr; // open() only, under the loop lock
     bool m_timedOut = false;
     int m_channels = 1;
+    int m_rate = 48000;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<int16_t> m_pending;
+    std::vector<int16_t> m_incoming; // the read callback's, kept for its capacity
+    size_t m_settled = 0; // samples at the front of m_pending that may be read
+    std::chrono::steady_clock::time_point m_endTaken; // when the frame after the settled ones is taken
+    std::chrono::steady_clock::time_point m_lastArrival;
+    pa_usec_t m_lastLatency = 0;
     bool m_failed = false;
 };
 

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
 #include <stdio.h>
+#include <utility>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -309,8 +311,12 @@ qxsdk_error_code Recorder::openAudioEncoder()
     // format and rate come out of the resampler.
     AVChannelLayout inLayout;
     av_channel_layout_default(&inLayout, m_config.channels);
+    // Always resampling, even at the same rate, so the sound can follow the picture's clock by
+    // a slight ratio (swr_set_compensation); fine phases make a ratio of 0.01 % take effect.
     if (swr_alloc_set_opts2(&m_swr, &ctx->ch_layout, ctx->sample_fmt, ctx->sample_rate, &inLayout, AV_SAMPLE_FMT_S16,
                             m_config.sampleRate, 0, nullptr) < 0
+        || av_opt_set_int(m_swr, "flags", SWR_FLAG_RESAMPLE, 0) < 0
+        || av_opt_set_int(m_swr, "phase_shift", 14, 0) < 0
         || swr_init(m_swr) < 0) {
         av_channel_layout_uninit(&inLayout);
         return QXSDK_ERR_RECORDER_ENCODER;
@@ -442,6 +448,9 @@ void Recorder::finishMp4()
             stream->codecpar->codec_tag = 0;
             stream->time_base = in->streams[i]->time_base;
             stream->avg_frame_rate = in->streams[i]->avg_frame_rate;
+            // Reading the file back does not say how many samples a sound packet holds.
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && stream->codecpar->frame_size <= 0 && m_audio)
+                stream->codecpar->frame_size = m_audio->frame_size;
         }
     }
     if (ok) {
@@ -487,6 +496,7 @@ qxsdk_error_code Recorder::start()
 
     // The microphone first: when it cannot be started, nothing has been written.
     std::optional<int> audioLostAfter;
+    std::optional<int> audioStall;
     if (m_config.audio) {
         std::optional<AudioDeviceInfo> device = m_config.audioDevice;
         if (!device)
@@ -500,6 +510,7 @@ qxsdk_error_code Recorder::start()
             return QXSDK_ERR_AUDIO_INPUT;
         }
         audioLostAfter = takeAudioLostFault();
+        audioStall = takeAudioStallFault();
     }
 
     const std::optional<int> startFault = takeStartFault();
@@ -522,6 +533,7 @@ qxsdk_error_code Recorder::start()
     }
 
     m_audioLostAfterMs = audioLostAfter;
+    m_audioStallMs = audioStall;
     m_blocking = blockingQueue();
     m_encoderDelayMs = encoderDelayMs();
     {
@@ -814,13 +826,23 @@ bool Recorder::drainEncoder(AVCodecContext* encoder, AVStream* stream)
     }
 }
 
-void Recorder::encodeAudio(const int16_t* samples, int frames, bool flush)
+void Recorder::encodeAudio(const int16_t* samples, int frames, double stretch, bool flush)
 {
     if (!m_audio)
         return;
-    // Resample into the FIFO, then encode whole encoder frames.
+    // Resample into the FIFO, then encode whole encoder frames. `stretch` input frames more
+    // (or fewer) come out, spread evenly over these frames.
     if (frames > 0 || flush) {
-        const int outMax = swr_get_out_samples(m_swr, frames);
+        int delta = 0;
+        if (frames > 0) {
+            const double outPerIn = double(m_audio->sample_rate) / double(m_config.sampleRate);
+            const int distance = std::max(1, int(std::lround(frames * outPerIn)));
+            m_stretchCarry += stretch * outPerIn;
+            delta = std::clamp(int(std::lround(m_stretchCarry)), -distance / 8, distance / 8);
+            m_stretchCarry -= delta;
+            swr_set_compensation(m_swr, delta, distance);
+        }
+        const int outMax = swr_get_out_samples(m_swr, frames) + std::abs(delta) + 64;
         if (outMax > 0) {
             uint8_t** out = nullptr;
             if (av_samples_alloc_array_and_samples(&out, nullptr, m_audio->ch_layout.nb_channels, outMax,
@@ -859,6 +881,7 @@ void Recorder::workerLoop()
     for (;;) {
         int index = -1;
         bool finish = false;
+        double stretch = 0;
         {
             std::unique_lock<std::mutex> lock(m_queueMutex);
             m_workAvailable.wait(lock, [&] { return m_stopWorker || !m_pendingSlots.empty() || !m_pendingAudio.empty(); });
@@ -867,12 +890,19 @@ void Recorder::workerLoop()
                 m_pendingSlots.pop_front();
             }
             audio.swap(m_pendingAudio); // `audio` was emptied last round: the buffers trade places
+            stretch = std::exchange(m_pendingStretch, 0.0);
             finish = m_stopWorker && m_pendingSlots.empty() && index < 0;
         }
         if (!audio.empty()) {
+            const auto frames = int(audio.size() / size_t(m_config.channels));
             if (m_writeError.load() == 0)
-                encodeAudio(audio.data(), int(audio.size() / size_t(m_config.channels)), false);
+                encodeAudio(audio.data(), frames, stretch, false);
             audio.clear();
+            // Where the sound has got to, resampling included, for the audio thread's drift check.
+            const int64_t landsAt = m_audioPts + av_audio_fifo_size(m_fifo) + swr_get_delay(m_swr, m_audio->sample_rate);
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_audioConverted += frames;
+            m_audioLandsAt = landsAt;
         }
         if (index >= 0) {
             if (m_encoderDelayMs > 0)
@@ -900,42 +930,106 @@ void Recorder::workerLoop()
         avcodec_send_frame(m_video, nullptr);
         drainEncoder(m_video, m_videoStream);
         if (m_audio) {
-            encodeAudio(nullptr, 0, true);
+            encodeAudio(nullptr, 0, 0.0, true);
             avcodec_send_frame(m_audio, nullptr);
             drainEncoder(m_audio, m_audioStream);
         }
     }
 }
 
+int64_t Recorder::recorderMicros(Clock::time_point when) const
+{
+    std::lock_guard<std::mutex> lock(m_clockMutex);
+    return std::chrono::duration_cast<std::chrono::microseconds>(when - m_startTime).count() - m_pausedMicros;
+}
+
+// Where the next frame the audio thread queues lands on the sound's timeline, in input frames:
+// what the worker has resampled, then what still waits for it at about the current ratio.
+double Recorder::soundPosition(double ratio)
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    const double outPerIn = double(m_audio->sample_rate) / double(m_config.sampleRate);
+    return double(m_audioLandsAt) / outPerIn + double(m_audioHandedOn - m_audioConverted) * (1.0 + ratio);
+}
+
 void Recorder::audioLoop()
 {
+    using std::chrono::milliseconds;
+    // Drift: the offset between where frames land and where their own times put them is taken
+    // as the least over a window (a late delivery only makes a frame look later), and worked
+    // off over kHorizonSeconds, never faster than kMaxRatio: clocks differ by about 0.1 %.
+    constexpr double kWindowSeconds = 8;
+    constexpr double kHorizonSeconds = 10;
+    constexpr double kMaxRatio = 0.002;
+    // A source that goes this long without a frame and without reporting a hole is taken as
+    // silent for that stretch.
+    constexpr double kHoleSeconds = 1.0;
+    // Before the first frame comes, silence follows the clock this far behind, so a source that
+    // wakes slowly or delivers in blocks still has its first frames placed where they belong.
+    constexpr int64_t kFirstFrameGraceMicros = 3'000'000;
+    // The longest the stop waits for the frames up to it.
+    constexpr auto kLongestWait = milliseconds(3000);
+
     const int rate = m_config.sampleRate;
     const int channels = m_config.channels;
     std::vector<int16_t> buffer(size_t(rate / 10) * size_t(channels));
     const auto opened = Clock::now();
-    bool first = true;
-    int64_t written = 0; // frames handed to the worker, silence included
-    const auto deliver = [&](const int16_t* data, int64_t frames, bool silence) {
+    double ratio = 0;
+    bool placed = false; // the next frame that comes is placed by its own time (start, resume)
+    bool heard = false;
+    std::deque<std::pair<Clock::time_point, double>> offsets;
+    auto lastData = opened;
+    auto longestGap = Clock::duration::zero();
+    std::optional<Clock::time_point> stopSeen;
+    int64_t endFrames = 0;
+    double position = 0;
+
+    const auto deliver = [&](const int16_t* data, int64_t frames) { // null data: silence
         if (frames <= 0)
             return;
         {
             std::lock_guard<std::mutex> lock(m_queueMutex);
-            if (silence)
+            if (!data)
                 m_pendingAudio.insert(m_pendingAudio.end(), size_t(frames) * size_t(channels), int16_t(0));
             else
                 m_pendingAudio.insert(m_pendingAudio.end(), data, data + frames * channels);
+            m_pendingStretch += double(frames) * ratio;
+            m_audioHandedOn += frames;
         }
-        written += frames;
+        position += double(frames) * (1.0 + ratio);
         m_audioSamples += frames;
         m_workAvailable.notify_one();
     };
-    while (!m_stopAudio.load()) {
+    const auto framesAt = [&](int64_t micros) { return double(micros) * rate / 1e6; };
+
+    for (;;) {
+        const auto now = Clock::now();
+        position = soundPosition(ratio);
+        if (m_stopAudio.load()) {
+            if (!stopSeen) {
+                stopSeen = now;
+                endFrames = int64_t(framesAt(m_finalDurationMs.load() * 1000));
+            }
+            // The frames up to the stop may still be on their way: wait for them about as long
+            // as this source has kept its frames back, or the longest wait when the recording
+            // was too short to tell.
+            const auto patience = endFrames >= 3 * rate
+                                      ? std::clamp<Clock::duration>(longestGap + milliseconds(300), milliseconds(300),
+                                                                    kLongestWait)
+                                      : kLongestWait;
+            if (!m_source || position >= double(endFrames) || now - *stopSeen > patience)
+                break;
+        }
+        if (m_audioStallMs && heard && now - opened >= milliseconds(500)) {
+            std::this_thread::sleep_for(milliseconds(*std::exchange(m_audioStallMs, std::nullopt)));
+            continue;
+        }
         int n = 0;
+        Clock::time_point taken;
         if (m_source) {
-            n = m_source->read(buffer.data(), rate / 10, 20);
+            n = m_source->read(buffer.data(), rate / 10, 20, taken);
             if (n >= 0 && m_audioLostAfterMs
-                && std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - opened).count()
-                       >= *m_audioLostAfterMs)
+                && std::chrono::duration_cast<milliseconds>(Clock::now() - opened).count() >= *m_audioLostAfterMs)
                 n = -1;
             if (n < 0) {
                 // The input is gone: say so once, then keep the sound track going with silence.
@@ -945,26 +1039,74 @@ void Recorder::audioLoop()
                 postEvent(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_AUDIO_INPUT);
                 n = 0;
             }
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        } else if (!stopSeen) {
+            std::this_thread::sleep_for(milliseconds(20));
         }
-        if (m_state.load() == State::Paused) {
-            first = true;
-            continue; // what the microphone hears during a pause is not recorded
+        const bool paused = m_state.load() == State::Paused;
+        if (!m_source) {
+            // No input any more: silence follows the clock.
+            if (!paused)
+                deliver(nullptr, int64_t(stopSeen ? double(endFrames) - position : framesAt(activeMicros()) - position));
+            continue;
         }
-        const int64_t expected = activeMicros() * rate / 1000000;
-        if (m_source && n > 0) {
-            // Keep the sound on the recorder's clock: the first chunk ends now; later, fill
-            // a lag of more than 100 ms with silence and drop input that runs 250 ms ahead.
-            if (first || written + n < expected - rate / 10)
-                deliver(nullptr, expected - n - written, true);
-            first = false;
-            if (written <= expected + rate / 4)
-                deliver(buffer.data(), n, false);
-        } else if (!m_source) {
-            deliver(nullptr, expected - written, true);
+        if (n == 0) {
+            if (!placed && !paused && !stopSeen)
+                deliver(nullptr, int64_t(framesAt(activeMicros() - kFirstFrameGraceMicros) - position));
+            continue;
         }
+        const auto arrived = Clock::now();
+        longestGap = std::max(longestGap, arrived - lastData);
+        lastData = arrived;
+
+        // Where this chunk's first frame belongs on the timeline, by the source's own time.
+        const double at = framesAt(recorderMicros(taken));
+        // Frames past this point are not recorded: the pause began or the recording ended there.
+        double limit = std::numeric_limits<double>::infinity();
+        if (stopSeen)
+            limit = double(endFrames);
+        else if (paused)
+            limit = framesAt(activeMicros());
+        int skip = 0;
+        if (!placed) {
+            if (paused || at + n <= position)
+                continue; // taken before the start or while paused
+            // The start, or a resume: silence up to the chunk's own time, and what was taken
+            // before it is left out.
+            if (at > position)
+                deliver(nullptr, int64_t(std::min(at, limit) - position));
+            else
+                skip = int(position - at);
+            placed = true;
+            offsets.clear();
+            if (!heard) {
+                heard = true;
+                logf(QXSDK_LOG_INFO, kModule, "first sound %lld ms after the start, placed at %.0f ms",
+                     static_cast<long long>(std::chrono::duration_cast<milliseconds>(arrived - m_startTime).count()),
+                     std::max(at, 0.0) * 1000.0 / rate);
+            }
+        } else if (!paused && !stopSeen) {
+            const double offset = at - position; // > 0: the sound runs behind its own time
+            if (offset > kHoleSeconds * rate) {
+                deliver(nullptr, int64_t(offset));
+                offsets.clear();
+            } else {
+                offsets.emplace_back(arrived, offset);
+                while (arrived - offsets.front().first > std::chrono::duration<double>(kWindowSeconds))
+                    offsets.pop_front();
+                double least = offsets.front().second;
+                for (const auto& o : offsets)
+                    least = std::min(least, o.second);
+                ratio = std::clamp(least / (kHorizonSeconds * rate), -kMaxRatio, kMaxRatio);
+            }
+        }
+        const double room = std::max(0.0, limit - position);
+        const int count = int(std::min<double>(n - skip, std::ceil(room / (1.0 + ratio))));
+        deliver(buffer.data() + size_t(skip) * size_t(channels), count);
+        if (paused)
+            placed = false;
     }
+    // Up to the end: a source that never delivered, or stopped delivering, is silent there.
+    deliver(nullptr, int64_t(double(endFrames) - soundPosition(ratio)));
 }
 
 qxsdk_record_stats Recorder::stats() const

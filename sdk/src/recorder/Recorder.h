@@ -5,9 +5,11 @@
 //
 // Threads: the caller pushes frames (copied as they come into a bounded pool of buffers; a
 // full pool drops the frame and counts it); the worker converts them to the encoder's format,
-// encodes and writes; the audio thread reads the microphone against the recorder's clock (silence fills
-// gaps and replaces a lost input); the event thread delivers events to the callback, never
-// under a lock of the recorder.
+// encodes and writes; the audio thread reads the microphone and hands every sample on in order:
+// the sound's timeline is its sample count, placed at the start by the source's own timing and
+// kept with the picture's clock against drift by a slight resampling ratio (silence only before
+// the first sample, after a lost input, and where the source reports a hole); the event thread
+// delivers events to the callback, never under a lock of the recorder.
 
 #include <atomic>
 #include <chrono>
@@ -106,8 +108,10 @@ private:
     void failWriting(int code);
     bool writePacket(AVPacket* packet, AVCodecContext* encoder, AVStream* stream);
     bool drainEncoder(AVCodecContext* encoder, AVStream* stream);
-    void encodeAudio(const int16_t* samples, int frames, bool flush);
+    void encodeAudio(const int16_t* samples, int frames, double stretch, bool flush);
     int64_t activeMicros() const;
+    int64_t recorderMicros(std::chrono::steady_clock::time_point when) const;
+    double soundPosition(double ratio);
     int64_t pausedMicros() const;
     qxsdk_record_stats stats() const;
 
@@ -126,6 +130,7 @@ private:
     AVAudioFifo* m_fifo = nullptr;
     AVFrame* m_audioFrame = nullptr;
     int64_t m_audioPts = 0;
+    double m_stretchCarry = 0; // resampling compensation owed below one sample (worker)
     std::unique_ptr<OutputFile> m_file;
 
     // Public calls are serialised by the control mutex (never held while the callback runs).
@@ -172,6 +177,11 @@ private:
     std::deque<int> m_freeSlots;
     std::deque<int> m_pendingSlots;
     std::vector<int16_t> m_pendingAudio;
+    // The sound's way to the encoder, in input frames unless said otherwise (m_queueMutex).
+    double m_pendingStretch = 0;     // frames to add over m_pendingAudio by resampling
+    int64_t m_audioHandedOn = 0;     // frames the audio thread has queued
+    int64_t m_audioConverted = 0;    // of those, frames the worker has resampled
+    int64_t m_audioLandsAt = 0;      // output frames where the next converted frame lands
     bool m_stopWorker = false;
     bool m_blocking = false;
     int m_encoderDelayMs = 0;
@@ -179,6 +189,7 @@ private:
     // Audio input.
     std::unique_ptr<AudioSource> m_source;
     std::optional<int> m_audioLostAfterMs;
+    std::optional<int> m_audioStallMs; // test hook: the audio thread stops reading once
     std::atomic<bool> m_stopAudio{false};
     std::atomic<bool> m_audioActive{false};
 

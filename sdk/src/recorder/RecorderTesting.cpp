@@ -20,6 +20,7 @@ struct Controls
     std::optional<int> startFault;
     bool audioStartFault = false;
     std::optional<int> audioLostFault;
+    std::optional<int> audioStallFault;
     std::optional<int64_t> writeFault;
     bool blocking = false;
     int encoderDelayMs = 0;
@@ -86,6 +87,11 @@ std::optional<int> takeAudioLostFault()
     return take(&Controls::audioLostFault);
 }
 
+std::optional<int> takeAudioStallFault()
+{
+    return take(&Controls::audioStallFault);
+}
+
 std::optional<int64_t> takeWriteFault()
 {
     return take(&Controls::writeFault);
@@ -143,6 +149,7 @@ QXSDK_API void qxsdk_test_inject_recorder_fault(qxsdk_test_recorder_fault fault,
     case QXSDK_TEST_RECORDER_FAULT_AUDIO_START: c.audioStartFault = true; break;
     case QXSDK_TEST_RECORDER_FAULT_AUDIO_LOST: c.audioLostFault = value < 0 ? 0 : value; break;
     case QXSDK_TEST_RECORDER_FAULT_WRITE: c.writeFault = value < 0 ? 0 : value; break;
+    case QXSDK_TEST_RECORDER_FAULT_AUDIO_STALL: c.audioStallFault = value < 0 ? 0 : value; break;
     }
 }
 

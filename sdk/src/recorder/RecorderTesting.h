@@ -28,6 +28,7 @@ std::optional<int> takeCreateFault();
 std::optional<int> takeStartFault();
 bool takeAudioStartFault();
 std::optional<int> takeAudioLostFault();   // milliseconds after the start
+std::optional<int> takeAudioStallFault();  // milliseconds the audio thread stops reading
 std::optional<int64_t> takeWriteFault();   // bytes after which writes fail
 bool blockingQueue();
 int encoderDelayMs(); // extra time the worker spends on each video frame

@@ -19,7 +19,7 @@ public:
     {
     }
 
-    int read(int16_t* out, int maxFrames, int timeoutMs) override
+    int read(int16_t* out, int maxFrames, int timeoutMs, Clock::time_point& taken) override
     {
         const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -30,6 +30,7 @@ public:
             // Deliver in chunks of at least 10 ms, as a sound server would.
             if (ready >= m_rate / 100 || (ready > 0 && now >= deadline)) {
                 const int n = int(std::min<long long>(ready, maxFrames));
+                taken = m_start + std::chrono::microseconds(m_produced * 1000000 / m_rate);
                 for (int i = 0; i < n; ++i) {
                     const double t = double(m_produced + i) / m_rate;
                     const auto v = int16_t(std::lround(0.3 * 32767.0 * std::sin(2.0 * M_PI * m_toneHz * t)));
