@@ -54,6 +54,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -226,6 +227,24 @@ template <typename T>
 QList<T*> namedChildren(const QWidget* root, const QString& name)
 {
     return root ? root->findChildren<T*>(name) : QList<T*>();
+}
+
+// Qt's colour and file dialogs are drawn by Qt here, so they speak the interface language through
+// Qt's own translations (the system's Qt 6 translations package). One for the process, like the
+// dialogs; none where Qt has no translation for the language.
+void installQtTranslator(const QString& localeName)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        std::unique_ptr<QTranslator> old = std::move(installed);
+        QCoreApplication::removeTranslator(old.get());
+    }
+    auto fresh = std::make_unique<QTranslator>();
+    if (!fresh->load(QLocale(localeName), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    installed = std::move(fresh);
+    QCoreApplication::installTranslator(installed.get());
 }
 
 } // namespace
@@ -2748,6 +2767,7 @@ void MainWindow::applyLanguage(int index, bool persist)
         QCoreApplication::installTranslator(translator.get());
     }
     languageIndex = index;
+    installQtTranslator(qtTranslationLocale(file));
     ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
     refreshLanguageActions(index);
 
