@@ -331,6 +331,25 @@ void MainWindow::setupContent()
     rizadadoreWorkspace->setAutoFillBackground(true);
     layout->addWidget(rizadadoreWorkspace, 1);
     setupDevicePopover();
+
+    // Tab walks the workspace in reading order: the title bar, the camera entry, the rail (or the
+    // document navigation in its place), the empty state's button, the mode picker above the
+    // dock, the dock from left to right, then the recent materials at the bottom. Qt skips what
+    // is hidden.
+    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntryButton, toolPanelCollapseButton};
+    for (QWidget* panel : {rizadadoreToolExpandedContent, rizadadoreToolCompactContent, documentNavigation})
+        for (QWidget* child : panel->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus)
+                order << child;
+    order << emptyStateDiagnosticsButton;
+    for (QWidget* item : std::as_const(captureModeButtons))
+        order << item;
+    order << captureModeToggle << rizadadorePhotoButton << rizadadoreRecordButton << rizadadoreScanButton
+          << rizadadoreFreezeButton << rizadadoreMicrophoneButton << documentAutoCrop << documentManualCrop
+          << rizadadoreRecentMaterials;
+    order.removeAll(nullptr);
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void MainWindow::setupCenterPanel()
@@ -528,6 +547,8 @@ void MainWindow::setupRizadadoreWorkspace()
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         scroll->viewport()->setAutoFillBackground(false);
+        // Tab goes to the tools inside; the scroll area still brings each into view.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(content);
         return scroll;
     };
