@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -578,8 +579,12 @@ private slots:
             QCOMPARE(QFontInfo(widgets.at(i)->font()).family(), face);
             QCOMPARE(QFontInfo(widgets.at(i)->font()).pixelSize(), sizes.at(i));
         }
-        // The menu bar is built anew for the language.
+        // The menu bar is built anew for the language, and so is a window opened after the switch.
         QCOMPARE(QFontInfo(w->macMenuBar->font()).family(), face);
+        QDialog later;
+        auto* label = new QLabel(QStringLiteral("设置"), &later);
+        label->ensurePolished();
+        QCOMPARE(QFontInfo(label->font()).family(), face);
     }
 
     // A failed look leaves the next one in Chinese.

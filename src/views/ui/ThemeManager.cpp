@@ -107,10 +107,10 @@ QHash<QString, QString> buildPalette(bool dark)
     return palette;
 }
 
-// Every widget takes the families from the widgets' application font; the style sheet gives
-// sizes only. Set for the class rather than as the default font: then each widget re-reads it
-// (the style sheet keeps parents from passing fonts on), and fonts made in code, such as the
-// annotations' texts, stay as they were.
+// Every widget takes the families from the application font; the style sheet gives sizes only.
+// The default font is what new widgets start from; the same font set for every widget class
+// makes each existing widget read it again (the style sheet keeps parents from passing fonts
+// on to their children).
 void applyFontFamilies(const QString& leading)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -120,6 +120,7 @@ void applyFontFamilies(const QString& leading)
         families.prepend(leading);
     QFont font = QApplication::font();
     font.setFamilies(families);
+    QApplication::setFont(font);
     QApplication::setFont(font, "QWidget");
 }
 

@@ -350,6 +350,7 @@ private slots:
         const QString sheet = qApp->styleSheet();
         theme->setLeadingFontFamily(QStringLiteral("Noto Sans CJK JP"));
         QCOMPARE(QApplication::font("QWidget").families(), QStringList{"Noto Sans CJK JP"} + plain);
+        QCOMPARE(QApplication::font().families(), QStringList{"Noto Sans CJK JP"} + plain);
         QCOMPARE(qApp->styleSheet(), sheet);
         theme->setLeadingFontFamily(QString());
         QCOMPARE(QApplication::font("QWidget").families(), plain);
