@@ -1606,7 +1606,8 @@ void MainWindow::refreshRecentMaterialsCount()
         return;
     ImageListViewModel* list = moduleManager ? moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard)
                                              : nullptr;
-    rizadadoreRecentMaterials->setText(tr("最近素材 %1").arg(list ? list->count() : 0));
+    // Without a materials list (no module manager) the entry keeps its plain caption.
+    rizadadoreRecentMaterials->setText(list ? tr("最近素材 %1").arg(list->count()) : tr("最近素材"));
 }
 
 void MainWindow::revealSavedFile(const QString& path)
