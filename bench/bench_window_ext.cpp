@@ -153,10 +153,9 @@ int main(int argc, char** argv)
     backToChinese();
     timeRuns("language switch, Chinese to English", 30, [&] { switchTo(2); }, backToChinese);
     timeRuns("language switch, Chinese to Japanese", 30, [&] { switchTo(4); }, backToChinese);
-    // Of the switch to Japanese: the application's style sheet applied again with the regional
-    // font first.
+    // Of the switch to Japanese: the widgets' font families with the regional face first.
     bool japanese = false;
-    timeRuns("  of which the regional font's style sheet", 30, [&] {
+    timeRuns("  of which the regional font", 30, [&] {
         japanese = !japanese;
         ThemeManager::instance()->setLeadingFontFamily(japanese ? QStringLiteral("Noto Sans CJK JP") : QString());
     });

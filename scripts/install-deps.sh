@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
   qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-image-formats-plugins qt6-qpa-plugins libgl-dev libegl-dev
+  # Qt's own texts (colour and file dialogs) in the interface languages
+  qt6-translations-l10n
   # image algorithms, frame conversion, hot-plug
   libopencv-dev libturbojpeg0-dev libjpeg62-turbo-dev libudev-dev zlib1g-dev
   # recorder

@@ -366,10 +366,6 @@
         <translation>Aktualizováno na verzi %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Nainstalujte aplikaci do zapisovatelné složky Aplikace nebo ji aktualizujte ručně pomocí DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Nelze se připojit ke službě aktualizací. Zkuste to později.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Aktuální verze %1  →  dostupná verze %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Umístěte aplikaci do zapisovatelné složky ~/Applications/ZorviRizadadore.app, nebo ji aktualizujte ručně nahrazením této složky novou verzí.</translation>
     </message>
 </context>
 <context>

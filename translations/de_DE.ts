@@ -366,10 +366,6 @@
         <translation>Auf %1 aktualisiert</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Installieren Sie die App in einem beschreibbaren Programme-Ordner oder aktualisieren Sie sie manuell mit der DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Der Update-Dienst ist nicht erreichbar. Bitte versuchen Sie es später erneut.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Aktuelle Version %1  →  verfügbare Version %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Legen Sie die App in den beschreibbaren Ordner ~/Applications/ZorviRizadadore.app oder aktualisieren Sie sie manuell, indem Sie diesen Ordner durch die neue Version ersetzen.</translation>
     </message>
 </context>
 <context>

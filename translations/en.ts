@@ -366,10 +366,6 @@
         <translation>Updated to %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Install the app in a writable Applications folder, or update it by hand with the DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Cannot reach the update service. Please try again later.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Current version %1  →  available version %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Keep the app in a writable ~/Applications/ZorviRizadadore.app folder, or update it by hand by replacing that folder with the new version.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>Actualizado a la versión %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Instale la aplicación en una carpeta Aplicaciones con permiso de escritura o actualícela a mano con el DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>No se puede conectar con el servicio de actualizaciones. Inténtelo más tarde.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Versión actual %1  →  versión disponible %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Coloque la aplicación en la carpeta con permiso de escritura ~/Applications/ZorviRizadadore.app o actualícela a mano sustituyendo esa carpeta por la nueva versión.</translation>
     </message>
 </context>
 <context>

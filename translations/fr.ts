@@ -366,10 +366,6 @@
         <translation>Mis à jour vers la version %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Installez l&apos;application dans un dossier Applications accessible en écriture ou mettez-la à jour manuellement avec le DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Impossible de joindre le service de mise à jour. Réessayez plus tard.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Version actuelle %1  →  version disponible %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Placez l&apos;application dans le dossier accessible en écriture ~/Applications/ZorviRizadadore.app ou mettez-la à jour manuellement en remplaçant ce dossier par la nouvelle version.</translation>
     </message>
 </context>
 <context>

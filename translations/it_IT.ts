@@ -366,10 +366,6 @@
         <translation>Aggiornato alla versione %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Installa l&apos;app in una cartella Applicazioni scrivibile oppure aggiornala a mano con il DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Impossibile raggiungere il servizio di aggiornamento. Riprova più tardi.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Versione attuale %1  →  versione disponibile %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Metti l&apos;app nella cartella scrivibile ~/Applications/ZorviRizadadore.app oppure aggiornala a mano sostituendo quella cartella con la nuova versione.</translation>
     </message>
 </context>
 <context>

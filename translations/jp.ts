@@ -366,10 +366,6 @@
         <translation>%1 にアップデートしました</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>書き込み可能なアプリケーションフォルダにインストールするか、DMG で手動でアップデートしてください。</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>アップデートサービスに接続できません。しばらくしてから再試行してください。</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>現在のバージョン %1  →  利用可能なバージョン %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>アプリを書き込み可能な ~/Applications/ZorviRizadadore.app フォルダーに置くか、このフォルダーを新しいバージョンに手動で置き換えてください。</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>%1(으)로 업데이트됨</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>쓰기 가능한 응용 프로그램 폴더에 앱을 설치하거나 DMG로 직접 업데이트하세요.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>업데이트 서비스에 연결할 수 없습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>현재 버전 %1  →  사용 가능한 버전 %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>앱을 쓰기 가능한 ~/Applications/ZorviRizadadore.app 폴더에 두거나, 이 폴더를 새 버전으로 직접 바꿔 업데이트하세요.</translation>
     </message>
 </context>
 <context>

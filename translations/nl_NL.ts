@@ -366,10 +366,6 @@
         <translation>Bijgewerkt naar %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Installeer de app in een beschrijfbare map Programma&apos;s of werk hem handmatig bij met de DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Kan de updateservice niet bereiken. Probeer het later opnieuw.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Huidige versie %1  →  beschikbare versie %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Zet de app in de beschrijfbare map ~/Applications/ZorviRizadadore.app of werk hem handmatig bij door die map te vervangen door de nieuwe versie.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>Zaktualizowano do wersji %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Zainstaluj aplikację w zapisywalnym folderze Aplikacje lub zaktualizuj ją ręcznie z pliku DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Nie można połączyć się z usługą aktualizacji. Spróbuj ponownie później.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Bieżąca wersja %1  →  dostępna wersja %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Umieść aplikację w zapisywalnym folderze ~/Applications/ZorviRizadadore.app lub zaktualizuj ją ręcznie, zastępując ten folder nową wersją.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>Atualizado para a versão %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Instale a aplicação numa pasta Aplicações com permissão de escrita ou atualize-a manualmente com o DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Não é possível contactar o serviço de atualizações. Tente novamente mais tarde.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Versão atual %1  →  versão disponível %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Coloque a aplicação na pasta com permissão de escrita ~/Applications/ZorviRizadadore.app ou atualize-a manualmente substituindo essa pasta pela nova versão.</translation>
     </message>
 </context>
 <context>

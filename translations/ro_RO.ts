@@ -366,10 +366,6 @@
         <translation>Actualizat la %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Instalați aplicația într-un dosar Aplicații care permite scrierea sau actualizați-o manual cu DMG-ul.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Serviciul de actualizare nu poate fi accesat. Încercați din nou mai târziu.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Versiunea curentă %1  →  versiunea disponibilă %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Puneți aplicația în dosarul cu drept de scriere ~/Applications/ZorviRizadadore.app sau actualizați-o manual înlocuind acel dosar cu noua versiune.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>Обновлено до версии %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Установите приложение в папку программ с правом записи или обновите его вручную из DMG.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Не удаётся подключиться к службе обновлений. Повторите попытку позже.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Текущая версия %1  →  доступная версия %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Разместите приложение в доступной для записи папке ~/Applications/ZorviRizadadore.app или обновите его вручную, заменив эту папку новой версией.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>Uppdaterad till %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Installera appen i en skrivbar Program-mapp eller uppdatera den manuellt med DMG-filen.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Det går inte att nå uppdateringstjänsten. Försök igen senare.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Aktuell version %1  →  tillgänglig version %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Lägg appen i den skrivbara mappen ~/Applications/ZorviRizadadore.app eller uppdatera den manuellt genom att ersätta mappen med den nya versionen.</translation>
     </message>
 </context>
 <context>

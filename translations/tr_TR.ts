@@ -366,10 +366,6 @@
         <translation>%1 sürümüne güncellendi</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>Uygulamayı yazılabilir bir Uygulamalar klasörüne yükleyin ya da DMG ile elle güncelleyin.</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>Güncelleme hizmetine bağlanılamıyor. Lütfen daha sonra yeniden deneyin.</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>Geçerli sürüm %1  →  kullanılabilir sürüm %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>Uygulamayı yazılabilir ~/Applications/ZorviRizadadore.app klasörüne koyun veya bu klasörü yeni sürümle değiştirerek elle güncelleyin.</translation>
     </message>
 </context>
 <context>

@@ -366,10 +366,6 @@
         <translation>已更新到 %1</translation>
     </message>
     <message>
-        <source>请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。</source>
-        <translation>請將應用程式安裝到可寫入的應用程式目錄，或使用 DMG 手動更新。</translation>
-    </message>
-    <message>
         <source>无法连接更新服务，请稍后重试。</source>
         <translation>無法連線更新服務，請稍後重試。</translation>
     </message>
@@ -404,6 +400,10 @@
     <message>
         <source>当前版本 %1  →  可用版本 %2</source>
         <translation>目前版本 %1  →  可用版本 %2</translation>
+    </message>
+    <message>
+        <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
+        <translation>請將應用程式放在可寫入的 ~/Applications/ZorviRizadadore.app 資料夾中，或手動以新版本取代該資料夾。</translation>
     </message>
 </context>
 <context>

@@ -65,3 +65,11 @@ QString regionalFontFamily(const QString& qmFile)
         return QStringLiteral("Noto Sans CJK TC");
     return QString();
 }
+
+QString qtTranslationLocale(const QString& qmFile)
+{
+    if (qmFile.isEmpty())
+        return QStringLiteral("zh_CN");
+    const QString base = QFileInfo(qmFile).completeBaseName();
+    return base == QLatin1String("jp") ? QStringLiteral("ja") : base;
+}

@@ -27,3 +27,7 @@ QString translationFilePath(const QString& fileName);
 // ("Noto Sans CJK JP" for Japanese, "KR" for Korean, "TC" for Traditional Chinese); empty for
 // every other file, which keeps the style sheet's Simplified Chinese face.
 QString regionalFontFamily(const QString& qmFile);
+
+// The locale of Qt's own texts (its dialogs and standard buttons) for a translation file:
+// "ja" for Japanese, "zh_CN" for the source language (no file), else the file's base name.
+QString qtTranslationLocale(const QString& qmFile);

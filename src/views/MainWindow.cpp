@@ -54,6 +54,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,6 +229,24 @@ QList<T*> namedChildren(const QWidget* root, const QString& name)
     return root ? root->findChildren<T*>(name) : QList<T*>();
 }
 
+// Qt's colour and file dialogs are drawn by Qt here, so they speak the interface language through
+// Qt's own translations (the system's Qt 6 translations package). One for the process, like the
+// dialogs; none where Qt has no translation for the language.
+void installQtTranslator(const QString& localeName)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        std::unique_ptr<QTranslator> old = std::move(installed);
+        QCoreApplication::removeTranslator(old.get());
+    }
+    auto fresh = std::make_unique<QTranslator>();
+    if (!fresh->load(QLocale(localeName), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    installed = std::move(fresh);
+    QCoreApplication::installTranslator(installed.get());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -312,6 +331,25 @@ void MainWindow::setupContent()
     rizadadoreWorkspace->setAutoFillBackground(true);
     layout->addWidget(rizadadoreWorkspace, 1);
     setupDevicePopover();
+
+    // Tab walks the workspace in reading order: the title bar, the camera entry, the rail (or the
+    // document navigation in its place), the empty state's button, the mode picker above the
+    // dock, the dock from left to right, then the recent materials at the bottom. Qt skips what
+    // is hidden.
+    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntryButton, toolPanelCollapseButton};
+    for (QWidget* panel : {rizadadoreToolExpandedContent, rizadadoreToolCompactContent, documentNavigation})
+        for (QWidget* child : panel->findChildren<QWidget*>())
+            if (child->focusPolicy() & Qt::TabFocus)
+                order << child;
+    order << emptyStateDiagnosticsButton;
+    for (QWidget* item : std::as_const(captureModeButtons))
+        order << item;
+    order << captureModeToggle << rizadadorePhotoButton << rizadadoreRecordButton << rizadadoreScanButton
+          << rizadadoreFreezeButton << rizadadoreMicrophoneButton << documentAutoCrop << documentManualCrop
+          << rizadadoreRecentMaterials;
+    order.removeAll(nullptr);
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void MainWindow::setupCenterPanel()
@@ -509,6 +547,8 @@ void MainWindow::setupRizadadoreWorkspace()
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         scroll->viewport()->setAutoFillBackground(false);
+        // Tab goes to the tools inside; the scroll area still brings each into view.
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidget(content);
         return scroll;
     };
@@ -1566,7 +1606,8 @@ void MainWindow::refreshRecentMaterialsCount()
         return;
     ImageListViewModel* list = moduleManager ? moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard)
                                              : nullptr;
-    rizadadoreRecentMaterials->setText(tr("最近素材 %1").arg(list ? list->count() : 0));
+    // Without a materials list (no module manager) the entry keeps its plain caption.
+    rizadadoreRecentMaterials->setText(list ? tr("最近素材 %1").arg(list->count()) : tr("最近素材"));
 }
 
 void MainWindow::revealSavedFile(const QString& path)
@@ -2748,6 +2789,7 @@ void MainWindow::applyLanguage(int index, bool persist)
         QCoreApplication::installTranslator(translator.get());
     }
     languageIndex = index;
+    installQtTranslator(qtTranslationLocale(file));
     ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
     refreshLanguageActions(index);
 

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,6 +19,32 @@ QColor tokenColor(const QString& token)
 QString pressedOrHover(bool pressed)
 {
     return pressed ? QStringLiteral("bg-active") : QStringLiteral("bg-hover");
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(const QColor& color)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focus ring's colour: the primary colour where it stands out at 3:1 against what the ring
+// is drawn on, else whichever text colour stands out more (the capture buttons are primary-like).
+QColor focusRingColor(const QColor& under)
+{
+    const QColor primary = tokenColor(QStringLiteral("primary"));
+    if (contrast(primary, under) >= 3.0)
+        return primary;
+    const QColor text = tokenColor(QStringLiteral("text"));
+    const QColor onPrimary = tokenColor(QStringLiteral("text-on-primary"));
+    return contrast(text, under) >= contrast(onPrimary, under) ? text : onPrimary;
 }
 
 QPainterPath roundedPath(const QRectF& rect, qreal radius)
@@ -149,8 +176,8 @@ void SmoothRoundedButton::paintEvent(QPaintEvent*)
     }
 
     if (hasFocus() && isEnabled()) {
-        painter.setPen(QPen(ThemeManager::instance()->color(QStringLiteral("primary")), 2, Qt::SolidLine,
-                            Qt::SquareCap, Qt::BevelJoin));
+        const QColor under = fill.alpha() > 0 ? fill : tokenColor(QStringLiteral("bg-card"));
+        painter.setPen(QPen(focusRingColor(under), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(Qt::NoBrush);
         const qreal ringRadius = m_radius >= 4 ? m_radius - 3 : 0;
         painter.drawRoundedRect(QRectF(3.5, 3.5, w - 7, h - 7), ringRadius, ringRadius);

@@ -4,6 +4,7 @@
 // listed as warnings (they show in Chinese until the next translation round).
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -123,6 +124,37 @@ private slots:
         QCOMPARE(freezeRefusals.size(), 2);
         for (const QString& refusal : std::as_const(freezeRefusals))
             QVERIFY2(refusal.contains(freezeWords), qPrintable(refusal + " lacks " + freezeWords));
+    }
+
+    // No shipped text names what only macOS has: the disk image, the Command key, the Finder,
+    // System Preferences. Read from every translation file (sources and translations) and from
+    // the source tree, where the English accessible texts live.
+    void noMacOnlyWords()
+    {
+        static const QRegularExpression words(QStringLiteral(
+            "\\bDMG\\b|⌘|\\bFinder\\b|System Preferences|\\bCmd\\+|\\bCommand\\+|访达|系统偏好设置|系統偏好設定"));
+        QStringList found;
+        for (const char* language : kLanguages) {
+            QString error;
+            const QList<Message> messages = readTs(tsFolder() + "/" + language + ".ts", &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            for (const Message& m : messages)
+                for (const QString& text : {m.source, m.translation})
+                    if (const QRegularExpressionMatch match = words.match(text); match.hasMatch())
+                        found << QString::fromLatin1(language) + " " + m.context + ": " + text;
+        }
+        QDirIterator files(QStringLiteral(RZ_SOURCE_DIR "/src"), {"*.cpp", "*.h", "*.qss", "*.in"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = words.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                found << file.fileName() + ":" + QString::number(text.left(match.capturedStart()).count('\n') + 1);
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // Every translation file compiles into the folders the program and the tests read.

@@ -26,13 +26,18 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -496,6 +501,90 @@ private slots:
         QWidget* trailing = w->titleSettingsBtn->parentWidget();
         QVERIFY(rztest::waitUntil([&] { return leading->width() == trailing->width(); }));
         QVERIFY(leading->width() >= w->macMenuBar->sizeHint().width());
+    }
+
+    // Qt's own dialogs speak the interface language: the texts of an open colour dialog and
+    // the file dialog's follow each switch, Simplified Chinese included. Debian has no Qt
+    // translation for Swedish, Romanian or Portuguese, which stay English.
+    void qtDialogsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("simplified chinese") << 1 << true;
+        QTest::newRow("english") << 2 << false;
+        QTest::newRow("traditional chinese") << 3 << true;
+        QTest::newRow("japanese") << 4 << true;
+        QTest::newRow("german") << 6 << true;
+        QTest::newRow("french") << 8 << true;
+        QTest::newRow("swedish") << 13 << false;
+        QTest::newRow("korean") << 17 << true;
+    }
+    void qtDialogsFollowTheLanguage()
+    {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+            QSKIP("Qt's own translations are not installed (qt6-translations-l10n, see scripts/install-deps.sh)");
+        QFETCH(int, index);
+        QFETCH(bool, translated);
+        const auto dialogTexts = [](QWidget* dialog) {
+            QStringList texts;
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                texts << button->text();
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                texts << label->text();
+            texts.removeAll(QString());
+            return texts;
+        };
+        const QString filesOfType = QStringLiteral("Files of type:");
+        switchTo(w, 2);
+        QColorDialog colours;
+        colours.setOption(QColorDialog::DontUseNativeDialog);
+        const QStringList english = dialogTexts(&colours);
+        QVERIFY(english.contains(QStringLiteral("&Add to Custom Colors")));
+
+        switchTo(w, index);
+        settle();
+        const QStringList shown = dialogTexts(&colours);
+        QCOMPARE(shown != english, translated);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Files of type:") != filesOfType, translated);
+        if (index == 1 || index == 3 || index == 4 || index == 17)
+            QVERIFY2(hasCjk(shown.join(' ')), qPrintable(shown.join(", ")));
+    }
+
+    // Han characters take the forms of the interface language's region: after a switch the
+    // workspace's texts are drawn in that region's face, at the sizes the style sheet gives.
+    void regionalFaceFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("japanese") << 4 << "Noto Sans CJK JP";
+        QTest::newRow("simplified chinese") << 1 << "Noto Sans CJK SC";
+        QTest::newRow("korean") << 17 << "Noto Sans CJK KR";
+        QTest::newRow("traditional chinese") << 3 << "Noto Sans CJK TC";
+        QTest::newRow("english") << 2 << "Noto Sans CJK SC";
+    }
+    void regionalFaceFollowsTheLanguage()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, face);
+        if (!QFontDatabase::families().contains(face))
+            QSKIP("the Noto CJK faces are not installed (fonts-noto-cjk)");
+        const QList<QWidget*> widgets{w->titleSettingsBtn, w->deviceStatusLabel, w->rizadadoreRecentMaterials,
+                                      w->rizadadoreToolRail};
+        QList<int> sizes;
+        for (QWidget* widget : widgets)
+            sizes << QFontInfo(widget->font()).pixelSize();
+        switchTo(w, index);
+        settle();
+        for (int i = 0; i < widgets.size(); ++i) {
+            QCOMPARE(QFontInfo(widgets.at(i)->font()).family(), face);
+            QCOMPARE(QFontInfo(widgets.at(i)->font()).pixelSize(), sizes.at(i));
+        }
+        // The menu bar is built anew for the language, and so is a window opened after the switch.
+        QCOMPARE(QFontInfo(w->macMenuBar->font()).family(), face);
+        QDialog later;
+        auto* label = new QLabel(QStringLiteral("设置"), &later);
+        label->ensurePolished();
+        QCOMPARE(QFontInfo(label->font()).family(), face);
     }
 
     // A failed look leaves the next one in Chinese.

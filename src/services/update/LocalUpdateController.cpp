@@ -64,7 +64,7 @@ public:
     static QString errorHint(int error)
     {
         switch (error) {
-        case 1: return tr("请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。");
+        case 1: return tr("请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。");
         case 2: return tr("无法连接更新服务，请稍后重试。");
         case 3: return tr("更新信息未通过校验，未安装任何更新。");
         case 4:

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::array<const char*, 10> kTexts = {
     "",
-    "Install in a writable Applications folder or use the DMG.",
+    "Keep the app in a writable ~/Applications/ZorviRizadadore.app folder or replace that folder by hand.",
     "The official update service is unavailable.",
     "Update manifest verification failed.",
     "Cannot prepare the update directory.",

@@ -3,6 +3,7 @@
 #include "views/ui/SystemAppearance.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -91,8 +92,11 @@ constexpr TokenValues kTokens[] = {
 const QString kStyleSheetPath = QStringLiteral(":/styles/app.qss");
 // Not a token: the main window's title band uses bg-hover in light and bg-card in dark mode.
 const QString kTitleBarPlaceholder = QStringLiteral("{{titlebar-bg}}");
-// The head of the font list: the regional CJK face of the interface language, when it has one.
-const QString kLeadingFontPlaceholder = QStringLiteral("{{font-lead}}");
+// The interface's font list, after the regional CJK face of the interface language when it has
+// one. The application font carries it (the style sheet names no family for the interface), so
+// a language switch changes only this font and never re-applies the sheet.
+const QStringList kInterfaceFontFamilies = {QStringLiteral("PingFang SC"), QStringLiteral("Microsoft YaHei"),
+                                            QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")};
 
 QHash<QString, QString> buildPalette(bool dark)
 {
@@ -101,6 +105,23 @@ QHash<QString, QString> buildPalette(bool dark)
     for (const TokenValues& token : kTokens)
         palette.insert(QString::fromLatin1(token.name), QString::fromLatin1(dark ? token.dark : token.light));
     return palette;
+}
+
+// Every widget takes the families from the application font; the style sheet gives sizes only.
+// The default font is what new widgets start from; the same font set for every widget class
+// makes each existing widget read it again (the style sheet keeps parents from passing fonts
+// on to their children).
+void applyFontFamilies(const QString& leading)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    QStringList families = kInterfaceFontFamilies;
+    if (!leading.isEmpty())
+        families.prepend(leading);
+    QFont font = QApplication::font();
+    font.setFamilies(families);
+    QApplication::setFont(font);
+    QApplication::setFont(font, "QWidget");
 }
 
 qreal settleRatio(qreal requested)
@@ -142,6 +163,7 @@ ThemeManager::ThemeManager()
         connect(app, &QObject::destroyed, this, [this] { setSystemAppearance(nullptr); });
     }
     m_mode = detectSystemMode();
+    applyFontFamilies(m_leadingFontFamily);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     if (QStyleHints* hints = QGuiApplication::styleHints())
         connect(hints, &QStyleHints::colorSchemeChanged, this, [this] { onSystemAppearanceChanged(); });
@@ -298,8 +320,6 @@ QString ThemeManager::buildStyleSheet() const
     const QHash<QString, QString>& palette = currentPalette();
     sheet.replace(kTitleBarPlaceholder, palette.value(m_mode == Dark ? QStringLiteral("bg-card")
                                                                      : QStringLiteral("bg-hover")));
-    sheet.replace(kLeadingFontPlaceholder,
-                  m_leadingFontFamily.isEmpty() ? QString() : QStringLiteral("\"%1\", ").arg(m_leadingFontFamily));
     // No value holds a brace, so the order of the replacements does not matter.
     for (auto it = palette.cbegin(); it != palette.cend(); ++it)
         sheet.replace(QStringLiteral("{{") + it.key() + QStringLiteral("}}"), it.value());
@@ -322,7 +342,7 @@ void ThemeManager::setLeadingFontFamily(const QString& family)
     if (family == m_leadingFontFamily)
         return;
     m_leadingFontFamily = family;
-    applyStyleSheet();
+    applyFontFamilies(family);
 }
 
 int ThemeManager::pixelExtent(int logical, qreal ratio)

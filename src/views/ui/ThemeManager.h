@@ -52,8 +52,8 @@ public:
     void applyStyleSheet();
     // The style-sheet resource with every known placeholder filled for the current mode.
     QString buildStyleSheet() const;
-    // The font family put first in the style sheet's font list (empty for none), so Han
-    // characters take the regional forms of the interface language. Re-applies the sheet.
+    // The font family put first in the application font's families (empty for none), so Han
+    // characters take the regional forms of the interface language. The sheet stays as it is.
     void setLeadingFontFamily(const QString& family);
     QString leadingFontFamily() const { return m_leadingFontFamily; }
 

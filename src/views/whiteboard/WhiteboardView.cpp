@@ -108,8 +108,10 @@ WhiteboardView::WhiteboardView(QWidget* parent)
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setDragMode(QGraphicsView::NoDrag);
-    setFocusPolicy(Qt::StrongFocus);
-    viewport()->setFocusPolicy(Qt::StrongFocus);
+    // Focus comes by a click or from the view itself (text editing), never by Tab: the canvas
+    // covers the whole picture and is no control to stop at.
+    setFocusPolicy(Qt::ClickFocus);
+    viewport()->setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(QStringLiteral("background: transparent;"));
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_TranslucentBackground);

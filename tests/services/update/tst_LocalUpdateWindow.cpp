@@ -229,7 +229,7 @@ private slots:
     {
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("1") << 1 << "请将应用安装到可写的应用程序目录，或使用 DMG 手动更新。";
+        QTest::newRow("1") << 1 << "请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。";
         QTest::newRow("2") << 2 << "无法连接更新服务，请稍后重试。";
         QTest::newRow("3") << 3 << "更新信息未通过校验，未安装任何更新。";
         QTest::newRow("4") << 4 << "无法写入更新文件，请检查目录权限和可用空间。";

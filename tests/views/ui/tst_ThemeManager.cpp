@@ -325,8 +325,7 @@ private slots:
         QCOMPARE(band.match(sheet).captured(1), titleBand);
     }
 
-    // The rules name exactly the tokens that have a user in the sheet, plus the title band and
-    // the leading font.
+    // The rules name exactly the tokens that have a user in the sheet, plus the title band.
     void sheetUsesEveryStyledToken()
     {
         const QSet<QString> used = placeholdersIn(rawStyleSheet());
@@ -338,20 +337,26 @@ private slots:
             expected.remove(QString::fromLatin1(unused));
         QCOMPARE(expected.size(), 55);
         expected.insert(QStringLiteral("titlebar-bg"));
-        expected.insert(QStringLiteral("font-lead"));
         QCOMPARE(used - expected, QSet<QString>());
         QCOMPARE(expected - used, QSet<QString>());
     }
 
-    // The regional face of the interface language heads the font list; none leaves the list
-    // as written.
+    // The regional face of the interface language heads the application font's families; none
+    // leaves the list as it is. The style sheet never names the interface's families, so the
+    // switch needs no new sheet.
     void leadingFontHeadsTheFontList()
     {
-        static const QRegularExpression family(QStringLiteral("font-family:\\s*([^;]+);"));
+        const QStringList plain{"PingFang SC", "Microsoft YaHei", "微软雅黑", "Noto Sans CJK SC"};
+        const QString sheet = qApp->styleSheet();
         theme->setLeadingFontFamily(QStringLiteral("Noto Sans CJK JP"));
-        QVERIFY(family.match(theme->buildStyleSheet()).captured(1).startsWith(QStringLiteral("\"Noto Sans CJK JP\", \"PingFang SC\"")));
+        QCOMPARE(QApplication::font("QWidget").families(), QStringList{"Noto Sans CJK JP"} + plain);
+        QCOMPARE(QApplication::font().families(), QStringList{"Noto Sans CJK JP"} + plain);
+        QCOMPARE(qApp->styleSheet(), sheet);
         theme->setLeadingFontFamily(QString());
-        QVERIFY(family.match(theme->buildStyleSheet()).captured(1).startsWith(QStringLiteral("\"PingFang SC\"")));
+        QCOMPARE(QApplication::font("QWidget").families(), plain);
+        static const QRegularExpression family(QStringLiteral("font-family:\\s*([^;]+);"));
+        for (auto it = family.globalMatch(theme->buildStyleSheet()); it.hasNext();)
+            QCOMPARE(it.next().captured(1), QStringLiteral("monospace"));
     }
 
     void shortcuts_data()
