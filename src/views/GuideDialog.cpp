@@ -63,7 +63,10 @@ public:
         setAutoDefault(false);
         setDefault(false);
         setAttribute(Qt::WA_Hover);
-        setStyleSheet(QStringLiteral("border:none; padding:0; min-width:0; min-height:0; background:transparent;"));
+        // A segment's style names its height: a style sheet's minimum height would otherwise
+        // take the application's button height (26) and stand out of the 24 px bar.
+        setStyleSheet(QStringLiteral("border:none; padding:0; min-width:0; min-height:0; background:transparent;")
+                      + (kind == Segment ? QStringLiteral("height:24px;") : QString()));
         setSizePolicy(kind == Segment ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 

@@ -1597,7 +1597,17 @@ void MainWindow::refreshRecordingClock()
     WhiteboardViewModel* viewModel = whiteboardViewModel();
     if (!viewModel || !rizadadoreRecordDuration)
         return;
-    rizadadoreRecordDuration->setText(recordingClockText(viewModel->recordingDuration(), viewModel->isFinalizing()));
+    const bool saving = viewModel->isFinalizing();
+    if (rizadadoreRecordDuration->property("saving").toBool() != saving) {
+        rizadadoreRecordDuration->setProperty("saving", saving);
+        repolish(rizadadoreRecordDuration);
+    }
+    rizadadoreRecordDuration->setText(recordingClockText(viewModel->recordingDuration(), saving));
+    // The saving text is longer than the clock: the label grows to the left, its right edge
+    // staying beside the record button.
+    const int right = 66 + 104;
+    const int width = std::clamp(rizadadoreRecordDuration->sizeHint().width(), 104, right);
+    rizadadoreRecordDuration->setGeometry(right - width, 50, width, 32);
 }
 
 void MainWindow::refreshRecentMaterialsCount()
@@ -2034,9 +2044,9 @@ void MainWindow::retranslateCaptureModes()
         if (mode == 0)
             text = tr("拍照");
         else if (mode == 1)
-            text = viewModel->isRecording() || viewModel->isPreparing()
-                ? tr("停止录像")
-                : (viewModel->isFinalizing() ? tr("正在保存...") : tr("开始录像"));
+            text = viewModel->isFinalizing()
+                ? tr("正在保存...")
+                : (viewModel->isRecording() || viewModel->isPreparing() ? tr("停止录像") : tr("开始录像"));
         else
             text = viewModel->isScanning() ? tr("正在扫描...") : tr("扫描文档");
         captureActionCaption->setText(text);
@@ -2154,6 +2164,7 @@ void MainWindow::setupDevicePopover()
     layout->addWidget(title);
     auto* hint = new QLabel(tr("选择设备、分辨率并调整图像参数"), cameraControlPopover);
     hint->setObjectName(QStringLiteral("cameraPopoverHint"));
+    hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addSpacing(6);
 

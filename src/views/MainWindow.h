@@ -45,6 +45,7 @@ class MainWindow : public FramelessWindow
     friend class TestWorkspaceLanguage;
     friend class TestWorkspaceSettings;
     friend class TestWorkspaceGuide;
+    friend class TestNothingCutOff;
 
 public:
     explicit MainWindow(ModuleManager* moduleManager, QWidget* parent = nullptr);

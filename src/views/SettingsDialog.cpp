@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QSysInfo>
 #include <QTimer>
@@ -277,6 +278,7 @@ void SettingsDialog::setupUI()
 QWidget* SettingsDialog::createPage(const char* title)
 {
     auto* scroll = new QScrollArea(m_pages);
+    scroll->setObjectName(QStringLiteral("rizadadoreSettingsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -293,6 +295,10 @@ QWidget* SettingsDialog::createPage(const char* title)
 
     scroll->setWidget(page);
     m_pages->addWidget(scroll);
+    // The bar's style was settled before the area had its name: polished again, it takes the
+    // rule whose handle shows that the page scrolls.
+    scroll->verticalScrollBar()->style()->unpolish(scroll->verticalScrollBar());
+    scroll->verticalScrollBar()->style()->polish(scroll->verticalScrollBar());
     return page;
 }
 

@@ -36,6 +36,11 @@ constexpr int kColourPage = 0;
 constexpr int kAdvancedPage = 1;
 constexpr int kDevicePage = 2;
 constexpr int kPageCount = 3;
+// A row's slider, its value label and the gap between them.
+constexpr int kSliderWidth = 200;
+constexpr int kSliderMinimumWidth = 100;
+constexpr int kValueWidth = 64;
+constexpr int kRowSpacing = 8;
 // More properties than any camera has; a larger count is not believed.
 constexpr int kMaxProperties = 1024;
 // A menu without option texts gets one item per choice; longer ones get no row.
@@ -360,9 +365,12 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
                                     : QStringLiteral("Prop %1").arg(info.id);
     auto* nameLabel = new QLabel(name, page);
     nameLabel->setObjectName(QStringLiteral("modalFieldLabel"));
+    // A long name wraps rather than squeeze its control.
+    nameLabel->setWordWrap(true);
     auto* rowWidget = new QWidget(page);
     auto* rowLayout = new QHBoxLayout(rowWidget);
     rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(kRowSpacing);
 
     PropertyControl control;
     control.info = info;
@@ -377,7 +385,13 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
         auto* combo = new QComboBox(rowWidget);
         fillCombo(combo, info);
         combo->setEnabled(writable);
-        rowLayout->addWidget(combo);
+        // Every drop-down is as wide as a slider row, or as the column allows.
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Never narrower than its longest choice: a long name wraps instead.
+        combo->ensurePolished();
+        combo->setMinimumWidth(std::min(combo->sizeHint().width(), kSliderWidth + kRowSpacing + kValueWidth));
+        combo->setMaximumWidth(kSliderWidth + kRowSpacing + kValueWidth);
+        rowLayout->addWidget(combo, 1);
         rowLayout->addStretch(0);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, id](int index) {
             if (index >= 0)
@@ -411,7 +425,10 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
         const int lo = int(std::trunc(info.min_value));
         const int hi = int(std::trunc(info.max_value));
         auto* slider = new QSlider(Qt::Horizontal, rowWidget);
-        slider->setFixedWidth(200);
+        // 200 wide, narrower where a long property name leaves less room.
+        slider->setMinimumWidth(kSliderMinimumWidth);
+        slider->setMaximumWidth(kSliderWidth);
+        slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         slider->setRange(lo, hi);
         if (info.step > 1)
             slider->setSingleStep(int(std::trunc(std::min(info.step, double(hi - lo)))));
@@ -421,9 +438,9 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
         slider->setEnabled(hi > lo && writable);
         auto* valueLabel = new QLabel(formatPropertyValue(descriptor, value), rowWidget);
         valueLabel->setObjectName(QStringLiteral("modalFieldLabel"));
-        valueLabel->setMinimumWidth(64);
+        valueLabel->setMinimumWidth(kValueWidth);
         valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rowLayout->addWidget(slider);
+        rowLayout->addWidget(slider, 1);
         rowLayout->addWidget(valueLabel);
         rowLayout->addStretch(0);
         connect(slider, &QSlider::valueChanged, this, [this, id, valueLabel, descriptor](int v) {

@@ -64,7 +64,9 @@ void FramelessWindow::setupTitleBar()
 
     auto* barLayout = new QHBoxLayout(titleBar);
     barLayout->setSpacing(8);
-    barLayout->setContentsMargins(10, 0, 10, 0);
+    // The ends keep the workspace panels' 16 px from the window's sides, and room for the
+    // guide's ring around the buttons.
+    barLayout->setContentsMargins(16, 0, 16, 0);
 
     // The side boxes hold the subclass's widgets (a menu bar at the left, buttons at the
     // right); both are as wide as the wider one, so the title stays centred.

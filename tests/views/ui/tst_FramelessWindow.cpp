@@ -67,7 +67,7 @@ private slots:
         // The two 68 px side boxes keep the title centred whatever the trailing buttons are.
         const QRect title(window.label()->mapTo(&window, QPoint(0, 0)), window.label()->size());
         QVERIFY(qAbs(title.center().x() - window.rect().center().x()) <= 1);
-        QCOMPARE(window.settings->mapTo(&window, QPoint(window.settings->width(), 0)).x(), 1000 - 10);
+        QCOMPARE(window.settings->mapTo(&window, QPoint(window.settings->width(), 0)).x(), 1000 - 16);
     }
 
     void titleColourFollowsTheTheme()

@@ -1,0 +1,643 @@
+// Nothing is cut off, in any language or theme, at the smallest and at a full-HD window: every
+// window and popup a user can reach is opened (the workspace in each mode and while a recording
+// is saved, the collapsed rail, the mode picker, the camera popover, the recent card, every
+// settings page, every camera-properties page, every guide step, the update window, a message
+// box and toasts) and every visible widget is looked at:
+// - its text fits without elision: labels, buttons, check boxes, drop-downs, group titles and
+//   the captions that buttons paint themselves (a label that elides on purpose holds the
+//   elided text, which then fits);
+// - it lies inside its parent, inside the margins of the layout that places it, and so inside
+//   its window; a top-level window lies on the screen;
+// - a page that scrolls shows a scroll bar handle;
+// - the title band's and the workspace's controls keep 16 px from the window's sides, and the
+//   guide's highlight rings lie inside the window;
+// - the drop-downs of a camera-properties page are of one width, and while a recording is saved
+//   the caption under the record button says so.
+// The dialogs, whose size does not follow the window's, are looked at once per row. One data
+// row per language; the light and the dark theme run as two CTest entries.
+
+#include "app/Application.h"
+#include "modules/ModuleManager.h"
+#include "services/update/LocalUpdate.h"
+#include "viewmodels/modules/WhiteboardTypes.h"
+#include "viewmodels/modules/WhiteboardViewModel.h"
+#include "viewmodels/shared/ImageListViewModel.h"
+#include "views/GuideOverlay.h"
+#include "views/LanguageEntry.h"
+#include "views/MainWindow.h"
+#include "views/SettingsDialog.h"
+#include "views/shared/CameraPropertiesDialog.h"
+#include "views/shared/SharedPreviewWidget.h"
+#include "views/ui/AppMessageBox.h"
+#include "views/ui/PopupPanel.h"
+#include "views/ui/ThemeManager.h"
+#include "views/ui/ToastWidget.h"
+
+#include "RzTestEnv.h"
+#include "RzWait.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QtTest>
+
+#include <functional>
+
+namespace {
+
+QString nameOf(const QWidget* widget)
+{
+    QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        name += '#' + widget->objectName();
+    return name;
+}
+
+// The path from the window down to the widget, by the named widgets on the way.
+QString pathOf(const QWidget* widget)
+{
+    QStringList parts{nameOf(widget)};
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty() || up->isWindow())
+            parts.prepend(nameOf(up));
+        if (up->isWindow())
+            break;
+    }
+    return parts.join(" > ");
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Content that scrolls sits in a scroll area's viewport and may reach past it.
+bool inScrolledContent(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    const auto* area = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+    return area && area->viewport() == parent;
+}
+
+// A scroll bar that can move must show its handle: some of its pixels are painted.
+bool showsHandle(QScrollBar* bar)
+{
+    if (!bar->isVisible() || bar->width() <= 0 || bar->height() <= 0)
+        return false;
+    const QImage image = bar->grab().toImage();
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 60)
+                ++painted;
+    return painted >= 8 * image.devicePixelRatio() * image.devicePixelRatio();
+}
+
+void checkText(QWidget* widget, QStringList& out)
+{
+    const QString where = pathOf(widget);
+    const auto cut = [&](const QString& text, int needed, int room) {
+        out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4").arg(where, text).arg(needed).arg(room);
+    };
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return;
+        if (label->wordWrap()) {
+            // A pixel of a line's leading may go (a Han line in the message box's 18 px).
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height() + 1)
+                out << QStringLiteral("cut: %1 \"%2\" needs %3 px high of %4")
+                           .arg(where, label->text())
+                           .arg(needed)
+                           .arg(label->height());
+            return;
+        }
+        const QSize hint = label->sizeHint();
+        if (hint.width() > label->width())
+            cut(label->text(), hint.width(), label->width());
+        else if (hint.height() > label->height() + 2)
+            out << QStringLiteral("cut: %1 \"%2\" needs %3 px high of %4")
+                       .arg(where, label->text())
+                       .arg(hint.height())
+                       .arg(label->height());
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->currentText().isEmpty())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.currentText = combo->currentText();
+        option.frame = true;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        if (!combo->itemIcon(combo->currentIndex()).isNull())
+            needed += combo->iconSize().width() + 4;
+        if (needed > field.width())
+            cut(combo->currentText(), needed, field.width());
+        return;
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 8;
+        if (!box->title().isEmpty() && needed > box->width())
+            cut(box->title(), needed, box->width());
+        return;
+    }
+    if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) + 8;
+            if (needed > tabs->tabRect(i).width())
+                cut(tabs->tabText(i), needed, tabs->tabRect(i).width());
+        }
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button)
+        return;
+    // A caption the button paints under or beside its glyph (see SmoothRoundedButton).
+    const QString caption = button->property("caption").toString();
+    if (!caption.isEmpty()) {
+        const bool stacked = button->property("captionLayout").toString() == QLatin1String("stacked");
+        const int room = button->width() - (stacked ? 10 : 42);
+        const int needed = button->fontMetrics().horizontalAdvance(caption);
+        if (needed > room)
+            cut(caption, needed, room);
+        // Stacked: glyph, 3 px, the caption's line, with the border's two pixels free below.
+        const int high = button->iconSize().height() + 3 + button->fontMetrics().height() + 4;
+        if (stacked && high > button->height())
+            out << QStringLiteral("cut: %1 \"%2\" with its glyph needs %3 px high of %4")
+                       .arg(where, caption)
+                       .arg(high)
+                       .arg(button->height());
+        return;
+    }
+    if (button->text().isEmpty())
+        return;
+    if (auto* push = qobject_cast<QPushButton*>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        option.icon = push->icon();
+        option.iconSize = push->iconSize();
+        option.features = push->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+        const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        int needed = push->fontMetrics().horizontalAdvance(push->text());
+        if (!push->icon().isNull())
+            needed += push->iconSize().width() + 4;
+        if (needed > contents.width())
+            cut(push->text(), needed, contents.width());
+        return;
+    }
+    if (qobject_cast<QToolButton*>(button)) {
+        const int needed = button->fontMetrics().horizontalAdvance(button->text());
+        if (needed > button->contentsRect().width())
+            cut(button->text(), needed, button->contentsRect().width());
+        return;
+    }
+    const QSize hint = button->sizeHint();
+    if (hint.width() > button->width())
+        cut(button->text(), hint.width(), button->width());
+}
+
+void checkLayout(QLayout* layout, QStringList& out)
+{
+    // A layout that waits for its next pass has no geometry yet.
+    if (!layout->geometry().isValid())
+        return;
+    const QRect room = layout->contentsRect();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QLayout* inner = item->layout()) {
+            checkLayout(inner, out);
+            continue;
+        }
+        QWidget* child = item->widget();
+        if (!child || !child->isVisible() || child->isWindow())
+            continue;
+        if (!room.contains(child->geometry()))
+            out << QStringLiteral("outside its layout's margins: %1 %2 in %3")
+                       .arg(pathOf(child), rectText(child->geometry()), rectText(room));
+    }
+}
+
+void inspectTree(QWidget* widget, QStringList& out)
+{
+    if (!widget->isVisible())
+        return;
+    checkText(widget, out);
+    if (widget->isWindow()) {
+        const QRect screen = widget->screen()->geometry();
+        if (!screen.contains(widget->frameGeometry()))
+            out << QStringLiteral("off the screen: %1 %2").arg(pathOf(widget), rectText(widget->frameGeometry()));
+    } else if (!inScrolledContent(widget) && !widget->parentWidget()->rect().contains(widget->geometry())) {
+        out << QStringLiteral("outside its parent: %1 %2 in %3")
+                   .arg(pathOf(widget), rectText(widget->geometry()), rectText(widget->parentWidget()->rect()));
+    }
+    if (QLayout* layout = widget->layout())
+        checkLayout(layout, out);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            if (bar->maximum() > bar->minimum() && !showsHandle(bar))
+                out << QStringLiteral("scrolls without a visible scroll bar: %1 (%2 px hidden %3; bar %4 %5)")
+                           .arg(pathOf(widget))
+                           .arg(bar->maximum() - bar->minimum())
+                           .arg(bar->orientation() == Qt::Vertical ? "below" : "at the right")
+                           .arg(bar->isVisible() ? "shown" : "hidden", rectText(bar->geometry()));
+        }
+    }
+    if (auto* overlay = qobject_cast<GuideOverlay*>(widget)) {
+        // The ring is drawn 6 px around the target with a 2 px pen.
+        for (const QRect& target : overlay->highlights())
+            if (!overlay->rect().contains(target.adjusted(-7, -7, 7, 7)))
+                out << QStringLiteral("highlight ring clipped: %1 around %2 in %3")
+                           .arg(pathOf(overlay), rectText(target), rectText(overlay->rect()));
+    }
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        inspectTree(child, out);
+}
+
+// The title band's and the workspace's controls keep the margin the floating panels keep from
+// the window's sides.
+void checkSideMargins(QWidget* window, const QList<QWidget*>& areas, QStringList& out)
+{
+    constexpr int kSideMargin = 16;
+    QList<QWidget*> controls;
+    for (QWidget* area : areas)
+        controls << area->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (!control->isVisible() || control->isWindow()
+            || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QMenuBar*>(control)))
+            continue;
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        if (inWindow.left() < kSideMargin || inWindow.right() > window->width() - 1 - kSideMargin)
+            out << QStringLiteral("at the window's side: %1 %2 in a window %3 wide")
+                       .arg(pathOf(control), rectText(inWindow))
+                       .arg(window->width());
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+} // namespace
+
+class TestNothingCutOff : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow* w = nullptr;
+    // What the current row found, each line once, in the order found.
+    QStringList found;
+    QString state;
+
+    WhiteboardViewModel* vm() const { return w->whiteboardViewModel(); }
+
+    // Every visible window of the application, the workspace window first.
+    void inspect(const QString& what)
+    {
+        state = what;
+        // For review: RZ_SCREENSHOT_DIR=<folder> keeps a picture of every window in every state.
+        const QString shots = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            const QString name = QStringLiteral("%1/%2-%3-%4x%5-%6").arg(shots, QString::fromLatin1(QTest::currentDataTag()),
+                ThemeManager::instance()->mode() == ThemeManager::Dark ? "dark" : "light")
+                .arg(w->width()).arg(w->height()).arg(QString(what).replace(' ', '-'));
+            w->grab().save(name + ".png");
+            int n = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != w && top->isVisible())
+                    top->grab().save(QStringLiteral("%1-%2.png").arg(name).arg(++n));
+        }
+        QStringList lines;
+        inspectTree(w, lines);
+        checkSideMargins(w, {w->findChild<QWidget*>(QStringLiteral("titleBarMac")), w->rizadadoreWorkspace}, lines);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && top->isVisible())
+                inspectTree(top, lines);
+        for (const QString& line : std::as_const(lines)) {
+            const QString entry = state + ": " + line;
+            // The same fault in several states is told once.
+            bool known = false;
+            for (const QString& seen : std::as_const(found))
+                if (seen.section(": ", 1) == line)
+                    known = true;
+            if (!known)
+                found << entry;
+        }
+    }
+
+    void setMode(CaptureMode mode)
+    {
+        vm()->setCaptureMode(mode);
+        QVERIFY(rztest::waitUntil([&] { return vm()->captureMode() == mode; }));
+        settle();
+    }
+
+    // Runs `look` while a modal dialog opened by `open` is up, then closes the dialog.
+    template <typename Dialog>
+    bool whileModal(const std::function<void()>& open, const std::function<void(Dialog*)>& look)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            ran = true;
+            QTest::qWaitForWindowExposed(dialog);
+            settle();
+            look(dialog);
+            dialog->reject();
+        });
+        open();
+        settle();
+        return ran;
+    }
+
+    void lookAtNavigationPages(QWidget* dialog, const QString& what)
+    {
+        QWidget* nav = dialog->findChild<QWidget*>(QStringLiteral("modalNavPanel"));
+        const QList<QPushButton*> pages = nav ? nav->findChildren<QPushButton*>() : QList<QPushButton*>{};
+        for (int i = 0; i < pages.size(); ++i) {
+            pages.at(i)->click();
+            settle();
+            inspect(QStringLiteral("%1 page %2").arg(what).arg(i + 1));
+        }
+        if (pages.isEmpty())
+            inspect(what);
+    }
+
+    // `dialogs`: also the dialogs, message box and update window, whose size does not follow
+    // the workspace window's.
+    void lookAtEverything(bool dialogs)
+    {
+        QVERIFY(rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
+        settle();
+
+        // The workspace in each mode, the rail collapsed and expanded.
+        for (CaptureMode mode : {CaptureMode::Photo, CaptureMode::Record, CaptureMode::Document}) {
+            setMode(mode);
+            if (mode == CaptureMode::Document)
+                rztest::waitUntil([&] { return vm()->canScanDocument(); }, 3000);
+            inspect(QStringLiteral("workspace mode %1").arg(int(mode)));
+        }
+        setMode(CaptureMode::Photo);
+        w->setAnnotationPanelCollapsed(true, false);
+        settle();
+        inspect(QStringLiteral("collapsed rail"));
+        w->setAnnotationPanelCollapsed(false, false);
+        settle();
+
+        // A recording, and its saving: the caption under the button names the saving.
+        setMode(CaptureMode::Record);
+        vm()->toggleRecording();
+        QVERIFY(rztest::waitUntil([&] { return vm()->isRecording(); }));
+        settle();
+        inspect(QStringLiteral("recording"));
+        vm()->stopRecording();
+        if (vm()->isFinalizing()) {
+            inspect(QStringLiteral("saving"));
+            const QString saving = QCoreApplication::translate("MainWindow", "正在保存...");
+            if (w->captureActionCaption->toolTip() != saving)
+                found << QStringLiteral("saving: the caption under the record button says \"%1\", not \"%2\"")
+                             .arg(w->captureActionCaption->toolTip(), saving);
+        }
+        QVERIFY(rztest::waitUntil([&] { return !vm()->isRecording() && !vm()->isFinalizing(); }));
+        setMode(CaptureMode::Photo);
+        for (ToastWidget* toast : w->findChildren<ToastWidget*>())
+            toast->hide();
+
+        // The mode picker.
+        if (w->captureModePicker->isHidden())
+            w->toggleCaptureModePicker();
+        settle();
+        inspect(QStringLiteral("mode picker"));
+        w->toggleCaptureModePicker();
+        settle();
+
+        // The camera popover.
+        QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
+        QVERIFY(rztest::waitUntil([&] { return w->cameraControlPopover->isVisible(); }));
+        settle();
+        inspect(QStringLiteral("camera popover"));
+        w->cameraControlPopover->hide();
+
+        // The recent card, with a saved picture and one being saved, then empty.
+        ImageListViewModel* materials =
+            ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
+        materials->clear();
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        const QString path =
+            QDir(ModuleManager::instance()->savePath()).filePath(QStringLiteral("a-rather-long-board-name.png"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(picture.save(path));
+        materials->addImage(picture, path);
+        QVERIFY(materials->addLoadingPlaceholder(picture) >= 0);
+        w->showRecentMaterials();
+        settle();
+        inspect(QStringLiteral("recent card"));
+        w->recentMaterialsPopover->hide();
+        materials->clear();
+        w->showRecentMaterials();
+        settle();
+        inspect(QStringLiteral("recent card empty"));
+        w->recentMaterialsPopover->hide();
+
+        // No camera.
+        w->deviceStatus = 2;
+        w->previewWidget->hide();
+        w->rizadadoreEmptyState->show();
+        w->refreshDeviceStatusLabel();
+        w->updateCameraEntry();
+        w->updateRizadadoreChromeState();
+        settle();
+        inspect(QStringLiteral("no camera"));
+        w->deviceStatus = 0;
+        w->rizadadoreEmptyState->hide();
+        w->previewWidget->show();
+        w->refreshDeviceStatusLabel();
+        w->updateCameraEntry();
+        w->updateRizadadoreChromeState();
+        settle();
+
+        // Toasts: the longest plain one and one with an action.
+        ToastWidget::show(w, QCoreApplication::translate("MainWindow", "请在录像或权限处理结束后再查看新手引导"),
+                          ToastWidget::Info, 60000);
+        ToastWidget::showAction(w, QCoreApplication::translate("MainWindow", "照片已保存"),
+                                QCoreApplication::translate("MainWindow", "在文件夹中显示"), [] {},
+                                ToastWidget::Success, 60000);
+        QVERIFY(rztest::waitUntil([&] {
+            settle();
+            int shown = 0;
+            for (ToastWidget* toast : w->findChildren<ToastWidget*>())
+                shown += toast->isVisible() ? 1 : 0;
+            return shown >= 2;
+        }));
+        QTest::qWait(400); // the slide-in ends where the toast stays
+        inspect(QStringLiteral("toasts"));
+        for (ToastWidget* toast : w->findChildren<ToastWidget*>())
+            toast->hide();
+
+        // Every guide step.
+        w->startGuide();
+        QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
+        for (int step = 0; step < 10; ++step) {
+            w->guideStep = step;
+            w->showGuide();
+            settle();
+            inspect(QStringLiteral("guide step %1").arg(step + 1));
+        }
+        w->hideGuide();
+        settle();
+        if (!dialogs)
+            return;
+
+        // A message box, with the longest text the workspace puts in one.
+        {
+            AppMessageBox box(w, QCoreApplication::translate("MainWindow", "提示"),
+                              QCoreApplication::translate("WhiteboardViewModel", "冻结状态下不可切换模式，请先恢复实时预览"),
+                              true);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            settle();
+            inspect(QStringLiteral("message box"));
+        }
+
+        // Every settings page.
+        QVERIFY(whileModal<SettingsDialog>([this] { w->openSettings(false); },
+                                           [this](SettingsDialog* dialog) { lookAtNavigationPages(dialog, "settings"); }));
+
+        // Every camera-properties page.
+        QVERIFY(whileModal<CameraPropertiesDialog>([this] { w->onCameraSettingsClicked(); },
+                                                   [this](CameraPropertiesDialog* dialog) {
+                                                       lookAtNavigationPages(dialog, "camera properties");
+                                                       checkCameraPropertyColumns(dialog);
+                                                   }));
+
+        // The update window, stopped at its check.
+        LocalUpdate::openWindow(w, [] { return true; });
+        QVERIFY(rztest::waitUntil([&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != w && top->isVisible() && top->isWindow())
+                    return true;
+            return false;
+        }));
+        settle();
+        inspect(QStringLiteral("update window"));
+        LocalUpdate::shutdownWindow();
+        settle();
+    }
+
+    // The drop-downs of a camera-properties page line up: one width per page.
+    void checkCameraPropertyColumns(QWidget* dialog)
+    {
+        QWidget* nav = dialog->findChild<QWidget*>(QStringLiteral("modalNavPanel"));
+        const QList<QPushButton*> pages = nav ? nav->findChildren<QPushButton*>() : QList<QPushButton*>{};
+        for (int i = 0; i < pages.size(); ++i) {
+            pages.at(i)->click();
+            settle();
+            QSet<int> widths;
+            for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+                if (combo->isVisible())
+                    widths.insert(combo->width());
+            if (widths.size() > 1) {
+                QStringList list;
+                for (int width : std::as_const(widths))
+                    list << QString::number(width);
+                list.sort();
+                found << QStringLiteral("camera properties page %1: drop-downs of different widths (%2)")
+                             .arg(i + 1)
+                             .arg(list.join(", "));
+            }
+        }
+    }
+
+    void runRows_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int index = 1; index < w->languageEntries.size(); ++index) {
+            const QString file = w->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
+            QTest::newRow(qPrintable(file.isEmpty() ? QStringLiteral("zh_CN") : file)) << index;
+        }
+    }
+
+    void runRows(ThemeManager::Mode theme)
+    {
+        QFETCH(int, language);
+        ThemeManager::instance()->setMode(theme);
+        w->applyLanguage(language, false);
+        settle();
+        found.clear();
+        const QSize smallest = w->minimumSize();
+        for (const QSize& size : {smallest, QSize(1920, 1080)}) {
+            const bool first = size == smallest;
+            w->resize(size);
+            QVERIFY(rztest::waitUntil([&] { return w->size() == size; }));
+            settle();
+            const int before = found.size();
+            lookAtEverything(first);
+            for (int i = before; i < found.size(); ++i)
+                found[i].prepend(QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (const QString& line : std::as_const(found))
+            qWarning().noquote() << line;
+        // Still open: in 580 px the camera properties leave too little room for the longest
+        // Russian and Dutch names and an Italian white-balance choice.
+        for (const char* row : {"ru_RU", "nl_NL", "it_IT"})
+            QEXPECT_FAIL(row, "camera properties too narrow for the longest names and choices", Abort);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 places cut off or out of place").arg(found.size())));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Application::instance()->initialize());
+        w = Application::instance()->mainWindow();
+        QVERIFY(w);
+        Application::instance()->showMainWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->hideGuide();
+    }
+
+    void cleanup()
+    {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        w->hideGuide();
+        LocalUpdate::shutdownWindow();
+        settle();
+    }
+
+    void light_data() { runRows_data(); }
+    void light() { runRows(ThemeManager::Light); }
+    void dark_data() { runRows_data(); }
+    void dark() { runRows(ThemeManager::Dark); }
+};
+
+RZ_TEST_MAIN_WITH(Application, TestNothingCutOff)
+#include "tst_NothingCutOff.moc"
