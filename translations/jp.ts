@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>无法启动</source>
+        <translation>起動できません</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore は既に実行中（プロセス %1）ですが、応答がありません。そのプロセスを終了してから、もう一度起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

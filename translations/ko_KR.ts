@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>无法启动</source>
+        <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore가 이미 실행 중이지만(프로세스 %1) 응답하지 않습니다. 해당 프로세스를 종료한 후 다시 시작하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

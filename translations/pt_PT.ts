@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>无法启动</source>
+        <translation>Não é possível iniciar</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>O ZorviRizadadore já está em execução (processo %1), mas não responde. Termine esse processo e inicie novamente.</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

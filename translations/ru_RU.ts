@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>Application</name>
+    <message>
+        <source>无法启动</source>
+        <translation>Не удаётся запустить</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore уже запущена (процесс %1), но не отвечает. Завершите этот процесс и запустите программу снова.</translation>
+    </message>
+</context>
+<context>
     <name>CameraPropertiesDialog</name>
     <message>
         <source>设备属性</source>

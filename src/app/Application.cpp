@@ -9,6 +9,7 @@
 #include "utils/AppPaths.h"
 #include "utils/SystemInfo.h"
 #include "views/MainWindow.h"
+#include "views/ui/AppMessageBox.h"
 #include "views/ui/ThemeManager.h"
 
 #include <QDebug>
@@ -121,6 +122,13 @@ void Application::showMainWindow()
     m_mainWindow->showMaximized();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+}
+
+void Application::showInstanceNotAnswering(qint64 pid)
+{
+    ThemeManager::instance()->applyStyleSheet();
+    AppMessageBox::warning(nullptr, tr("无法启动"),
+                           tr("ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。").arg(pid));
 }
 
 void Application::onApplicationStateChanged(Qt::ApplicationState state)
