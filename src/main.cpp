@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/DisplayLoss.h"
 #include "app/QuitSignalWatcher.h"
 #include "app/StartupEnvironment.h"
 #include "modules/ModuleManager.h"
@@ -8,6 +9,7 @@
 #include "views/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -23,6 +26,8 @@
 namespace {
 
 const QString kInstanceKey = QStringLiteral("ZorviRizadadore");
+// How long a second start waits for the running instance to take its request.
+constexpr int kAnswerMs = 5000;
 
 // The per-user runtime folder (XDG_RUNTIME_DIR, mode 0700) keeps the lock and the socket out
 // of reach of other users; the temporary folder only when the system names none.
@@ -95,6 +100,33 @@ public:
     QString lockFilePath() const { return m_lockFile.fileName(); }
     QString serverName() const { return QDir(instanceFolder()).filePath(m_key); }
 
+    // The process that holds the lock, or 0 when the lock file names none.
+    qint64 ownerPid() const
+    {
+        qint64 pid = 0;
+        return m_lockFile.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
+    }
+
+    // Asks the running instance to come forward. True when it took the request within
+    // timeoutMs: its server closes each connection once it has handled it. A process that
+    // hangs keeps its socket listening, so connecting alone proves nothing.
+    bool askToComeForward(int timeoutMs) const
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        QLocalSocket socket;
+        for (;;) {
+            socket.connectToServer(serverName(), QIODevice::ReadWrite);
+            if (socket.waitForConnected(int(deadline.remainingTime())))
+                break;
+            if (deadline.hasExpired())
+                return false;
+            // No server yet: an instance that has just taken the lock is about to listen.
+            QThread::msleep(100);
+        }
+        return socket.state() == QLocalSocket::UnconnectedState
+               || socket.waitForDisconnected(int(deadline.remainingTime()));
+    }
+
 signals:
     void raiseRequested();
 
@@ -110,6 +142,7 @@ namespace {
 int runApplication(int& argc, char** argv)
 {
     Application app(argc, argv);
+    DisplayLoss::install();
 
     if (const std::optional<int> code = LocalUpdate::prepareStartup(QCoreApplication::arguments()))
         return *code;
@@ -125,11 +158,16 @@ int runApplication(int& argc, char** argv)
         }
         qWarning() << "ZorviRizadadore is already running (or stale lock at" << guard.lockFilePath()
                    << "). Requesting the existing window to foreground.";
-        QLocalSocket socket;
-        socket.connectToServer(guard.serverName(), QIODevice::ReadWrite);
-        socket.waitForConnected(500);
-        socket.disconnectFromServer();
-        return 0;
+        if (guard.askToComeForward(kAnswerMs))
+            return 0;
+        // A process that hangs keeps the lock: without this the user could not tell why
+        // nothing starts.
+        const qint64 pid = guard.ownerPid();
+        qWarning().noquote() << QStringLiteral("The running instance (pid %1) did not answer within %2 ms")
+                                    .arg(pid)
+                                    .arg(kAnswerMs);
+        app.showInstanceNotAnswering(pid);
+        return 1;
     }
 
     // Installed once the lock is ours; a signal that comes before the event loop runs waits in

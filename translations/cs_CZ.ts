@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Soubor nastavení nelze zálohovat, zůstal beze změny; nastavení se ukládá do %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Nelze spustit</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore již běží (proces %1), ale neodpovídá. Ukončete tento proces a spusťte jej znovu.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

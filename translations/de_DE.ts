@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Die Einstellungsdatei konnte nicht gesichert werden und bleibt unverändert; Einstellungen werden in %1 gespeichert</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Start nicht möglich</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore läuft bereits (Prozess %1), reagiert aber nicht. Beenden Sie diesen Prozess und starten Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

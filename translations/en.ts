@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>The settings file could not be backed up and was left as it is; settings are now saved to %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Cannot start</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore is already running (process %1) but does not respond. End that process, then start again.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>No se pudo hacer una copia del archivo de ajustes; se deja tal cual y los ajustes se guardan en %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>No se puede iniciar</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore ya se está ejecutando (proceso %1) pero no responde. Finalice ese proceso y vuelva a iniciarlo.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

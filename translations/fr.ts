@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Impossible de sauvegarder le fichier de réglages, laissé tel quel ; les réglages sont enregistrés dans %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Impossible de démarrer</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore est déjà en cours d&apos;exécution (processus %1) mais ne répond pas. Terminez ce processus, puis relancez.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

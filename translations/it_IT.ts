@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Impossibile fare una copia del file delle impostazioni, lasciato invariato; le impostazioni vengono salvate in %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Impossibile avviare</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore è già in esecuzione (processo %1) ma non risponde. Termina quel processo, poi avvia di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>設定ファイルをバックアップできないため、そのまま残しました。設定は %1 に保存します</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>起動できません</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore は既に実行中（プロセス %1）ですが、応答がありません。そのプロセスを終了してから、もう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>설정 파일을 백업할 수 없어 그대로 두었습니다. 설정은 %1에 저장됩니다</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>시작할 수 없음</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore가 이미 실행 중이지만(프로세스 %1) 응답하지 않습니다. 해당 프로세스를 종료한 후 다시 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Het instellingenbestand kon niet worden geback-upt en blijft ongewijzigd; instellingen worden opgeslagen in %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Kan niet starten</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore draait al (proces %1) maar reageert niet. Beëindig dat proces en start opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Nie można zrobić kopii pliku ustawień, pozostawiono go bez zmian; ustawienia są zapisywane w %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Nie można uruchomić</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore jest już uruchomiony (proces %1), ale nie odpowiada. Zakończ ten proces, a następnie uruchom ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Não foi possível fazer uma cópia do ficheiro de definições, que ficou inalterado; as definições são guardadas em %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Não é possível iniciar</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>O ZorviRizadadore já está em execução (processo %1), mas não responde. Termine esse processo e inicie novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Fișierul de setări nu a putut fi copiat de rezervă și a rămas neschimbat; setările se salvează în %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Nu se poate porni</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore rulează deja (procesul %1), dar nu răspunde. Închideți acel proces, apoi porniți din nou.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Не удалось сделать резервную копию файла настроек, он оставлен как есть; настройки сохраняются в %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Не удаётся запустить</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore уже запущена (процесс %1), но не отвечает. Завершите этот процесс и запустите программу снова.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Inställningsfilen kunde inte säkerhetskopieras och lämnas orörd; inställningarna sparas i %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Kan inte starta</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore körs redan (process %1) men svarar inte. Avsluta den processen och starta sedan igen.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>Ayarlar dosyası yedeklenemedi ve olduğu gibi bırakıldı; ayarlar %1 dosyasına kaydediliyor</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>Başlatılamıyor</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore zaten çalışıyor (işlem %1) ancak yanıt vermiyor. O işlemi sonlandırıp yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

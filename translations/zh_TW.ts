@@ -18,6 +18,14 @@
         <source>设置文件无法备份，已原样保留；设置改存到 %1</source>
         <translation>設定檔無法備份，已原樣保留；設定改存到 %1</translation>
     </message>
+    <message>
+        <source>无法启动</source>
+        <translation>無法啟動</translation>
+    </message>
+    <message>
+        <source>ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。</source>
+        <translation>ZorviRizadadore 已在執行（處理程序 %1），但沒有回應。請結束該處理程序後再啟動。</translation>
+    </message>
 </context>
 <context>
     <name>CameraPropertiesDialog</name>

@@ -9,6 +9,7 @@
 #include "utils/AppPaths.h"
 #include "utils/SystemInfo.h"
 #include "views/MainWindow.h"
+#include "views/ui/AppMessageBox.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 
@@ -141,6 +142,13 @@ void Application::tellSettingsSavedBeside()
                       tr("设置文件无法备份，已原样保留；设置改存到 %1")
                           .arg(QFileInfo(m_configService->savePath()).fileName()),
                       ToastWidget::Warning, kSettingsNoticeMs);
+}
+
+void Application::showInstanceNotAnswering(qint64 pid)
+{
+    ThemeManager::instance()->applyStyleSheet();
+    AppMessageBox::warning(nullptr, tr("无法启动"),
+                           tr("ZorviRizadadore 已在运行（进程 %1），但没有响应。请结束该进程后再启动。").arg(pid));
 }
 
 void Application::onApplicationStateChanged(Qt::ApplicationState state)

@@ -25,6 +25,9 @@ public:
     // Folders, start-up log lines, services and the main window; the window is not shown yet.
     bool initialize();
     void showMainWindow();
+    // Tells the user that the running instance (process pid) holds the lock but does not
+    // answer; returns when the message is closed. Used instead of initialize().
+    void showInstanceNotAnswering(qint64 pid);
 
     ConfigService* configService() const { return m_configService; }
     SystemPermissionService* systemPermissionService() const { return m_systemPermissionService; }

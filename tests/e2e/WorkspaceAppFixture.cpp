@@ -34,7 +34,7 @@ WorkspaceAppFixture::~WorkspaceAppFixture()
     stop();
 }
 
-QString WorkspaceAppFixture::prepare(bool compositor)
+QString WorkspaceAppFixture::startDisplay()
 {
     m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0",
                                          QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), "-nolisten", "tcp"});
@@ -43,6 +43,26 @@ QString WorkspaceAppFixture::prepare(bool compositor)
     if (!rztest::waitUntil([&] { return m_xvfb.canReadLine(); }))
         return QStringLiteral("Xvfb named no display");
     m_display = QStringLiteral(":") + QString::fromLatin1(m_xvfb.readLine().trimmed());
+    return QString();
+}
+
+void WorkspaceAppFixture::killDisplay()
+{
+    m_xvfb.kill();
+    m_xvfb.waitForFinished();
+}
+
+QString WorkspaceAppFixture::restartDisplay()
+{
+    killDisplay();
+    return startDisplay();
+}
+
+QString WorkspaceAppFixture::prepare(bool compositor)
+{
+    const QString display = startDisplay();
+    if (!display.isEmpty())
+        return display;
     if (compositor) {
         QProcessEnvironment compositorEnv = QProcessEnvironment::systemEnvironment();
         compositorEnv.insert(QStringLiteral("DISPLAY"), m_display);
@@ -82,6 +102,19 @@ QString WorkspaceAppFixture::writeSettings(const QByteArray& json) const
 
 QString WorkspaceAppFixture::startApplication(const QStringList& environment)
 {
+    const int startsBefore = int(log().count(kStarted));
+    m_app.setEnvironment(applicationEnvironment(environment));
+    m_app.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_app.start(qEnvironmentVariable("RZ_APP_EXECUTABLE"), {});
+    if (!m_app.waitForStarted())
+        return QStringLiteral("the program did not start: ") + m_app.errorString();
+    if (!waitForLog(kStarted, startsBefore + 1))
+        return QStringLiteral("the program did not finish its start-up:\n") + log();
+    return QString();
+}
+
+QStringList WorkspaceAppFixture::applicationEnvironment(const QStringList& environment) const
+{
     QStringList own{"DISPLAY=" + m_display,
                     "PATH=" + m_bin + ":" + qEnvironmentVariable("PATH"),
                     QStringLiteral("QXSDK_BACKENDS=virtual"),
@@ -107,16 +140,7 @@ QString WorkspaceAppFixture::startApplication(const QStringList& environment)
         if (!replaced)
             result << own.at(i);
     }
-
-    const int startsBefore = int(log().count(kStarted));
-    m_app.setEnvironment(result);
-    m_app.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_app.start(qEnvironmentVariable("RZ_APP_EXECUTABLE"), {});
-    if (!m_app.waitForStarted())
-        return QStringLiteral("the program did not start: ") + m_app.errorString();
-    if (!waitForLog(kStarted, startsBefore + 1))
-        return QStringLiteral("the program did not finish its start-up:\n") + log();
-    return QString();
+    return result;
 }
 
 bool WorkspaceAppFixture::terminateApplication()
@@ -225,11 +249,16 @@ bool WorkspaceAppFixture::control(const QByteArray& line) const
 
 QList<QPair<QString, QRect>> WorkspaceAppFixture::windows() const
 {
-    QList<QPair<QString, QRect>> found;
     if (m_app.state() != QProcess::Running)
-        return found;
+        return {};
+    return windowsOf(m_app.processId());
+}
+
+QList<QPair<QString, QRect>> WorkspaceAppFixture::windowsOf(qint64 pid) const
+{
+    QList<QPair<QString, QRect>> found;
     const QList<QByteArray> ids =
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(m_app.processId())}).split('\n');
+        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(pid)}).split('\n');
     for (const QByteArray& id : ids) {
         if (id.isEmpty())
             continue;

@@ -37,11 +37,17 @@ public:
 
     // Starts the X server, the compositor when asked, and prepares the stub and the FIFO.
     QString prepare(bool compositor);
+    // Kills the X server under the program, as a broken connection to the display does.
+    void killDisplay();
+    // A new X server after killDisplay(); the program is started on it afterwards.
+    QString restartDisplay();
     // Writes the settings file the program reads at start.
     QString writeSettings(const QByteArray& json) const;
     // Starts the program and waits until it reports its start-up finished. `environment` adds
     // NAME=value entries, replacing inherited ones of the same name.
     QString startApplication(const QStringList& environment = {});
+    // The environment startApplication() gives the program, for a second start of it.
+    QStringList applicationEnvironment(const QStringList& environment = {}) const;
     // SIGTERM, then waits for the end; the exit is checked by the caller through application().
     bool terminateApplication();
     // Ends the program, the compositor and the X server; also done by the destructor.
@@ -72,6 +78,8 @@ public:
 
     // The program's visible top-level windows with their screen rectangles.
     QList<QPair<QString, QRect>> windows() const;
+    // The same for any process on the display.
+    QList<QPair<QString, QRect>> windowsOf(qint64 pid) const;
     QRect mainWindow() const;
     QString mainWindowId() const;
     // The window's _NET_WM_WINDOW_TYPE as xprop prints it (dialogs, menus and toasts differ).
@@ -81,6 +89,8 @@ public:
     bool focusWindow(const QString& id) const;
 
 private:
+    QString startDisplay();
+
     std::unique_ptr<rztest::TestEnv> m_env;
     QProcess m_xvfb;
     QProcess m_compositor;

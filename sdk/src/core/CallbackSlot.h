@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -60,6 +61,14 @@ public:
     template <typename... Args>
     bool invoke(Args... args)
     {
+        return invokeCounted(static_cast<std::atomic<long long>*>(nullptr), args...);
+    }
+
+    // As invoke(), and adds one to `calls` after the call while the registration is still
+    // held: once set() or clear() has returned, the slot's owner may be gone.
+    template <typename... Args>
+    bool invokeCounted(std::atomic<long long>* calls, Args... args)
+    {
         Fn fn;
         void* user;
         {
@@ -73,10 +82,11 @@ public:
         detail::enteredSlots().push_back(this);
         fn(args..., user);
         detail::enteredSlots().pop_back();
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            --m_inFlight;
-        }
+        if (calls)
+            calls->fetch_add(1, std::memory_order_relaxed);
+        // Notified under the lock: a waiter in set() may destroy the slot as soon as it runs.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        --m_inFlight;
         m_idle.notify_all();
         return true;
     }

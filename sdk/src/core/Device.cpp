@@ -12,6 +12,13 @@ qxsdk_device::qxsdk_device(const qxsdk::CameraInfo& info)
 {
 }
 
+qxsdk_device::~qxsdk_device()
+{
+    // Their capture threads may still be finishing a frame: joined before anything they use
+    // goes.
+    retired.clear();
+}
+
 void qxsdk_device::update(const qxsdk::CameraInfo& info,
                           std::shared_ptr<qxsdk::BackendDevice> device)
 {
@@ -108,15 +115,13 @@ void qxsdk_device::deliverBgrx(const uint8_t* pixels, int width, int height, int
     m_record.bytes_per_pixel = 4;
     m_record.pixel_format = QXSDK_PIXEL_FORMAT_BGRX32;
     m_record.size = m_record.stride * m_record.height;
-    if (frameSlot.invoke(&m_record))
-        frameCount.fetch_add(1, std::memory_order_relaxed);
+    frameSlot.invokeCounted(&frameCount, &m_record);
 }
 
 void qxsdk_device::deliverRaw(const qxsdk_image& image)
 {
     m_record = image;
-    if (frameSlot.invoke(&m_record))
-        frameCount.fetch_add(1, std::memory_order_relaxed);
+    frameSlot.invokeCounted(&frameCount, &m_record);
 }
 
 void qxsdk_device::streamFailed(qxsdk_error_code code)

@@ -14,6 +14,7 @@
 struct qxsdk_device final : public qxsdk::FrameSink
 {
     qxsdk_device(const qxsdk::CameraInfo& info);
+    ~qxsdk_device() override;
 
     // Fixed for the handle's life, so the returned C strings stay valid.
     const std::string key;
@@ -29,7 +30,7 @@ struct qxsdk_device final : public qxsdk::FrameSink
     std::vector<qxsdk::Size> resolutions;
     std::shared_ptr<qxsdk::BackendDevice> backend; // null while unplugged
     // Backends unplugged from inside their own frame callback: their capture thread is still
-    // running then, so they stay alive with the handle.
+    // running then, so they stay alive with the handle, and are released first when it goes.
     std::vector<std::shared_ptr<qxsdk::BackendDevice>> retired;
 
     void update(const qxsdk::CameraInfo& info, std::shared_ptr<qxsdk::BackendDevice> device);

@@ -12,8 +12,9 @@ namespace qxsdk {
 namespace {
 CallbackSlot<qxsdk_log_callback>& logSlot()
 {
-    static CallbackSlot<qxsdk_log_callback> slot;
-    return slot;
+    // Never destroyed: threads may log while the process exits.
+    static auto* const slot = new CallbackSlot<qxsdk_log_callback>;
+    return *slot;
 }
 
 struct HeldLine

@@ -26,8 +26,25 @@ bool backendEnabled(const std::string& backends, const char* name)
 
 Sdk& Sdk::instance()
 {
-    static Sdk sdk;
-    return sdk;
+    // Never destroyed: exit() can come from any thread at any time (Qt calls it when the
+    // display goes away), and a static destructor would free the state under the SDK's own
+    // threads or wait for a dispatch thread that nobody wakes. The SDK is shut down at exit
+    // instead, where that can be done safely.
+    static Sdk* const sdk = [] {
+        Sdk* created = new Sdk;
+        std::atexit([] { instance().shutDownAtExit(); });
+        return created;
+    }();
+    return *sdk;
+}
+
+void Sdk::shutDownAtExit()
+{
+    // A callback's own thread cannot wait for itself: the threads then end with the process,
+    // and nothing is freed under them.
+    if (insideAnyCallback())
+        return;
+    uninitialize();
 }
 
 bool Sdk::isInitialized() const

@@ -57,6 +57,9 @@ public:
 
 private:
     Sdk() = default;
+    // Stops the cameras, the backends and the event thread when a program exits without
+    // uninitialising.
+    void shutDownAtExit();
     struct Event
     {
         int event;
