@@ -2,8 +2,9 @@
 // the menu bar in the title band driven by keys (language, diagnostics export), the settings
 // by their shortcut, and the chosen language kept across a restart.
 //
-// Without a window manager nothing hands the input focus back once a dialog closes: it falls to
-// the root window, where the program's shortcuts do not apply. Each step gives the focus to the
+// Without a window manager nothing hands the input focus back once a menu or Qt's own dialog
+// closes (the program's own dialogs do): it falls to the root window, where the program's
+// shortcuts do not apply. Each step gives the focus to the
 // window it presses keys in first, and waits for what it needs on screen instead of sleeping.
 
 #include "RzTestEnv.h"
@@ -233,6 +234,29 @@ private slots:
             return !listing.isEmpty();
         }, 30000), "no readable package in HOME");
         QVERIFY2(listing.contains(".log"), listing.constData());
+    }
+
+    // A text written on the canvas around a visit to the settings: once the settings close the
+    // workspace is active again, so after the text is finished Ctrl+, opens them once more with
+    // nobody giving the window the focus in between.
+    void settingsAgainAfterTextEditing()
+    {
+        QVERIFY(focusMainWindow());
+        const QRect main = m_app->mainWindow();
+        m_app->click(main.topLeft() + QPoint(1774, 666)); // the rail's Text tool
+        m_app->click(main.topLeft() + QPoint(main.width() / 2, main.height() * 3 / 4));
+        m_app->xdotool({"type", "--delay", "30", "abc"});
+        m_app->key("ctrl+comma");
+        QVERIFY2(rztest::waitUntil([&] { return otherWindows("DIALOG").size() == 1; }), describeWindows().constData());
+        m_app->key("Escape");
+        QVERIFY2(rztest::waitUntil([&] { return otherWindows("DIALOG").isEmpty(); }), describeWindows().constData());
+        m_app->xdotool({"type", "--delay", "30", "def"});
+        m_app->key("Escape");
+        m_app->key("ctrl+comma");
+        QVERIFY2(rztest::waitUntil([&] { return otherWindows("DIALOG").size() == 1; }), describeWindows().constData());
+        m_app->shot("settings-after-text");
+        m_app->key("Escape");
+        QVERIFY2(rztest::waitUntil([&] { return otherWindows("DIALOG").isEmpty(); }), describeWindows().constData());
     }
 };
 

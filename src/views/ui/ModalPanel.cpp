@@ -205,8 +205,13 @@ void ModalPanel::finish(int value)
     if (execResult)
         *execResult = value;
     QPointer<ModalPanel> self(this);
+    const bool wasActive = isActiveWindow();
     hideBackdrop();
     hide();
+    // Without a window manager the input focus would fall to the root window, leaving the owner
+    // inactive and its shortcuts dead until it is clicked: hand the activation back.
+    if (QWidget* owner = parentWidget(); wasActive && owner && owner->window()->isVisible())
+        owner->window()->activateWindow();
     if (value == 1)
         emit accepted();
     else
