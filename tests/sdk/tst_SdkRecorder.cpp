@@ -959,6 +959,7 @@ void TestSdkRecorder::soundKeepsEverySample()
     qxsdk_recorder_set_callback(rec.get(), &EventLog::callback, &events);
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
     QCOMPARE(pushFor(rec.get(), kSize, 30, seconds * 1000), QXSDK_OK);
+    const double stoppedAt = qxsdk_recorder_get_duration(rec.get()) / 1000.0;
     QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_OK);
     pipe.reset();
     QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 0);
@@ -970,7 +971,12 @@ void TestSdkRecorder::soundKeepsEverySample()
     const double soundSeconds = toSeconds(sound.value("duration"));
     const QString lengths = QStringLiteral("picture %1 s, sound %2 s").arg(videoSeconds).arg(soundSeconds);
     QVERIFY2(videoSeconds >= seconds - 0.5, qPrintable(lengths));
-    QVERIFY2(std::abs(soundSeconds - videoSeconds) < 0.1, qPrintable(lengths));
+    // The picture ends with its last frame and the sound at the stop. A busy machine that holds
+    // this frame loop up before the stop leaves the picture short of the stop by that much; the
+    // sound must still reach the stop, and never fall short of the picture.
+    const double heldUp = std::max(0.0, stoppedAt - videoSeconds);
+    QVERIFY2(std::abs(soundSeconds - stoppedAt) < 0.1, qPrintable(lengths + QStringLiteral(", stopped at %1 s").arg(stoppedAt)));
+    QVERIFY2(std::abs(soundSeconds - videoSeconds) < 0.1 + heldUp, qPrintable(lengths));
     const double videoStart = toSeconds(video.value("start_time"));
     const double soundStart = toSeconds(sound.value("start_time"));
     QVERIFY2(std::abs(soundStart - videoStart) <= 0.1,
