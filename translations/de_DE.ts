@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
-        <translation>Legen Sie die App in den beschreibbaren Ordner ~/Applications/ZorviRizadadore.app oder aktualisieren Sie sie manuell, indem Sie diesen Ordner durch die neue Version ersetzen.</translation>
+        <translation>Legen Sie die App in den beschreibbaren Ordner ~/Applications/ZorviRizadadore.app oder ersetzen Sie diesen Ordner von Hand durch die neue Version.</translation>
     </message>
 </context>
 <context>

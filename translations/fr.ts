@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>请将应用放在可写的 ~/Applications/ZorviRizadadore.app 文件夹中，或手动用新版本替换该文件夹。</source>
-        <translation>Placez l&apos;application dans le dossier accessible en écriture ~/Applications/ZorviRizadadore.app ou mettez-la à jour manuellement en remplaçant ce dossier par la nouvelle version.</translation>
+        <translation>Placez l&apos;application dans le dossier modifiable ~/Applications/ZorviRizadadore.app, ou remplacez ce dossier à la main par la nouvelle version.</translation>
     </message>
 </context>
 <context>
