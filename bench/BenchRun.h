@@ -1,15 +1,20 @@
 #pragma once
 
-// What the benchmark programs share: their options, the pinning to N cores and memory readings.
+// What the benchmark programs share: their options, the pinning to N cores, memory readings,
+// a temporary home and waiting on the event loop.
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <sched.h>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 // "--seconds N", "--cores N" and "--frames N"; what is not given keeps its default.
 struct BenchOptions
@@ -64,4 +69,27 @@ inline void resetPeakRss()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+// Points HOME and the XDG folders into `home`; call before the application object is made.
+inline void useTemporaryHome(const QTemporaryDir& home)
+{
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", home.filePath("Documents").toUtf8());
+}
+
+// Handles events until `condition` holds; false when `limitMs` passed first.
+inline bool waitFor(const std::function<bool()>& condition, int limitMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
 }

@@ -58,28 +58,11 @@ std::vector<QImage> makeFrames(int count)
         QPainter p(&f);
         p.drawImage(QPoint(i % 16 - 8, (i / 3) % 10 - 5), base);
         p.end();
-        for (int y = 0; y < kHeight; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(f.scanLine(y));
-            for (int x = 0; x < kWidth; x += 1) {
-                const int n = int(rng.bounded(9)) - 4;
-                const QRgb c = row[x];
-                row[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
-            }
-        }
+        sdktest::addSensorNoise(f, rng);
         frames.push_back(f);
     }
     return frames;
 }
-
-struct Stats
-{
-    qxsdk_record_stats last{};
-    static void callback(qxsdk_record_event, const qxsdk_record_stats* s, void* user)
-    {
-        if (s)
-            static_cast<Stats*>(user)->last = *s;
-    }
-};
 
 } // namespace
 
@@ -100,29 +83,16 @@ int main(int argc, char** argv)
     {
         const sdktest::RecordParams p(dir.path() + "/sustained.mp4", kWidth, kHeight, kFps);
         qxsdk_recorder_handle rec = qxsdk_recorder_create(&p.params);
-        Stats stats;
-        qxsdk_recorder_set_callback(rec, &Stats::callback, &stats);
+        sdktest::LatestStats stats;
+        qxsdk_recorder_set_callback(rec, &sdktest::LatestStats::callback, &stats);
         if (!rec || qxsdk_recorder_start(rec) != QXSDK_OK) {
             std::printf("recorder could not start\n");
             return 1;
         }
         QElapsedTimer clock;
         clock.start();
-        long pushed = 0;
-        const int interval = 1000 / kFps;
         std::vector<qint64> pushNs;
-        while (clock.elapsed() < seconds * 1000LL) {
-            const qint64 t0 = clock.elapsed();
-            const qxsdk_image v = sdktest::viewOf(frames[size_t(pushed) % frames.size()]);
-            QElapsedTimer push;
-            push.start();
-            qxsdk_recorder_push_video_frame(rec, &v, 0);
-            pushNs.push_back(push.nsecsElapsed());
-            ++pushed;
-            const qint64 rest = t0 + interval - clock.elapsed();
-            if (rest > 0)
-                QThread::msleep(quint64(rest));
-        }
+        const long pushed = sdktest::pushInRealTime(rec, frames, kFps, clock, seconds * 1000LL, &pushNs);
         qxsdk_recorder_stop(rec);
         qxsdk_recorder_destroy(rec);
         const double dropped = pushed ? 100.0 * double(stats.last.dropped_frames) / double(pushed) : 0;

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cmath>
 #include <cstdio>
@@ -49,14 +48,7 @@ std::vector<QImage> makeFrames(int count)
         for (int y = 200; y < 900; y += 36)
             p.fillRect(QRect(560 + i % 7, y + i % 5, 760, 14), QColor(30, 30, 40));
         p.end();
-        for (int y = 0; y < kHeight; ++y) {
-            auto* row = reinterpret_cast<QRgb*>(f.scanLine(y));
-            for (int x = 0; x < kWidth; ++x) {
-                const int n = int(rng.bounded(9)) - 4;
-                const QRgb c = row[x];
-                row[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
-            }
-        }
+        sdktest::addSensorNoise(f, rng);
         frames.push_back(f);
     }
     return frames;
@@ -69,16 +61,6 @@ void logLine(qxsdk_log_level level, const char* module, const char* message, voi
     if (text.startsWith("first sound") || level >= QXSDK_LOG_WARNING)
         std::printf("[%s] %s\n", module, message);
 }
-
-struct Stats
-{
-    qxsdk_record_stats last{};
-    static void callback(qxsdk_record_event, const qxsdk_record_stats* s, void* user)
-    {
-        if (s)
-            static_cast<Stats*>(user)->last = *s;
-    }
-};
 
 } // namespace
 
@@ -114,26 +96,16 @@ int main(int argc, char** argv)
     const QString path = dir.path() + "/sound.mp4";
     sdktest::RecordParams p(path, kWidth, kHeight, kFps);
     p.enableAudio(48000, 1, mic);
-    Stats stats;
+    sdktest::LatestStats stats;
     qxsdk_recorder_handle rec = qxsdk_recorder_create(&p.params);
-    qxsdk_recorder_set_callback(rec, &Stats::callback, &stats);
+    qxsdk_recorder_set_callback(rec, &sdktest::LatestStats::callback, &stats);
     QElapsedTimer clock;
     clock.start();
     if (!rec || qxsdk_recorder_start(rec) != QXSDK_OK) {
         std::printf("recorder could not start\n");
         return 1;
     }
-    long pushed = 0;
-    const int interval = 1000 / kFps;
-    while (clock.elapsed() < options.seconds * 1000LL) {
-        const qint64 t0 = clock.elapsed();
-        const qxsdk_image v = sdktest::viewOf(frames[size_t(pushed) % frames.size()]);
-        qxsdk_recorder_push_video_frame(rec, &v, 0);
-        ++pushed;
-        const qint64 rest = t0 + interval - clock.elapsed();
-        if (rest > 0)
-            QThread::msleep(quint64(rest));
-    }
+    const long pushed = sdktest::pushInRealTime(rec, frames, kFps, clock, options.seconds * 1000LL);
     QElapsedTimer stopping;
     stopping.start();
     qxsdk_recorder_stop(rec);

@@ -2,6 +2,8 @@
 // from another thread while frames arrive, the longest frame-lock hold (freeze copy, software
 // turn), time to the first frame after a start and after a camera switch, placeholders with a
 // 4K frame and the newest-first query over 5,000 files.
+#include "BenchRun.h"
+
 #include "services/CameraService.h"
 #include "utils/FrameRotation.h"
 #include "viewmodels/shared/ImageListViewModel.h"
@@ -36,18 +38,6 @@ qxsdk_device_handle plug(const char* id, bool manualFrames)
     config.name = id;
     config.manual_frames = manualFrames ? 1 : 0;
     return qxsdk_test_plug_camera(&config);
-}
-
-bool waitFor(const std::function<bool()>& done, int limitMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 // A camera service and the view model with a running preview of `count` virtual cameras.

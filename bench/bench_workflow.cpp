@@ -3,64 +3,26 @@
 // tick and first corners, a 4K scan from the call to its saved file, and a recording's start.
 // Prints medians of a few runs; run by `make bench`.
 
-#include "services/CameraService.h"
+#include "BenchRun.h"
+#include "WhiteboardBench.h"
+
 #include "services/ConfigService.h"
-#include "services/ImageProcessingService.h"
-#include "services/OutputService.h"
-#include "services/RecordingService.h"
-#include "services/SystemPermissionService.h"
-#include "utils/FrameRotation.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
-#include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/whiteboard/WhiteboardView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGraphicsScene>
-#include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
-
-#include <qxsdk/qxsdk_test.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <functional>
 #include <vector>
 
 namespace {
-
-// A page on a desk with lines of "text", tagged as an upright frame.
-QImage pageFrame(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(qRgb(60, 50, 45));
-    QPainter painter(&image);
-    const QRect page(size.width() / 5, size.height() / 6, size.width() * 3 / 5, size.height() * 2 / 3);
-    painter.fillRect(page, QColor(236, 232, 224));
-    painter.setPen(QPen(QColor(25, 25, 35), qMax(2, size.width() / 600)));
-    for (int y = page.top() + page.height() / 20; y < page.bottom(); y += page.height() / 20)
-        painter.drawLine(page.left() + page.width() / 20, y, page.right() - page.width() / 10, y);
-    painter.end();
-    setImageFrameRotation(image, 0);
-    return image;
-}
-
-bool waitFor(const std::function<bool()>& condition, int limitMs = 30000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
 
 double median(std::vector<double> values)
 {
@@ -87,148 +49,108 @@ double threadCpuMs()
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", home.filePath("Documents").toUtf8());
+    useTemporaryHome(home);
     qputenv("QXSDK_BACKENDS", "virtual");
     QApplication app(argc, argv);
 
-    CameraService cameraService;
-    qxsdk_test_camera_config config;
-    qxsdk_test_default_camera_config(&config);
-    config.id = "bench-camera";
-    config.name = "Bench Camera";
-    config.manual_frames = 1;
-    qxsdk_test_plug_camera(&config);
-    SharedCameraViewModel::initialize(&cameraService);
-    SharedCameraViewModel* camera = SharedCameraViewModel::instance();
-    camera->refreshDevices();
-    if (camera->currentDeviceIndex() < 0)
-        camera->setCurrentDeviceIndex(0);
-    if (!waitFor([camera] { return camera->isPreviewRunning() || !camera->isPreviewStarting(); }))
+    ConfigService settings;
+    WhiteboardBench bench;
+    if (!bench.start())
         return 1;
-    if (!camera->isPreviewRunning())
-        camera->startPreview();
-    if (!waitFor([camera] { return camera->isPreviewRunning(); })) {
-        std::fprintf(stderr, "no preview\n");
-        return 1;
-    }
+    SharedCameraViewModel* camera = bench.camera();
+    WhiteboardViewModel& model = bench.model();
+    WhiteboardView& view = bench.view();
+    const QString folder = bench.folder();
 
-    {
-        ConfigService settings;
-        ImageProcessingService imaging;
-        OutputService output(&imaging);
-        RecordingService recording;
-        recording.setSharedCameraViewModel(camera);
-        SystemPermissionService permissions;
-        ImageListViewModel list;
-        WhiteboardView view;
-        QTemporaryDir folder;
-        {
-            WhiteboardViewModel model;
-            model.setSharedCameraViewModel(camera);
-            model.setImageListViewModel(&list);
-            model.setRecordingService(&recording);
-            model.setSystemPermissionService(&permissions);
-            model.setOutputService(&output);
-            model.setSavePath(folder.path());
-            model.setWhiteboardView(&view);
-            model.setCaptureSoundEnabled(false);
-
-            std::printf("%-44s %10s\n", "whiteboard workflow", "median ms");
-            for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
-                camera->onFrameReceived(pageFrame(size));
-                view.scene()->setSceneRect(QRectF(QPointF(0, 0), size));
-                for (int i = 0; i < 12; ++i) {
-                    view.scene()->addLine(size.width() * i / 14.0, size.height() * 0.2, size.width() * (i + 1) / 14.0,
-                                          size.height() * 0.8, QPen(QColor(25, 189, 181), 10));
-                }
-                QCoreApplication::processEvents();
-                std::vector<double> gui;
-                std::vector<double> guiCpu;
-                std::vector<double> written;
-                for (int run = 0; run < 5; ++run) {
-                    bool completed = false;
-                    QObject context;
-                    QObject::connect(&model, &WhiteboardViewModel::captureCompleted, &context,
-                                     [&completed] { completed = true; });
-                    const QDir dir(folder.path());
-                    const auto photos = [&dir] { return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files).size(); };
-                    const qsizetype before = photos();
-                    QElapsedTimer timer;
-                    timer.start();
-                    const double cpuStart = threadCpuMs();
-                    model.captureScreen();
-                    guiCpu.push_back(threadCpuMs() - cpuStart);
-                    gui.push_back(msSince(timer));
-                    // The save renames the finished file into place: it exists from then on.
-                    waitFor([&] { return photos() > before; });
-                    written.push_back(msSince(timer));
-                    waitFor([&] { return completed; });
-                }
-                const QString label = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-                std::printf("%-44s %10.1f\n", qPrintable("captureScreen on the GUI thread, " + label), median(gui));
-                std::printf("%-44s %10.1f\n", qPrintable("  of it GUI-thread CPU time, " + label), median(guiCpu));
-                std::printf("%-44s %10.1f\n", qPrintable("captureScreen to file written, " + label), median(written));
-                view.scene()->clear();
-            }
-
-            // Document mode at 4K.
-            camera->onFrameReceived(pageFrame(QSize(3840, 2160)));
-            QElapsedTimer entered;
-            entered.start();
-            model.setCaptureMode(CaptureMode::Document);
-            const double entryMs = msSince(entered);
-            waitFor([&] { return model.canScanDocument(); });
-            const double cornersMs = msSince(entered);
-            std::vector<double> ticks;
-            for (int i = 0; i < 20; ++i) {
-                QElapsedTimer tick;
-                tick.start();
-                // A switch to automatic selection runs exactly one detection tick.
-                model.setDocumentSelectionMode(DocumentSelectionMode::Manual);
-                model.setDocumentSelectionMode(DocumentSelectionMode::Auto);
-                ticks.push_back(msSince(tick));
-                waitFor([&] { return model.canScanDocument(); });
-            }
-            std::vector<double> scans;
-            for (int run = 0; run < 5; ++run) {
-                waitFor([&] { return model.canScanDocument(); });
-                bool done = false;
-                QObject context;
-                QObject::connect(&model, &WhiteboardViewModel::documentCompleted, &context, [&done] { done = true; });
-                QElapsedTimer timer;
-                timer.start();
-                model.scanDocument();
-                waitFor([&] { return done || !model.isScanning(); });
-                scans.push_back(msSince(timer));
-            }
-            std::printf("%-44s %10.2f\n", "entering document mode (reset and tick)", entryMs);
-            std::printf("%-44s %10.2f\n", "mode switch with one detection tick", median(ticks));
-            std::printf("%-44s %10.1f\n", "entering document mode to first corners", cornersMs);
-            std::printf("%-44s %10.1f\n", "scanDocument to documentCompleted, 4K", median(scans));
-            model.setCaptureMode(CaptureMode::Photo);
-
-            // Recording start on the virtual camera at 1080p.
-            camera->onFrameReceived(pageFrame(QSize(1920, 1080)));
-            model.setRecordingSavePath(folder.path());
-            model.setCaptureMode(CaptureMode::Record);
-            std::vector<double> starts;
-            for (int run = 0; run < 3; ++run) {
-                QElapsedTimer timer;
-                timer.start();
-                model.toggleRecording();
-                waitFor([&] { return model.isRecording() || !model.isPreparing(); });
-                starts.push_back(msSince(timer));
-                model.toggleRecording();
-                waitFor([&] { return !model.isPreparing() && !model.isRecording() && !model.isFinalizing(); });
-            }
-            std::printf("%-44s %10.1f\n", "toggleRecording to isRecording, 1080p", median(starts));
-            model.setCaptureMode(CaptureMode::Photo);
+    std::printf("%-44s %10s\n", "whiteboard workflow", "median ms");
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        camera->onFrameReceived(WhiteboardBench::pageFrame(size));
+        view.scene()->setSceneRect(QRectF(QPointF(0, 0), size));
+        for (int i = 0; i < 12; ++i) {
+            view.scene()->addLine(size.width() * i / 14.0, size.height() * 0.2, size.width() * (i + 1) / 14.0,
+                                  size.height() * 0.8, QPen(QColor(25, 189, 181), 10));
         }
-        recording.shutdownAndWait();
+        QCoreApplication::processEvents();
+        std::vector<double> gui;
+        std::vector<double> guiCpu;
+        std::vector<double> written;
+        for (int run = 0; run < 5; ++run) {
+            bool completed = false;
+            QObject context;
+            QObject::connect(&model, &WhiteboardViewModel::captureCompleted, &context,
+                             [&completed] { completed = true; });
+            const QDir dir(folder);
+            const auto photos = [&dir] { return dir.entryList({QStringLiteral("*.jpg")}, QDir::Files).size(); };
+            const qsizetype before = photos();
+            QElapsedTimer timer;
+            timer.start();
+            const double cpuStart = threadCpuMs();
+            model.captureScreen();
+            guiCpu.push_back(threadCpuMs() - cpuStart);
+            gui.push_back(msSince(timer));
+            // The save renames the finished file into place: it exists from then on.
+            waitFor([&] { return photos() > before; });
+            written.push_back(msSince(timer));
+            waitFor([&] { return completed; });
+        }
+        const QString label = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        std::printf("%-44s %10.1f\n", qPrintable("captureScreen on the GUI thread, " + label), median(gui));
+        std::printf("%-44s %10.1f\n", qPrintable("  of it GUI-thread CPU time, " + label), median(guiCpu));
+        std::printf("%-44s %10.1f\n", qPrintable("captureScreen to file written, " + label), median(written));
+        view.scene()->clear();
     }
-    SharedCameraViewModel::destroy();
+
+    // Document mode at 4K.
+    camera->onFrameReceived(WhiteboardBench::pageFrame(QSize(3840, 2160)));
+    QElapsedTimer entered;
+    entered.start();
+    model.setCaptureMode(CaptureMode::Document);
+    const double entryMs = msSince(entered);
+    waitFor([&] { return model.canScanDocument(); });
+    const double cornersMs = msSince(entered);
+    std::vector<double> ticks;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer tick;
+        tick.start();
+        // A switch to automatic selection runs exactly one detection tick.
+        model.setDocumentSelectionMode(DocumentSelectionMode::Manual);
+        model.setDocumentSelectionMode(DocumentSelectionMode::Auto);
+        ticks.push_back(msSince(tick));
+        waitFor([&] { return model.canScanDocument(); });
+    }
+    std::vector<double> scans;
+    for (int run = 0; run < 5; ++run) {
+        waitFor([&] { return model.canScanDocument(); });
+        bool done = false;
+        QObject context;
+        QObject::connect(&model, &WhiteboardViewModel::documentCompleted, &context, [&done] { done = true; });
+        QElapsedTimer timer;
+        timer.start();
+        model.scanDocument();
+        waitFor([&] { return done || !model.isScanning(); });
+        scans.push_back(msSince(timer));
+    }
+    std::printf("%-44s %10.2f\n", "entering document mode (reset and tick)", entryMs);
+    std::printf("%-44s %10.2f\n", "mode switch with one detection tick", median(ticks));
+    std::printf("%-44s %10.1f\n", "entering document mode to first corners", cornersMs);
+    std::printf("%-44s %10.1f\n", "scanDocument to documentCompleted, 4K", median(scans));
+    model.setCaptureMode(CaptureMode::Photo);
+
+    // Recording start on the virtual camera at 1080p.
+    camera->onFrameReceived(WhiteboardBench::pageFrame(QSize(1920, 1080)));
+    model.setRecordingSavePath(folder);
+    model.setCaptureMode(CaptureMode::Record);
+    std::vector<double> starts;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        model.toggleRecording();
+        waitFor([&] { return model.isRecording() || !model.isPreparing(); });
+        starts.push_back(msSince(timer));
+        model.toggleRecording();
+        waitFor([&] { return !model.isPreparing() && !model.isRecording() && !model.isFinalizing(); });
+    }
+    std::printf("%-44s %10.1f\n", "toggleRecording to isRecording, 1080p", median(starts));
+    model.setCaptureMode(CaptureMode::Photo);
     return 0;
 }

@@ -95,4 +95,43 @@ int pushFor(qxsdk_recorder_handle recorder, const QSize& size, int fps, int ms, 
     return QXSDK_OK;
 }
 
+void LatestStats::callback(qxsdk_record_event, const qxsdk_record_stats* stats, void* user)
+{
+    if (stats)
+        static_cast<LatestStats*>(user)->last = *stats;
+}
+
+void addSensorNoise(QImage& image, QRandomGenerator& rng)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(rng.bounded(9)) - 4;
+            const QRgb c = row[x];
+            row[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+        }
+    }
+}
+
+long pushInRealTime(qxsdk_recorder_handle recorder, const std::vector<QImage>& frames, int fps,
+                    const QElapsedTimer& clock, qint64 untilMs, std::vector<qint64>* pushNs)
+{
+    long pushed = 0;
+    const int interval = 1000 / fps;
+    while (clock.elapsed() < untilMs) {
+        const qint64 t0 = clock.elapsed();
+        const qxsdk_image view = viewOf(frames[size_t(pushed) % frames.size()]);
+        QElapsedTimer push;
+        push.start();
+        qxsdk_recorder_push_video_frame(recorder, &view, 0);
+        if (pushNs)
+            pushNs->push_back(push.nsecsElapsed());
+        ++pushed;
+        const qint64 rest = t0 + interval - clock.elapsed();
+        if (rest > 0)
+            QThread::msleep(quint64(rest));
+    }
+    return pushed;
+}
+
 } // namespace sdktest

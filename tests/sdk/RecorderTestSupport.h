@@ -2,8 +2,10 @@
 
 // Helpers for recorder tests and benchmarks: parameters, frames and event capture.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <vector>
@@ -44,6 +46,21 @@ private:
     mutable QMutex m_mutex;
     std::vector<Entry> m_entries;
 };
+
+// The latest statistics the recorder reported; use `callback` with the object as user pointer.
+struct LatestStats
+{
+    qxsdk_record_stats last{};
+    static void callback(qxsdk_record_event event, const qxsdk_record_stats* stats, void* user);
+};
+
+// Sensor-like noise: every channel of every pixel moved by -4..4.
+void addSensorNoise(QImage& image, QRandomGenerator& rng);
+
+// Pushes `frames` in turn, one every 1000/fps ms, until `clock` reaches `untilMs`, whatever the
+// pushes return; the number pushed. With `pushNs`, how long each push call took.
+long pushInRealTime(qxsdk_recorder_handle recorder, const std::vector<QImage>& frames, int fps,
+                    const QElapsedTimer& clock, qint64 untilMs, std::vector<qint64>* pushNs = nullptr);
 
 // Pushes frames at `fps` in real time for `ms` milliseconds; returns the first non-zero push
 // result, or 0.

@@ -33,6 +33,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 
+#include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -616,11 +617,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Application::instance()->initialize());
-        w = Application::instance()->mainWindow();
+        w = rztest::showApplicationWindow();
         QVERIFY(w);
-        Application::instance()->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         w->hideGuide();
     }
 

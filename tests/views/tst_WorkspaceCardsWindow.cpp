@@ -14,6 +14,7 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 
+#include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -104,11 +105,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Application::instance()->initialize());
-        w = Application::instance()->mainWindow();
+        w = rztest::showApplicationWindow();
         QVERIFY(w);
-        Application::instance()->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(waitForPreview());
     }
 

@@ -10,6 +10,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/whiteboard/WhiteboardView.h"
 
+#include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -181,11 +182,8 @@ class TestWorkspaceKeyboard : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(Application::instance()->initialize());
-        w = Application::instance()->mainWindow();
+        w = rztest::showApplicationWindow();
         QVERIFY(w);
-        Application::instance()->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         QVERIFY(rztest::waitUntil([&] { return vm() && vm()->previewAvailable(); }));
     }
     void init() { closeGuideInvitation(); }

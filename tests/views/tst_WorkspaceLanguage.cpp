@@ -20,6 +20,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 
+#include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -293,11 +294,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Application::instance()->initialize());
-        w = Application::instance()->mainWindow();
+        w = rztest::showApplicationWindow();
         QVERIFY(w);
-        Application::instance()->showMainWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         // The window starts following the system (English here); the tests start in Chinese.
         if (qEnvironmentVariable("LANGUAGE") == QLatin1String("en"))
             QCOMPARE(currentSettingsText(), QStringLiteral("Settings"));
