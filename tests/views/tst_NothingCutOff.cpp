@@ -619,10 +619,6 @@ private:
         }
         for (const QString& line : std::as_const(found))
             qWarning().noquote() << line;
-        // Still open: in 580 px the camera properties leave too little room for the longest
-        // Russian and Dutch names and an Italian white-balance choice.
-        for (const char* row : {"ru_RU", "nl_NL", "it_IT"})
-            QEXPECT_FAIL(row, "camera properties too narrow for the longest names and choices", Abort);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 places cut off or out of place").arg(found.size())));
     }
 
