@@ -495,6 +495,9 @@ void SettingsDialog::buildDiagnosticsPage()
     m_deviceList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_deviceList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_deviceList->setMinimumHeight(150);
+    // The list takes the room the page leaves, no more: asking for its usual preferred height
+    // made the page taller than the dialog and put the buttons below half under its edge.
+    m_deviceList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     m_deviceList->setColumnCount(4);
     m_deviceList->setHeaderLabels({tr("设备"), tr("识别结果"), tr("连接方式"), QStringLiteral("VID:PID")});
     QHeaderView* headerView = m_deviceList->header();

@@ -8,7 +8,7 @@
 //   elided text, which then fits);
 // - it lies inside its parent, inside the margins of the layout that places it, and so inside
 //   its window; a top-level window lies on the screen;
-// - a page that scrolls shows a scroll bar handle;
+// - a page that scrolls shows a scroll bar handle, and opened at its top cuts no button in half;
 // - the title band's and the workspace's controls keep 16 px from the window's sides, and the
 //   guide's highlight rings lie inside the window;
 // - the drop-downs of a camera-properties page are of one width, and while a recording is saved
@@ -261,6 +261,19 @@ void inspectTree(QWidget* widget, QStringList& out)
                            .arg(bar->maximum() - bar->minimum())
                            .arg(bar->orientation() == Qt::Vertical ? "below" : "at the right")
                            .arg(bar->isVisible() ? "shown" : "hidden", rectText(bar->geometry()));
+        }
+        // A page that opens at its top shows each button whole or not at all: one the viewport's
+        // edge cuts through reads as cut off, not as content that scrolls.
+        QWidget* viewport = area->viewport();
+        if (area->verticalScrollBar()->value() == area->verticalScrollBar()->minimum()) {
+            for (QAbstractButton* button : viewport->findChildren<QAbstractButton*>()) {
+                if (!button->isVisibleTo(viewport))
+                    continue;
+                const QRect inViewport(button->mapTo(viewport, QPoint(0, 0)), button->size());
+                if (inViewport.intersects(viewport->rect()) && !viewport->rect().contains(inViewport))
+                    out << QStringLiteral("cut by the edge of a scrolling page: %1 %2 in %3")
+                               .arg(pathOf(button), rectText(inViewport), rectText(viewport->rect()));
+            }
         }
     }
     if (auto* overlay = qobject_cast<GuideOverlay*>(widget)) {
@@ -607,10 +620,6 @@ private:
         }
         for (const QString& line : std::as_const(found))
             qWarning().noquote() << line;
-        // Still open: in 580 px the camera properties leave too little room for the longest
-        // Russian and Dutch names and an Italian white-balance choice.
-        for (const char* row : {"ru_RU", "nl_NL", "it_IT"})
-            QEXPECT_FAIL(row, "camera properties too narrow for the longest names and choices", Abort);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 places cut off or out of place").arg(found.size())));
     }
 

@@ -37,7 +37,7 @@ constexpr int kAdvancedPage = 1;
 constexpr int kDevicePage = 2;
 constexpr int kPageCount = 3;
 // A row's slider, its value label and the gap between them.
-constexpr int kSliderWidth = 200;
+constexpr int kSliderWidth = 224;
 constexpr int kSliderMinimumWidth = 100;
 constexpr int kValueWidth = 64;
 constexpr int kRowSpacing = 8;
@@ -155,7 +155,8 @@ CameraPropertiesDialog::CameraPropertiesDialog(CameraService* service, QWidget* 
 
     setBackdropEnabled(false);
     setTitle(titleText());
-    setFixedSize(580, 480);
+    // Wide enough for the longest names and drop-down choices of every language.
+    setFixedSize(640, 480);
     setupUI();
     setupDeviceDisconnectWatch();
     loadProperties();
@@ -425,7 +426,7 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
         const int lo = int(std::trunc(info.min_value));
         const int hi = int(std::trunc(info.max_value));
         auto* slider = new QSlider(Qt::Horizontal, rowWidget);
-        // 200 wide, narrower where a long property name leaves less room.
+        // 224 wide, narrower where a long property name leaves less room.
         slider->setMinimumWidth(kSliderMinimumWidth);
         slider->setMaximumWidth(kSliderWidth);
         slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
