@@ -914,10 +914,13 @@ void TestSdkRecorder::soundKeepsEverySample_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("stallMs");
     QTest::addColumn<double>("checkFrom"); // seconds; negative: from the first sound on
-    QTest::newRow("sine source") << "sine" << 10 << 0 << 0.5;
-    QTest::newRow("pipe in 1 s pieces") << "pipe" << 10 << 0 << 0.5;
-    QTest::newRow("read thread held 700 ms") << "ordinary" << 10 << 700 << -1.0;
-    QTest::newRow("sine source, 60 s") << "sine" << 60 << 0 << 0.5;
+    // How far the sound may run past the stop. A pipe has no clock of its own: its pieces are
+    // placed as they come, and the sound of the last piece before the stop can reach past it.
+    QTest::addColumn<double>("pastStop");
+    QTest::newRow("sine source") << "sine" << 10 << 0 << 0.5 << 0.1;
+    QTest::newRow("pipe in 1 s pieces") << "pipe" << 10 << 0 << 0.5 << 0.7;
+    QTest::newRow("read thread held 700 ms") << "ordinary" << 10 << 700 << -1.0 << 0.1;
+    QTest::newRow("sine source, 60 s") << "sine" << 60 << 0 << 0.5 << 0.1;
 }
 
 void TestSdkRecorder::soundKeepsEverySample()
@@ -926,6 +929,7 @@ void TestSdkRecorder::soundKeepsEverySample()
     QFETCH(int, seconds);
     QFETCH(int, stallMs);
     QFETCH(double, checkFrom);
+    QFETCH(double, pastStop);
     const int rate = 48000;
     const QString fifo = file("mic.fifo");
     QStringList modules{"module-null-sink sink_name=speakers"};
@@ -975,8 +979,9 @@ void TestSdkRecorder::soundKeepsEverySample()
     // this frame loop up before the stop leaves the picture short of the stop by that much; the
     // sound must still reach the stop, and never fall short of the picture.
     const double heldUp = std::max(0.0, stoppedAt - videoSeconds);
-    QVERIFY2(std::abs(soundSeconds - stoppedAt) < 0.1, qPrintable(lengths + QStringLiteral(", stopped at %1 s").arg(stoppedAt)));
-    QVERIFY2(std::abs(soundSeconds - videoSeconds) < 0.1 + heldUp, qPrintable(lengths));
+    const QString ends = lengths + QStringLiteral(", stopped at %1 s").arg(stoppedAt);
+    QVERIFY2(soundSeconds > stoppedAt - 0.1 && soundSeconds < stoppedAt + pastStop, qPrintable(ends));
+    QVERIFY2(soundSeconds > videoSeconds - 0.1 && soundSeconds < videoSeconds + pastStop + heldUp, qPrintable(ends));
     const double videoStart = toSeconds(video.value("start_time"));
     const double soundStart = toSeconds(sound.value("start_time"));
     QVERIFY2(std::abs(soundStart - videoStart) <= 0.1,
