@@ -152,6 +152,8 @@ private slots:
         qApp->installEventFilter(&toasts);
         Application::instance()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
+        // The guide's invitation would come up once the preview runs and take the first Escape.
+        w->hideGuide();
     }
 
     void startOpensTheFirstCamera()
