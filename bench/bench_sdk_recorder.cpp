@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -36,34 +35,6 @@ const int kWidth = 1920;
 const int kHeight = 1080;
 const int kFps = 30;
 
-// Camera-like frames: a page on a desk with sensor noise, moving a little from frame to frame.
-std::vector<QImage> makeFrames(int count)
-{
-    std::vector<QImage> frames;
-    QRandomGenerator rng(17);
-    QImage base(kWidth, kHeight, QImage::Format_RGB32);
-    {
-        QPainter p(&base);
-        p.fillRect(base.rect(), QColor(80, 62, 48));
-        p.setBrush(QColor(236, 234, 228));
-        p.setPen(Qt::NoPen);
-        p.drawRect(QRect(500, 120, 900, 840));
-        p.setBrush(QColor(30, 30, 40));
-        for (int y = 200; y < 900; y += 36)
-            for (int x = 560; x < 1320; x += 90 + int(rng.bounded(40)))
-                p.drawRect(QRect(x, y, 60 + int(rng.bounded(30)), 14));
-    }
-    for (int i = 0; i < count; ++i) {
-        QImage f(kWidth, kHeight, QImage::Format_RGB32);
-        QPainter p(&f);
-        p.drawImage(QPoint(i % 16 - 8, (i / 3) % 10 - 5), base);
-        p.end();
-        sdktest::addSensorNoise(f, rng);
-        frames.push_back(f);
-    }
-    return frames;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +46,7 @@ int main(int argc, char** argv)
     const int throughputFrames = options.frames;
     pinToCores(cores);
     QTemporaryDir dir;
-    const std::vector<QImage> frames = makeFrames(20);
+    const std::vector<QImage> frames = sdktest::cameraLikeFrames(QSize(kWidth, kHeight), 20);
     std::printf("recorder benchmark: %dx%d, %d fps, MP4 H.264 8000/12000 kbit/s, %d core(s)\n", kWidth, kHeight, kFps,
                 cores);
 

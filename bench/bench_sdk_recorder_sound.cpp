@@ -13,8 +13,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonObject>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -34,25 +32,6 @@ namespace {
 const int kWidth = 1920;
 const int kHeight = 1080;
 const int kFps = 30;
-
-// Camera-like frames: a page with lines and sensor noise, shifting a little from frame to frame.
-std::vector<QImage> makeFrames(int count)
-{
-    std::vector<QImage> frames;
-    QRandomGenerator rng(23);
-    for (int i = 0; i < count; ++i) {
-        QImage f(kWidth, kHeight, QImage::Format_RGB32);
-        f.fill(QColor(80, 62, 48));
-        QPainter p(&f);
-        p.fillRect(QRect(500 + i % 7, 120 + i % 5, 900, 840), QColor(236, 234, 228));
-        for (int y = 200; y < 900; y += 36)
-            p.fillRect(QRect(560 + i % 7, y + i % 5, 760, 14), QColor(30, 30, 40));
-        p.end();
-        sdktest::addSensorNoise(f, rng);
-        frames.push_back(f);
-    }
-    return frames;
-}
 
 // The recorder's own log line on its first sound, and FFmpeg's complaints.
 void logLine(qxsdk_log_level level, const char* module, const char* message, void*)
@@ -89,7 +68,7 @@ int main(int argc, char** argv)
         std::printf("the SDK sees no microphone\n");
         return 1;
     }
-    const std::vector<QImage> frames = makeFrames(20);
+    const std::vector<QImage> frames = sdktest::cameraLikeFrames(QSize(kWidth, kHeight), 20);
     std::printf("recorder with sound: %dx%d, %d fps, MP4, %s 48 kHz mono, %d s, %d core(s)\n", kWidth, kHeight,
                 kFps, ordinary ? "ordinary source" : "sine source", options.seconds, options.cores);
 

@@ -113,6 +113,33 @@ void addSensorNoise(QImage& image, QRandomGenerator& rng)
     }
 }
 
+std::vector<QImage> cameraLikeFrames(const QSize& size, int count)
+{
+    std::vector<QImage> frames;
+    QRandomGenerator rng(17);
+    QImage base(size, QImage::Format_RGB32);
+    {
+        QPainter p(&base);
+        p.fillRect(base.rect(), QColor(80, 62, 48));
+        p.setBrush(QColor(236, 234, 228));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRect(500, 120, 900, 840));
+        p.setBrush(QColor(30, 30, 40));
+        for (int y = 200; y < 900; y += 36)
+            for (int x = 560; x < 1320; x += 90 + int(rng.bounded(40)))
+                p.drawRect(QRect(x, y, 60 + int(rng.bounded(30)), 14));
+    }
+    for (int i = 0; i < count; ++i) {
+        QImage f(size, QImage::Format_RGB32);
+        QPainter p(&f);
+        p.drawImage(QPoint(i % 16 - 8, (i / 3) % 10 - 5), base);
+        p.end();
+        addSensorNoise(f, rng);
+        frames.push_back(f);
+    }
+    return frames;
+}
+
 long pushInRealTime(qxsdk_recorder_handle recorder, const std::vector<QImage>& frames, int fps,
                     const QElapsedTimer& clock, qint64 untilMs, std::vector<qint64>* pushNs)
 {

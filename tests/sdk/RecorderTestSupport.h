@@ -57,6 +57,10 @@ struct LatestStats
 // Sensor-like noise: every channel of every pixel moved by -4..4.
 void addSensorNoise(QImage& image, QRandomGenerator& rng);
 
+// Camera-like frames for the benchmarks: a page on a desk (laid out for 1920 x 1080) with
+// sensor noise, moving a little from frame to frame.
+std::vector<QImage> cameraLikeFrames(const QSize& size, int count);
+
 // Pushes `frames` in turn, one every 1000/fps ms, until `clock` reaches `untilMs`, whatever the
 // pushes return; the number pushed. With `pushNs`, how long each push call took.
 long pushInRealTime(qxsdk_recorder_handle recorder, const std::vector<QImage>& frames, int fps,
