@@ -34,6 +34,8 @@ public:
     static constexpr int kScreenWidth = 1920;
     static constexpr int kScreenHeight = 1080;
     static constexpr int kTitleBand = 44; // the window's own title band above the workspace
+    // A settings file whose guide is already handled: the workspace starts without its invitation.
+    static constexpr const char* kGuideHandledSettings = R"({"config_version": 1, "UI": {"OnboardingHandled": true}})";
 
     // Starts the X server, the compositor when asked, and prepares the stub and the FIFO.
     QString prepare(bool compositor);

@@ -33,7 +33,7 @@ private slots:
     {
         m_app = std::make_unique<WorkspaceAppFixture>();
         QCOMPARE(m_app->prepare(false), QString());
-        QCOMPARE(m_app->writeSettings(R"({"config_version": 1, "UI": {"OnboardingHandled": true}})"), QString());
+        QCOMPARE(m_app->writeSettings(WorkspaceAppFixture::kGuideHandledSettings), QString());
     }
     void cleanup() { m_app.reset(); }
 

@@ -130,7 +130,7 @@ private slots:
     {
         m_app = std::make_unique<WorkspaceAppFixture>();
         QCOMPARE(m_app->prepare(true), QString());
-        QCOMPARE(m_app->writeSettings(R"({"config_version": 1, "UI": {"OnboardingHandled": true}})"), QString());
+        QCOMPARE(m_app->writeSettings(WorkspaceAppFixture::kGuideHandledSettings), QString());
         QCOMPARE(m_app->startApplication({"QXSDK_VIRTUAL_MICROPHONE=1"}), QString());
 
         // Keys go to the window once it holds the input focus.
