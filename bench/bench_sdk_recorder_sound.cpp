@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 

@@ -11,7 +11,6 @@
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <vector>

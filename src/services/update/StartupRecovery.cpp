@@ -76,8 +76,7 @@ std::optional<int> clearOrRefuse()
 bool endOverdueHelper()
 {
     const UpdateLocation::LockHolder holder = UpdateLocation::readLockHolder();
-    if (holder.pid < 2 || holder.deadline > QDateTime::currentSecsSinceEpoch()
-        || ProcessIdentity::startIdentity(holder.pid) != holder.identity)
+    if (holder.pid < 2 || holder.deadline > QDateTime::currentSecsSinceEpoch())
         return false;
     const int pidfd = ProcessIdentity::openPidfd(holder.pid);
     if (pidfd < 0)

@@ -63,7 +63,7 @@ bool saveFile(const QString& path, const QByteArray& bytes)
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
+    bool ok = true; // mkostemp made the file 0600
     qint64 done = 0;
     while (ok && done < bytes.size()) {
         const ssize_t n = writeFunction()(fd, bytes.constData() + done, size_t(bytes.size() - done));

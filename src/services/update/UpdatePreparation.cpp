@@ -28,12 +28,6 @@ namespace {
 
 constexpr int kDeltaDeadlineMs = 600000;
 
-// Read back after writing: a committed QSaveFile can still be empty on a full disk.
-bool writeSmall(const QString& path, const QByteArray& bytes)
-{
-    return UpdateJournal::saveFile(path, bytes);
-}
-
 // Staging folders of earlier failed installs: removed only while this process holds the lock
 // and no install is recorded in a journal.
 void removeStaleStagingFolders()
@@ -189,7 +183,7 @@ PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(
     if (!stage->isValid())
         return failed(UpdateError::StagingUnavailable);
     const QString folder = stage->path();
-    if (!writeSmall(folder + QStringLiteral("/manifest.json"), check.manifest))
+    if (!UpdateJournal::saveFile(folder + QStringLiteral("/manifest.json"), check.manifest))
         return failed(UpdateError::StagingUnavailable);
 
     QByteArray transport;
@@ -227,7 +221,7 @@ PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(
             return failed(UpdateError::ArchiveRejected);
         transport = "full";
     }
-    if (!writeSmall(folder + QStringLiteral("/transport"), transport))
+    if (!UpdateJournal::saveFile(folder + QStringLiteral("/transport"), transport))
         return failed(UpdateError::StorageFailed);
     PreparedUpdate result;
     result.stage = stage;
