@@ -73,6 +73,8 @@
 namespace {
 
 const QSize kPreferredMinimumSize(1280, 720);
+// The recording clock's place in the dock, beside the record button.
+constexpr QRect kRecordDurationGeometry(66, 50, 104, 32);
 
 constexpr int kToastResultMs = 2500;
 constexpr int kToastErrorMs = 3500;
@@ -232,19 +234,26 @@ QList<T*> namedChildren(const QWidget* root, const QString& name)
 // Qt's colour and file dialogs are drawn by Qt here, so they speak the interface language through
 // Qt's own translations (the system's Qt 6 translations package). One for the process, like the
 // dialogs; none where Qt has no translation for the language.
+// Puts `fresh` (or none) in the place of the translator that `slot` holds.
+void swapTranslator(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> fresh)
+{
+    if (slot) {
+        std::unique_ptr<QTranslator> old = std::move(slot);
+        QCoreApplication::removeTranslator(old.get());
+    }
+    slot = std::move(fresh);
+    if (slot)
+        QCoreApplication::installTranslator(slot.get());
+}
+
 void installQtTranslator(const QString& localeName)
 {
     static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        std::unique_ptr<QTranslator> old = std::move(installed);
-        QCoreApplication::removeTranslator(old.get());
-    }
     auto fresh = std::make_unique<QTranslator>();
     if (!fresh->load(QLocale(localeName), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return;
-    installed = std::move(fresh);
-    QCoreApplication::installTranslator(installed.get());
+        fresh.reset();
+    swapTranslator(installed, std::move(fresh));
 }
 
 } // namespace
@@ -774,7 +783,7 @@ void MainWindow::setupRizadadoreWorkspace()
     rizadadoreRecordStatusDot->hide();
     rizadadoreRecordDuration = new QLabel(QStringLiteral("00:00:00"), dock);
     rizadadoreRecordDuration->setObjectName(QStringLiteral("rizadadoreRecordDuration"));
-    rizadadoreRecordDuration->setGeometry(66, 50, 104, 32);
+    rizadadoreRecordDuration->setGeometry(kRecordDurationGeometry);
     rizadadoreRecordDuration->setAlignment(Qt::AlignCenter);
     rizadadoreRecordDuration->hide();
 
@@ -1605,9 +1614,10 @@ void MainWindow::refreshRecordingClock()
     rizadadoreRecordDuration->setText(recordingClockText(viewModel->recordingDuration(), saving));
     // The saving text is longer than the clock: the label grows to the left, its right edge
     // staying beside the record button.
-    const int right = 66 + 104;
-    const int width = std::clamp(rizadadoreRecordDuration->sizeHint().width(), 104, right);
-    rizadadoreRecordDuration->setGeometry(right - width, 50, width, 32);
+    const QRect clock = kRecordDurationGeometry;
+    const int right = clock.x() + clock.width();
+    const int width = std::clamp(rizadadoreRecordDuration->sizeHint().width(), clock.width(), right);
+    rizadadoreRecordDuration->setGeometry(right - width, clock.y(), width, clock.height());
 }
 
 void MainWindow::refreshRecentMaterialsCount()
@@ -2778,10 +2788,7 @@ void MainWindow::applyLanguage(int index, bool persist)
         return;
     const QString file = languageEntries.at(index).qmFile;
     if (file.isEmpty()) {
-        if (translator) {
-            std::unique_ptr<QTranslator> old = std::move(translator);
-            QCoreApplication::removeTranslator(old.get());
-        }
+        swapTranslator(translator, nullptr);
     } else {
         // The file goes into a new translator first: when it cannot be loaded, the current
         // language, its check mark and the stored setting all stay as they are.
@@ -2792,12 +2799,7 @@ void MainWindow::applyLanguage(int index, bool persist)
             refreshLanguageActions(languageIndex);
             return;
         }
-        if (translator) {
-            std::unique_ptr<QTranslator> old = std::move(translator);
-            QCoreApplication::removeTranslator(old.get());
-        }
-        translator = std::move(fresh);
-        QCoreApplication::installTranslator(translator.get());
+        swapTranslator(translator, std::move(fresh));
     }
     languageIndex = index;
     installQtTranslator(qtTranslationLocale(file));

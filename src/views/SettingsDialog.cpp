@@ -297,8 +297,7 @@ QWidget* SettingsDialog::createPage(const char* title)
     m_pages->addWidget(scroll);
     // The bar's style was settled before the area had its name: polished again, it takes the
     // rule whose handle shows that the page scrolls.
-    scroll->verticalScrollBar()->style()->unpolish(scroll->verticalScrollBar());
-    scroll->verticalScrollBar()->style()->polish(scroll->verticalScrollBar());
+    repolish(scroll->verticalScrollBar());
     return page;
 }
 
