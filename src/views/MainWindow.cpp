@@ -2355,7 +2355,7 @@ void MainWindow::showRecentMaterials()
         button->setToolTip(name);
         button->setAccessibleName(name);
         const QImage thumbnail =
-            paintRecentThumbnail(item.thumbnail.isNull() ? ImageListViewModel::picture(item) : item.thumbnail,
+            paintRecentThumbnail(item.thumbnail.isNull() ? ImageListViewModel::picture(item, QSize(200, 200)) : item.thumbnail,
                                  ImageListViewModel::isVideoFile(path), background, foreground,
                                  button->devicePixelRatioF());
         button->setIcon(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)));

@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QSet>
@@ -121,13 +120,11 @@ bool ImageListViewModel::isVideoFile(const QString& path)
     return kVideoSuffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
-QImage ImageListViewModel::picture(const ImageListItem& item)
+QImage ImageListViewModel::picture(const ImageListItem& item, const QSize& bound)
 {
     if (!item.image.isNull() || item.filePath.isEmpty() || isVideoFile(item.filePath))
         return item.image;
-    QImageReader reader(item.filePath);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return readPicture(item.filePath, bound);
 }
 
 QString ImageListViewModel::thumbnailCacheFor(const QString& filePath)

@@ -66,8 +66,9 @@ public:
 
     static bool isVideoFile(const QString& path);
     // The entry's full picture: the one it holds, else its file read now (orientation applied);
-    // null for a video or a file that cannot be read.
-    static QImage picture(const ImageListItem& item);
+    // null for a video or a file that cannot be read. With `bound`, a file is read straight at
+    // that size at most.
+    static QImage picture(const ImageListItem& item, const QSize& bound = {});
 
     // Replaces all entries by a scan result (files that still exist), newest current.
     void replaceFromFileEntries(const QList<FileEntry>& entries);
@@ -133,6 +134,8 @@ private:
     // picture read at 200x200 at most.
     // `info` is the entry's file, already known to exist.
     static ImageListItem fileEntryItem(const FileEntry& entry, const QFileInfo& info, bool readUncachedPicture);
+    // A picture file read with its orientation applied, straight at `bound` at most when given.
+    static QImage readPicture(const QString& path, const QSize& bound);
     // A picture file read straight at the scan's thumbnail size, its orientation applied.
     static QImage readScanThumbnail(const QString& path);
     // The entry as callers get it: an entry that came from a folder scan holds only the name of

@@ -177,14 +177,19 @@ void ImageListViewModel::replaceItems(QList<ImageListItem> items)
     emit currentIndexChanged();
 }
 
-QImage ImageListViewModel::readScanThumbnail(const QString& path)
+QImage ImageListViewModel::readPicture(const QString& path, const QSize& bound)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.width() >= 0 && size.height() >= 0)
-        reader.setScaledSize(size.scaled(kScanThumbnailSide, kScanThumbnailSide, Qt::KeepAspectRatio));
+    if (!bound.isEmpty() && size.width() >= 0 && size.height() >= 0)
+        reader.setScaledSize(size.scaled(bound, Qt::KeepAspectRatio));
     return reader.read();
+}
+
+QImage ImageListViewModel::readScanThumbnail(const QString& path)
+{
+    return readPicture(path, QSize(kScanThumbnailSide, kScanThumbnailSide));
 }
 
 bool ImageListViewModel::hasLoadingItems() const
