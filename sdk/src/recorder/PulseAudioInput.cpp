@@ -191,54 +191,61 @@ private:
     static void streamRead(pa_stream* s, size_t, void* self)
     {
         auto* me = static_cast<PulseSource*>(self);
-        const void* data = nullptr;
-        size_t bytes = 0;
-        std::vector<int16_t>& incoming = me->m_incoming;
-        incoming.clear();
-        while (pa_stream_readable_size(s) > 0) {
-            if (pa_stream_peek(s, &data, &bytes) < 0) {
-                me->fail();
-                return;
-            }
-            if (bytes == 0)
-                break;
-            const size_t samples = bytes / sizeof(int16_t);
-            if (data) {
-                const auto* p = static_cast<const int16_t*>(data);
-                incoming.insert(incoming.end(), p, p + samples);
-            } else {
-                incoming.insert(incoming.end(), samples, 0); // a hole: silence
-            }
-            pa_stream_drop(s);
-        }
-        if (incoming.empty())
-            return;
-        // What the stream says is still on its way: for a source that hands over its sound in
-        // blocks, the rest of the block. The frames are given out once the block is in (or
-        // nothing more comes for a moment), timed by the latency then.
-        // Before the stream's first timing report the latency is not known: the frames wait.
-        pa_usec_t latency = 0;
-        int negative = 0;
-        if (pa_stream_get_latency(s, &latency, &negative) < 0)
-            latency = std::numeric_limits<pa_usec_t>::max();
-        else if (negative)
-            latency = 0;
-        const auto now = std::chrono::steady_clock::now();
+        bool failed = false;
+        bool received = false;
         {
             std::lock_guard<std::mutex> lock(me->m_mutex);
-            me->m_pending.insert(me->m_pending.end(), incoming.begin(), incoming.end());
-            const size_t cap = size_t(me->m_channels) * size_t(me->m_rate) * kPendingSeconds;
-            if (me->m_pending.size() > cap) {
-                const size_t drop = me->m_pending.size() - cap;
-                me->m_pending.erase(me->m_pending.begin(), me->m_pending.begin() + long(drop));
-                me->m_settled -= std::min(drop, me->m_settled);
+            auto& pending = me->m_pending;
+            const size_t before = pending.size();
+            const void* data = nullptr;
+            size_t bytes = 0;
+            while (pa_stream_readable_size(s) > 0) {
+                if (pa_stream_peek(s, &data, &bytes) < 0) {
+                    failed = true;
+                    break;
+                }
+                if (bytes == 0)
+                    break;
+                const size_t samples = bytes / sizeof(int16_t);
+                if (data) {
+                    const auto* p = static_cast<const int16_t*>(data);
+                    pending.insert(pending.end(), p, p + samples);
+                } else {
+                    pending.insert(pending.end(), samples, 0); // a hole: silence
+                }
+                pa_stream_drop(s);
             }
-            me->m_lastArrival = now;
-            me->m_lastLatency = latency;
-            if (latency <= kMaxBelievedLatencyUs)
-                me->settle(now - std::chrono::microseconds(latency));
+            if (failed)
+                pending.resize(before); // nothing of a failed read is given out
+            received = pending.size() > before;
+            if (received) {
+                // What the stream says is still on its way: for a source that hands over its
+                // sound in blocks, the rest of the block. The frames are given out once the block
+                // is in (or nothing more comes for a moment), timed by the latency then. Before
+                // the stream's first timing report the latency is not known: the frames wait.
+                pa_usec_t latency = 0;
+                int negative = 0;
+                if (pa_stream_get_latency(s, &latency, &negative) < 0)
+                    latency = std::numeric_limits<pa_usec_t>::max();
+                else if (negative)
+                    latency = 0;
+                const auto now = std::chrono::steady_clock::now();
+                const size_t cap = size_t(me->m_channels) * size_t(me->m_rate) * kPendingSeconds;
+                if (pending.size() > cap) {
+                    const size_t drop = pending.size() - cap;
+                    pending.erase(pending.begin(), pending.begin() + long(drop));
+                    me->m_settled -= std::min(drop, me->m_settled);
+                }
+                me->m_lastArrival = now;
+                me->m_lastLatency = latency;
+                if (latency <= kMaxBelievedLatencyUs)
+                    me->settle(now - std::chrono::microseconds(latency));
+            }
         }
-        me->m_ready.notify_all();
+        if (failed)
+            me->fail();
+        else if (received)
+            me->m_ready.notify_all();
     }
 
     // Everything received may be read; the frame after it is taken at `end`.
@@ -286,7 +293,6 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<int16_t> m_pending;
-    std::vector<int16_t> m_incoming; // the read callback's, kept for its capacity
     size_t m_settled = 0; // samples at the front of m_pending that may be read
     std::chrono::steady_clock::time_point m_endTaken; // when the frame after the settled ones is taken
     std::chrono::steady_clock::time_point m_lastArrival;
