@@ -111,8 +111,9 @@ Contrast sideContrast(const Cues& cues, const std::array<cv::Point2f, 4>& q)
     return result;
 }
 
-} // namespace
-
+// Share of the points along the four sides that lie near an edge running along the side; 0
+// when along one side hardly any edge runs (a line across the sheet or the desk, where an area
+// that faint edges enclose leaked past a corner).
 double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
 {
     double sum = 0;
@@ -128,6 +129,8 @@ double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
     }
     return sum / 4;
 }
+
+} // namespace
 
 double edgesRunOn(const EdgeField& edges, const std::array<cv::Point2f, 4>& q)
 {

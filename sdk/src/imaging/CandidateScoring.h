@@ -28,11 +28,6 @@ struct CandidateLimits
     double minFill = 0; // of the convex hull that the quad keeps
 };
 
-// Share of the points along the four sides that lie near an edge running along the side; 0
-// when along one side hardly any edge runs (a line across the sheet or the desk, where an area
-// that faint edges enclose leaked past a corner).
-double edgeSupport(const EdgeField& edges, const std::array<cv::Point2f, 4>& q);
-
 // How far the sides' edges run on past the corners (0-1): a sheet's edges end at its corners,
 // a grid's lines (tiles, a plaid, a window) run on.
 double edgesRunOn(const EdgeField& edges, const std::array<cv::Point2f, 4>& q);

@@ -41,8 +41,7 @@ std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv
     return out;
 }
 
-template <typename Pixels>
-std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::array<cv::Point2f, 4>& q, float limit)
+std::array<cv::Point2f, 4> sidesPastTheirBlur(const PixelEdges& pixels, const std::array<cv::Point2f, 4>& q, float limit)
 {
     constexpr int kLook = 8; // how far inwards an edge's blur is followed, in pixels
     if (shortestSide(q) < 8 * kLook)
@@ -104,8 +103,7 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
     return out;
 }
 
-template <typename Pixels>
-std::array<cv::Point2f, 4> cornersOnThePaper(const Pixels& pixels, const std::array<cv::Point2f, 4>& q, float reach)
+std::array<cv::Point2f, 4> cornersOnThePaper(const PixelEdges& pixels, const std::array<cv::Point2f, 4>& q, float reach)
 {
     constexpr float kMinContrast = 8.f; // between the paper's and the desk's colours
     constexpr float kSharp = 3.f;       // pixels from a sharp corner to its paper
@@ -200,9 +198,5 @@ template std::array<cv::Point2f, 4> refineCorners<EdgeField>(const EdgeField& fi
     4>& q, float reach, float stretch);
 template std::array<cv::Point2f, 4> refineCorners<PixelEdges>(const PixelEdges& field, const std::array<cv::Point2f,
     4>& q, float reach, float stretch);
-template std::array<cv::Point2f, 4> sidesPastTheirBlur<PixelEdges>(const PixelEdges& pixels,
-    const std::array<cv::Point2f, 4>& q, float limit);
-template std::array<cv::Point2f, 4> cornersOnThePaper<PixelEdges>(const PixelEdges& pixels,
-    const std::array<cv::Point2f, 4>& q, float reach);
 
 } // namespace qxsdk::imaging::detect

@@ -26,8 +26,7 @@ std::array<cv::Point2f, 4> refineCorners(const Field& field, const std::array<cv
 // of a scan; the side goes to where the edge has faded to a quarter of its strength on the
 // paper's side (the median over the side, from the steps that see the edge right at the side:
 // a bowed or torn stretch that leaves the line does not count). A side moves by `limit` at most.
-template <typename Pixels>
-std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::array<cv::Point2f, 4>& q, float limit);
+std::array<cv::Point2f, 4> sidesPastTheirBlur(const PixelEdges& pixels, const std::array<cv::Point2f, 4>& q, float limit);
 
 // Where a corner is torn, rounded or curled away, the point where the sides' lines meet lies on
 // the desk beside the paper; a person puts the corner on the paper, at its nearest point. The
@@ -37,16 +36,11 @@ std::array<cv::Point2f, 4> sidesPastTheirBlur(const Pixels& pixels, const std::a
 // it, that is mostly surrounded by pixels closer to the paper's colour than to the desk's. A
 // sharp corner lies on the paper's edge and stays; so does a corner outside the picture, or one
 // whose paper hardly differs from the desk.
-template <typename Pixels>
-std::array<cv::Point2f, 4> cornersOnThePaper(const Pixels& pixels, const std::array<cv::Point2f, 4>& q, float reach);
+std::array<cv::Point2f, 4> cornersOnThePaper(const PixelEdges& pixels, const std::array<cv::Point2f, 4>& q, float reach);
 
 extern template std::array<cv::Point2f, 4> refineCorners<EdgeField>(const EdgeField& field,
     const std::array<cv::Point2f, 4>& q, float reach, float stretch);
 extern template std::array<cv::Point2f, 4> refineCorners<PixelEdges>(const PixelEdges& field,
     const std::array<cv::Point2f, 4>& q, float reach, float stretch);
-extern template std::array<cv::Point2f, 4> sidesPastTheirBlur<PixelEdges>(const PixelEdges& pixels,
-    const std::array<cv::Point2f, 4>& q, float limit);
-extern template std::array<cv::Point2f, 4> cornersOnThePaper<PixelEdges>(const PixelEdges& pixels,
-    const std::array<cv::Point2f, 4>& q, float reach);
 
 } // namespace qxsdk::imaging::detect

@@ -368,12 +368,14 @@ void SoundPath::audioLoop()
                 deliver(nullptr, int64_t(offset));
                 offsets.clear();
             } else {
+                // The window's least offset stays at the front: an offset that a later, smaller
+                // one undercuts can never be the least again.
+                while (!offsets.empty() && offsets.back().second >= offset)
+                    offsets.pop_back();
                 offsets.emplace_back(arrived, offset);
                 while (arrived - offsets.front().first > std::chrono::duration<double>(kWindowSeconds))
                     offsets.pop_front();
-                double least = offsets.front().second;
-                for (const auto& o : offsets)
-                    least = std::min(least, o.second);
+                const double least = offsets.front().second;
                 ratio = std::clamp(least / (kHorizonSeconds * rate), -kMaxRatio, kMaxRatio);
             }
         }
