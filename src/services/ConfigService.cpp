@@ -48,7 +48,7 @@ ConfigService::~ConfigService()
 
 QString ConfigService::savePath() const
 {
-    return m_saveBeside ? m_filePath + kBesideSuffix : m_filePath;
+    return m_saveBeside ? besidePath() : m_filePath;
 }
 
 bool ConfigService::load()
@@ -73,7 +73,7 @@ bool ConfigService::load()
         // A file that is there but cannot be read is moved aside (a copy would need to read
         // it), so the next save does not replace settings the user may still get back.
         qWarning() << "Config file cannot be read:" << m_filePath << file.errorString();
-        moveAside(QStringLiteral("Unreadable"));
+        keepAside(QStringLiteral("Unreadable"), Aside::Move);
         m_settings = QJsonObject{{kVersionKey, 1}};
         return false;
     }
@@ -101,41 +101,31 @@ bool ConfigService::load()
     return true;
 }
 
-// Copies the settings file beside itself as settings.json.bad before a later save replaces it;
+// Keeps the settings file beside itself as settings.json.bad before a later save replaces it;
 // when that fails, the file is left as it is and saves go beside it.
-void ConfigService::keepAside(const QString& what)
+void ConfigService::keepAside(const QString& what, Aside how)
 {
     const QString aside = m_filePath + kAsideSuffix;
     QFile::remove(aside);
-    if (QFile::copy(m_filePath, aside)) {
+    if (how == Aside::Copy ? QFile::copy(m_filePath, aside) : QFile::rename(m_filePath, aside)) {
         qWarning().noquote() << what << "config kept as" << aside;
         return;
     }
     qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
-                         << "; it stays as it is and settings are saved to" << m_filePath + kBesideSuffix;
+                         << "; it stays as it is and settings are saved to" << besidePath();
     m_saveBeside = true;
 }
 
-// The same for a file that cannot be read (a copy would need to read it): it is moved there.
-bool ConfigService::moveAside(const QString& what)
+QString ConfigService::besidePath() const
 {
-    const QString aside = m_filePath + kAsideSuffix;
-    QFile::remove(aside);
-    if (QFile::rename(m_filePath, aside)) {
-        qWarning().noquote() << what << "config kept as" << aside;
-        return true;
-    }
-    qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
-                         << "; it stays as it is and settings are saved to" << m_filePath + kBesideSuffix;
-    m_saveBeside = true;
-    return false;
+    return m_filePath + kBesideSuffix;
 }
 
 // Settings saved beside a stored file that could not be kept aside are newer than that file:
 // they are read instead, and the stored file gets another chance to be kept aside.
 bool ConfigService::loadBesideFile()
 {
-    const QString beside = m_filePath + kBesideSuffix;
+    const QString beside = besidePath();
     QFile file(beside);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -154,7 +144,7 @@ bool ConfigService::loadBesideFile()
         if (QFile(m_filePath).open(QIODevice::ReadOnly))
             keepAside(QStringLiteral("Older"));
         else
-            moveAside(QStringLiteral("Older"));
+            keepAside(QStringLiteral("Older"), Aside::Move);
     }
     return true;
 }
@@ -171,7 +161,7 @@ bool ConfigService::save()
         return false;
     }
     // Once settings.json holds them again, nothing must read the older ones first.
-    const QString beside = m_filePath + kBesideSuffix;
+    const QString beside = besidePath();
     if (!m_saveBeside && (QFileInfo::exists(beside) || QFileInfo(beside).isSymLink()) && !QFile::remove(beside))
         qWarning() << "Could not remove" << beside;
     return true;

@@ -29,7 +29,6 @@ public:
 
     // Saves go to settings.json.new because the stored settings.json could not be kept aside.
     bool savesBesideStoredFile() const { return m_saveBeside; }
-    QString storedFilePath() const { return m_filePath; }
     QString savePath() const;
 
     QVariant value(const QString& key, const QVariant& defaultValue = QVariant()) const;
@@ -46,8 +45,11 @@ signals:
 private:
     QJsonValue getNestedValue(const QString& key) const;
     void setNestedValue(const QString& key, const QJsonValue& value);
-    void keepAside(const QString& what);
-    bool moveAside(const QString& what);
+    // How a stored file is kept aside: copied (it stays readable where it is) or moved (a file
+    // that cannot be read cannot be copied).
+    enum class Aside { Copy, Move };
+    void keepAside(const QString& what, Aside how = Aside::Copy);
+    QString besidePath() const;
     bool loadBesideFile();
 
     QJsonObject m_settings;
