@@ -89,7 +89,7 @@ void CheckedFileSave::setWriteFunctionForTesting(WriteFunction function)
     g_write.store(function);
 }
 
-bool CheckedFileSave::write(const QString& path, const QByteArray& data, QString* error)
+bool CheckedFileSave::write(const QString& path, const QByteArray& data, QString* error, int mode)
 {
     const QString target = finalTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
@@ -110,7 +110,9 @@ bool CheckedFileSave::write(const QString& path, const QByteArray& data, QString
     }
     // An existing file keeps its permissions; a new one gets 0666 less the umask.
     struct stat existing {};
-    if (::stat(targetName.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+    if (mode >= 0)
+        ::fchmod(fd, mode_t(mode));
+    else if (::stat(targetName.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         ::fchmod(fd, existing.st_mode & 07777);
 
     int code = 0;

@@ -13,8 +13,9 @@ class CheckedFileSave
 {
 public:
     // False, with the target untouched, no temporary file left and the reason in `error`, when
-    // any step fails. A link at `path` is followed, as QSaveFile does.
-    static bool write(const QString& path, const QByteArray& data, QString* error = nullptr);
+    // any step fails. A link at `path` is followed, as QSaveFile does. The file keeps the mode of
+    // the one it replaces (a new one: 0666 less the umask), or gets `mode` when that is given.
+    static bool write(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1);
 
     // Tests only: the call that writes the bytes (null: ::write), so a test can make it fail or
     // claim success without writing, as a lost buffered flush does.

@@ -2,6 +2,7 @@
 
 #include "services/update/UpdateLocation.h"
 #include "services/update/UpdateSettings.h"
+#include "utils/CheckedFileSave.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,12 +21,6 @@ namespace UpdateJournal {
 namespace {
 
 constexpr qint64 kJournalCap = 8192;
-
-UpdateJournal::WriteFunction& writeFunction()
-{
-    static UpdateJournal::WriteFunction function = &::write;
-    return function;
-}
 
 } // namespace
 
@@ -47,40 +42,20 @@ bool entryExists(const QString& path)
 
 bool saveFile(const QString& path, const QByteArray& bytes)
 {
-    // Written unbuffered through our own temporary file: every failed write (a full disk
-    // included) is seen, and the file is read back before anyone acts on it.
+    // Written unbuffered through a new file beside it and read back before it takes the file's
+    // place: every failed write (a full disk included) is seen. Read back once more before
+    // anyone acts on it.
     struct stat info{};
     if (path.isEmpty())
         return false;
-    const QByteArray native = QFile::encodeName(path);
-    if (::lstat(native.constData(), &info) == 0) {
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0) {
         if (!S_ISREG(info.st_mode))
             return false;
     } else if (errno != ENOENT) {
         return false;
     }
-    QByteArray temporary = native + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
+    if (!CheckedFileSave::write(path, bytes, nullptr, 0600))
         return false;
-    bool ok = true; // mkostemp made the file 0600
-    qint64 done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = writeFunction()(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += n;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.constData(), native.constData()) == 0;
-    if (!ok) {
-        ::unlink(temporary.constData());
-        return false;
-    }
     if (!syncFolder(QFileInfo(path).absolutePath()))
         return false;
     return UpdateLocation::readSmallFile(path, bytes.size()) == bytes;
@@ -88,7 +63,7 @@ bool saveFile(const QString& path, const QByteArray& bytes)
 
 void setWriteFunction(WriteFunction write)
 {
-    writeFunction() = write ? write : &::write;
+    CheckedFileSave::setWriteFunctionForTesting(write);
 }
 
 bool writeJournal(const QJsonObject& journal)
