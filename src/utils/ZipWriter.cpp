@@ -1,5 +1,7 @@
 #include "utils/ZipWriter.h"
 
+#include "utils/RegularFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,8 +9,8 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -86,21 +88,13 @@ class InputFile
 public:
     bool open(const QString& path, QString* why)
     {
-        const QByteArray native = QFile::encodeName(path);
-        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int fd = openRegularFile(path);
         if (fd < 0) {
-            *why = errno == ELOOP ? QStringLiteral("is a symbolic link")
-                                  : QString::fromLocal8Bit(strerror(errno));
+            *why = errno == ELOOP    ? QStringLiteral("is a symbolic link")
+                 : errno == EINVAL ? QStringLiteral("is not a regular file")
+                                   : QString::fromLocal8Bit(strerror(errno));
             return false;
         }
-        struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            *why = QStringLiteral("is not a regular file");
-            return false;
-        }
-        // Back to blocking reads now that a FIFO or device can no longer be here.
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         if (!m_file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
             *why = m_file.errorString();

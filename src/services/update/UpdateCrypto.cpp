@@ -1,13 +1,12 @@
 #include "services/update/UpdateCrypto.h"
 
-#include "services/update/UpdateLocation.h"
+#include "utils/RegularFile.h"
 
 #include <QFile>
 
 #include <openssl/evp.h>
 #include <sodium.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <memory>
@@ -71,7 +70,7 @@ QByteArray UpdateCrypto::sha256OfFile(const QString& path, qint64* size, const s
 {
     if (size)
         *size = 0;
-    const int fd = UpdateLocation::openRegularFile(path);
+    const int fd = openRegularFile(path);
     if (fd < 0)
         return {};
     MdContext context(EVP_MD_CTX_new());

@@ -1,6 +1,7 @@
 #include "services/update/UpdateLocation.h"
 
 #include "services/update/UpdateSettings.h"
+#include "utils/RegularFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -99,25 +100,6 @@ bool validateStagingDir(const QString& path)
 bool samePath(const QString& a, const QString& b)
 {
     return QDir::cleanPath(a) == QDir::cleanPath(b);
-}
-
-int openRegularFile(const QString& path)
-{
-    // Without O_NONBLOCK opening a FIFO waits for a writer for ever.
-    const int fd = path.isEmpty()
-        ? -1
-        : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat info{};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
 }
 
 QByteArray readSmallFile(const QString& path, qint64 limit)

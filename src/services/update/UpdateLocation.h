@@ -22,9 +22,6 @@ bool validateStateDir();
 // A private staging folder directly inside the state folder.
 bool validateStagingDir(const QString& path);
 bool samePath(const QString& a, const QString& b);
-// A read-only descriptor of a regular file (never a link, FIFO or device, and never waiting to
-// open one), or -1.
-int openRegularFile(const QString& path);
 // The whole regular file when it is at most `limit` bytes long, else empty.
 QByteArray readSmallFile(const QString& path, qint64 limit);
 
