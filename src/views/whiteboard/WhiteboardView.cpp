@@ -3,101 +3,24 @@
 #include "utils/FrameRotation.h"
 #include "utils/MediaComposition.h"
 #include "views/shared/SharedPreviewWidget.h"
-#include "views/whiteboard/PartialAnnotationEraser.h"
+#include "views/whiteboard/tools/ItemArrangeTool.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QGraphicsEllipseItem>
-#include <QGraphicsLineItem>
-#include <QGraphicsPathItem>
-#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
-#include <QPixmap>
-#include <QRubberBand>
 #include <QScrollBar>
-#include <QStyleOptionGraphicsItem>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A click without movement draws a dot: Qt paints nothing for a segment of length 0 (nor, for
-// thin pens, for one much shorter than this), so the stroke gets a segment too short to see.
-constexpr double kDotSegmentLength = 0.05;
-
-// |a - b| negligible against the smaller of the two (exact near 0).
-bool fuzzyEqual(double a, double b)
-{
-    if (a == 0.0 || b == 0.0)
-        return std::abs(a - b) <= 1e-12;
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
-}
-
-// The preview's comparison of zoom values.
-bool zoomEqual(float a, float b)
-{
-    return std::abs(a - b) * 100000.f <= std::min(std::abs(a), std::abs(b));
-}
-
-bool isItemTool(AnnotationTool tool)
-{
-    return tool == AnnotationTool::Move || tool == AnnotationTool::Select;
-}
-
-QPainterPath arrowPath(const QPointF& start, const QPointF& end, int penWidth)
-{
-    QPainterPath path;
-    const QPointF delta = end - start;
-    const double length = std::hypot(delta.x(), delta.y());
-    if (length <= 1.0)
-        return path;
-    const double theta = std::atan2(-delta.y(), delta.x());
-    const double head = std::max(12.0, 3.0 * penWidth);
-    const QPointF wing1 = end + head * QPointF(std::sin(theta - M_PI / 3), std::cos(theta - M_PI / 3));
-    const QPointF wing2 = end + head * QPointF(std::sin(theta - M_PI + M_PI / 3), std::cos(theta - M_PI + M_PI / 3));
-    // The shaft stops at the base of the head, so a wide round cap never pokes through the tip.
-    const QPointF shaftEnd = end - (head * 0.8660254037844386) * (delta / length);
-    path.moveTo(start);
-    path.lineTo(shaftEnd);
-    path.moveTo(end);
-    path.lineTo(wing1);
-    path.lineTo(wing2);
-    path.closeSubpath();
-    return path;
-}
-
-QCursor eraserCursor()
-{
-    QPixmap pixmap(36, 36);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawEllipse(QRect(4, 4, 28, 28));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawEllipse(QRect(4, 4, 28, 28));
-    painter.end();
-    return QCursor(pixmap, 18, 18);
-}
-
-} // namespace
-
 WhiteboardView::WhiteboardView(QWidget* parent)
     : QGraphicsView(parent)
     , m_penColor(QColor(0x19, 0xBD, 0xB5))
+    , m_textEditor(this, m_history, [this] { commitAndAnnounce(); })
 {
     registerWhiteboardMetaTypes();
     setupScene();
@@ -176,9 +99,7 @@ void WhiteboardView::updateSyncTransform()
     const int rotation = imageFrameRotation(frame);
 
     bool remapped = false;
-    if (oldSize.width() > 0 && oldSize.height() > 0
-        && (!fuzzyEqual(oldSize.width(), newSize.width()) || !fuzzyEqual(oldSize.height(), newSize.height())
-            || rotation != m_frameRotation)) {
+    if (AnnotationReference::frameChanged(oldSize, m_frameRotation, newSize, rotation)) {
         remapAnnotations(oldSize, newSize, rotation);
         remapped = true;
     }
@@ -214,57 +135,9 @@ void WhiteboardView::remapAnnotations(const QSizeF& oldSize, const QSizeF& newSi
     cancelCurrentDrawing();
     finishTextEditing();
     const auto items = m_scene->items();
-    for (QGraphicsItem* item : items) {
-        ensureAnnotationReference(item, oldSize);
-        const QTransform mapped = remappedAnnotationTransform(item, newSize, rotation);
-        item->setPos(0, 0);
-        item->setScale(1.0);
-        item->setRotation(0.0);
-        item->setTransform(mapped);
-    }
+    for (QGraphicsItem* item : items)
+        AnnotationReference::remap(item, oldSize, m_frameRotation, newSize, rotation);
     m_cacheDirty = true;
-}
-
-QTransform WhiteboardView::remappedAnnotationTransform(const QGraphicsItem* item, const QSizeF& size,
-                                                       int rotation) const
-{
-    const QSizeF reference = item->data(AnnotationReferenceSizeKey).toSizeF();
-    const QVariant storedTransform = item->data(AnnotationReferenceTransformKey);
-    const QTransform referenceTransform =
-        storedTransform.metaType() == QMetaType::fromType<QTransform>() ? storedTransform.value<QTransform>()
-                                                                        : QTransform();
-    const int referenceRotation = item->data(AnnotationReferenceRotationKey).toInt();
-    const int turn = ((rotation - referenceRotation) % 360 + 360) % 360;
-
-    const double w = reference.width();
-    const double h = reference.height();
-    QTransform turnStep;
-    QSizeF turned = reference;
-    switch (turn) {
-    case 90:
-        turnStep = QTransform(0, 1, -1, 0, h, 0); // (x, y) -> (h - y, x)
-        turned = QSizeF(h, w);
-        break;
-    case 180:
-        turnStep = QTransform(-1, 0, 0, -1, w, h); // (x, y) -> (w - x, h - y)
-        break;
-    case 270:
-        turnStep = QTransform(0, -1, 1, 0, 0, w); // (x, y) -> (y, w - x)
-        turned = QSizeF(h, w);
-        break;
-    default:
-        break;
-    }
-    return referenceTransform * turnStep * MediaComposition::centeredFitTransform(turned, size);
-}
-
-void WhiteboardView::ensureAnnotationReference(QGraphicsItem* item, const QSizeF& size)
-{
-    if (!item || item->data(AnnotationReferenceSizeKey).isValid())
-        return;
-    item->setData(AnnotationReferenceSizeKey, size);
-    item->setData(AnnotationReferenceTransformKey, QVariant::fromValue(item->sceneTransform()));
-    item->setData(AnnotationReferenceRotationKey, m_frameRotation);
 }
 
 void WhiteboardView::rebaseAnnotationsToCurrentScene()
@@ -273,15 +146,8 @@ void WhiteboardView::rebaseAnnotationsToCurrentScene()
     if (size.width() <= 0 || size.height() <= 0)
         return;
     const auto items = m_scene->items();
-    for (QGraphicsItem* item : items) {
-        ensureAnnotationReference(item, size);
-        const QTransform expected = remappedAnnotationTransform(item, size, m_frameRotation);
-        if (item->sceneTransform() != expected) {
-            item->setData(AnnotationReferenceSizeKey, size);
-            item->setData(AnnotationReferenceTransformKey, QVariant::fromValue(item->sceneTransform()));
-            item->setData(AnnotationReferenceRotationKey, m_frameRotation);
-        }
-    }
+    for (QGraphicsItem* item : items)
+        AnnotationReference::rebase(item, size, m_frameRotation);
 }
 
 QSizeF WhiteboardView::referenceFrameSize() const
@@ -319,10 +185,8 @@ void WhiteboardView::setRegionZoomActive(bool active)
     cancelCurrentDrawing();
     finishTextEditing();
     m_regionZoomActive = effective;
-    m_regionDragging = false;
+    m_regionZoom.cancel();
     m_textInteraction.reset();
-    if (m_rubberBand)
-        m_rubberBand->hide();
     if (effective)
         setFocus();
     updateToolCursor();
@@ -346,26 +210,21 @@ void WhiteboardView::updateToolCursor()
         viewport()->setCursor(Qt::ClosedHandCursor);
         return;
     }
-    const auto items = m_scene->items();
     switch (m_currentTool) {
     case AnnotationTool::None:
         viewport()->setCursor(Qt::ArrowCursor);
         break;
     case AnnotationTool::Eraser:
-        viewport()->setCursor(eraserCursor());
+        viewport()->setCursor(EraserTool::cursor());
         break;
     case AnnotationTool::Move:
         viewport()->setCursor(Qt::SizeAllCursor);
-        for (QGraphicsItem* item : items)
-            item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        ItemArrangeTool::armItems(*m_scene, m_currentTool);
         break;
     case AnnotationTool::Select:
         viewport()->setCursor(Qt::ArrowCursor);
         setDragMode(QGraphicsView::RubberBandDrag);
-        for (QGraphicsItem* item : items) {
-            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-            item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        }
+        ItemArrangeTool::armItems(*m_scene, m_currentTool);
         break;
     default:
         viewport()->setCursor(Qt::CrossCursor);
@@ -384,14 +243,9 @@ void WhiteboardView::setCurrentTool(AnnotationTool tool)
     cancelCurrentDrawing();
     m_textInteraction.reset();
     finishTextEditing();
-    if (isItemTool(m_currentTool)) {
+    if (ItemArrangeTool::isArrangeTool(m_currentTool)) {
         setDragMode(QGraphicsView::NoDrag);
-        const auto items = m_scene->items();
-        for (QGraphicsItem* item : items) {
-            item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-            item->setFlag(QGraphicsItem::ItemIsMovable, false);
-        }
-        m_scene->clearSelection();
+        ItemArrangeTool::disarmItems(*m_scene);
     }
     m_currentTool = tool;
     updateToolCursor();
@@ -428,102 +282,40 @@ QPen WhiteboardView::currentPen() const
 void WhiteboardView::startDrawing(const QPointF& scenePos)
 {
     m_drawing = true;
-    m_erasedInStroke = false;
-    m_strokePoint = scenePos;
-    const QPen pen = currentPen();
-    QGraphicsItem* item = nullptr;
+    if (ItemStrokeTool* tool = itemStrokeTool()) {
+        tool->begin(m_scene, m_currentTool, scenePos, currentPen(), m_fillColor, ++m_zCounter);
+    } else if (m_currentTool == AnnotationTool::Eraser) {
+        m_eraserTool.begin(scenePos);
+        eraseAt(scenePos);
+    } else {
+        m_drawing = false;
+    }
+}
+
+ItemStrokeTool* WhiteboardView::itemStrokeTool()
+{
     switch (m_currentTool) {
     case AnnotationTool::Pencil:
-    case AnnotationTool::Highlighter: {
-        m_currentPath = std::make_unique<QPainterPath>();
-        m_currentPath->moveTo(scenePos);
-        auto* pathItem = new QGraphicsPathItem(*m_currentPath);
-        if (m_currentTool == AnnotationTool::Highlighter) {
-            QColor highlight(0xFF, 0xD3, 0x38);
-            highlight.setAlpha(100);
-            pathItem->setPen(QPen(QBrush(highlight), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        } else {
-            pathItem->setPen(pen);
-        }
-        item = pathItem;
-        break;
-    }
-    case AnnotationTool::Arrow: {
-        auto* arrow = new QGraphicsPathItem;
-        arrow->setPen(pen);
-        arrow->setBrush(QBrush(m_penColor, Qt::SolidPattern));
-        item = arrow;
-        break;
-    }
-    case AnnotationTool::Line: {
-        auto* line = new QGraphicsLineItem(QLineF(scenePos, scenePos));
-        line->setPen(pen);
-        item = line;
-        break;
-    }
-    case AnnotationTool::Rect: {
-        auto* rect = new QGraphicsRectItem(QRectF(scenePos, QSizeF(0, 0)));
-        rect->setPen(pen);
-        rect->setBrush(QBrush(m_fillColor, Qt::SolidPattern));
-        item = rect;
-        break;
-    }
-    case AnnotationTool::Ellipse: {
-        auto* ellipse = new QGraphicsEllipseItem(QRectF(scenePos, QSizeF(0, 0)));
-        ellipse->setPen(pen);
-        ellipse->setBrush(QBrush(m_fillColor, Qt::SolidPattern));
-        item = ellipse;
-        break;
-    }
-    case AnnotationTool::Eraser:
-        eraseAt(scenePos);
-        return;
+    case AnnotationTool::Highlighter:
+        return &m_freehandTool;
+    case AnnotationTool::Arrow:
+    case AnnotationTool::Line:
+    case AnnotationTool::Rect:
+    case AnnotationTool::Ellipse:
+        return &m_shapeTool;
     default:
-        m_drawing = false;
-        return;
+        return nullptr;
     }
-    m_scene->addItem(item);
-    item->setZValue(++m_zCounter);
-    m_currentItem = item;
 }
 
 void WhiteboardView::continueDrawing(const QPointF& scenePos)
 {
-    const int tool = static_cast<int>(m_currentTool);
-    if (m_drawing && m_currentItem && tool >= 1 && tool <= 6) {
-        switch (m_currentTool) {
-        case AnnotationTool::Pencil:
-        case AnnotationTool::Highlighter:
-            if (auto* pathItem = qgraphicsitem_cast<QGraphicsPathItem*>(m_currentItem); pathItem && m_currentPath) {
-                m_currentPath->lineTo(scenePos);
-                pathItem->setPath(*m_currentPath);
-            }
-            break;
-        case AnnotationTool::Arrow:
-            if (auto* pathItem = qgraphicsitem_cast<QGraphicsPathItem*>(m_currentItem))
-                pathItem->setPath(arrowPath(m_strokePoint, scenePos, m_penWidth));
-            break;
-        case AnnotationTool::Line:
-            if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(m_currentItem))
-                line->setLine(QLineF(m_strokePoint, scenePos));
-            break;
-        case AnnotationTool::Rect:
-        case AnnotationTool::Ellipse: {
-            const QRectF rect =
-                QRectF(m_strokePoint, QSizeF(scenePos.x() - m_strokePoint.x(), scenePos.y() - m_strokePoint.y()))
-                    .normalized();
-            if (auto* rectItem = qgraphicsitem_cast<QGraphicsRectItem*>(m_currentItem))
-                rectItem->setRect(rect);
-            else if (auto* ellipse = qgraphicsitem_cast<QGraphicsEllipseItem*>(m_currentItem))
-                ellipse->setRect(rect);
-            break;
-        }
-        default:
-            break;
-        }
-    } else if (m_currentTool == AnnotationTool::Eraser && m_drawing) {
+    if (!m_drawing)
+        return;
+    if (ItemStrokeTool* tool = itemStrokeTool())
+        tool->extend(scenePos);
+    else if (m_currentTool == AnnotationTool::Eraser)
         eraseAt(scenePos);
-    }
 }
 
 void WhiteboardView::finishDrawing(const QPointF& scenePos)
@@ -533,33 +325,18 @@ void WhiteboardView::finishDrawing(const QPointF& scenePos)
         finishEraserStroke();
         return;
     }
-    if (m_drawing && m_currentItem) {
-        continueDrawing(scenePos);
-        auto* pathItem = qgraphicsitem_cast<QGraphicsPathItem*>(m_currentItem);
-        if (pathItem && m_currentPath
-            && (m_currentTool == AnnotationTool::Pencil || m_currentTool == AnnotationTool::Highlighter)) {
-            const QRectF extent = m_currentPath->controlPointRect();
-            if (extent.width() == 0 && extent.height() == 0) {
-                m_currentPath->lineTo(extent.topLeft() + QPointF(kDotSegmentLength, 0));
-                pathItem->setPath(*m_currentPath);
-            }
-        }
-        commitHistoryState();
-        emit annotationStateChanged();
-    }
+    ItemStrokeTool* tool = itemStrokeTool();
+    if (m_drawing && tool && tool->finish(scenePos))
+        commitAndAnnounce();
     m_drawing = false;
-    m_currentItem = nullptr;
-    m_currentPath.reset();
+    m_freehandTool.letGo();
+    m_shapeTool.letGo();
 }
 
 void WhiteboardView::cancelCurrentDrawing()
 {
-    if (m_currentItem) {
-        m_scene->removeItem(m_currentItem);
-        delete m_currentItem;
-        m_currentItem = nullptr;
-    }
-    m_currentPath.reset();
+    m_freehandTool.cancel();
+    m_shapeTool.cancel();
     m_drawing = false;
 }
 
@@ -567,135 +344,33 @@ void WhiteboardView::cancelCurrentDrawing()
 
 void WhiteboardView::createTextAt(const QPointF& scenePos)
 {
-    finishTextEditing();
-    auto* text = new QGraphicsTextItem;
-    text->setPlainText(QString());
-    text->setDefaultTextColor(m_penColor);
-    QFont font;
-    font.setPixelSize(5 * m_penWidth);
-    text->setFont(font);
-    text->setPos(scenePos);
-    text->setZValue(++m_zCounter);
-    text->setFlag(QGraphicsItem::ItemIsFocusable, true);
-    text->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    text->setFlag(QGraphicsItem::ItemIsMovable, false);
-    m_scene->addItem(text);
-    beginTextEditing(text);
+    m_textEditor.createAt(scenePos, m_penColor, m_penWidth, ++m_zCounter, m_currentTool);
 }
 
 void WhiteboardView::beginTextEditing(QGraphicsTextItem* item)
 {
-    if (!item)
-        return;
-    if (m_editingText == item) {
-        focusEditingText(item);
-        return;
-    }
-    if (m_editingText)
-        finishTextEditing();
-    item->setFlag(QGraphicsItem::ItemIsFocusable, true);
-    item->setFlag(QGraphicsItem::ItemIsMovable, false);
-    item->setTextWidth(std::max(120, 8 * item->font().pixelSize()));
-    item->setTextInteractionFlags(Qt::TextEditorInteraction);
-    m_editingText = item;
-    m_editingStartText = item->toPlainText();
-    focusEditingText(item);
-    // The rest of the click's event processing may move the focus; take it back afterwards.
-    QTimer::singleShot(0, this, [this, item] {
-        if (m_editingText == item)
-            focusEditingText(item);
-    });
-}
-
-void WhiteboardView::focusEditingText(QGraphicsTextItem* item)
-{
-    setFocus();
-    viewport()->setFocus();
-    m_scene->setFocusItem(item);
-    item->setFocus(Qt::OtherFocusReason);
-    QTextCursor cursor = item->textCursor();
-    cursor.select(QTextCursor::Document);
-    item->setTextCursor(cursor);
+    m_textEditor.beginEditing(item, m_currentTool);
 }
 
 void WhiteboardView::finishTextEditing()
 {
-    if (!m_editingText)
-        return;
-    QGraphicsTextItem* item = m_editingText;
-    // Text still being composed with an input method is kept.
-    if (m_scene->focusItem() == item)
-        QGuiApplication::inputMethod()->commit();
-    m_editingText = nullptr;
-    QTextCursor cursor = item->textCursor();
-    cursor.clearSelection();
-    cursor.movePosition(QTextCursor::Start);
-    item->setTextCursor(cursor);
-    item->setTextInteractionFlags(Qt::NoTextInteraction);
-    item->clearFocus();
-    item->setTextWidth(-1);
-    item->setFlag(QGraphicsItem::ItemIsSelectable, m_currentTool == AnnotationTool::Select);
-    item->setFlag(QGraphicsItem::ItemIsMovable, isItemTool(m_currentTool));
-
-    if (!item->toPlainText().trimmed().isEmpty()) {
-        commitHistoryState();
-        emit annotationStateChanged();
-    } else if (m_history.references(item)) {
-        // An emptied text the history still shows: it keeps its wording and is hidden as one
-        // step, so undo brings it back.
-        item->setPlainText(m_editingStartText);
-        item->hide();
-        commitHistoryState();
-        emit annotationStateChanged();
-    } else {
-        m_scene->removeItem(item);
-        delete item;
-    }
+    m_textEditor.finishEditing(m_currentTool);
 }
 
 bool WhiteboardView::editingTextContains(const QPoint& viewPos) const
 {
-    if (!m_editingText || !previewHasFrame())
+    QGraphicsTextItem* editing = m_textEditor.editingText();
+    if (!editing || !previewHasFrame())
         return false;
-    const QPointF local = m_editingText->mapFromScene(viewToScenePos(viewPos));
-    return m_editingText->boundingRect().contains(local);
+    const QPointF local = editing->mapFromScene(viewToScenePos(viewPos));
+    return editing->boundingRect().contains(local);
 }
 
 // --- Eraser ------------------------------------------------------------------------------
 
 void WhiteboardView::eraseAt(const QPointF& scenePos)
 {
-    const QTransform& view = transform();
-    const double scale = std::hypot(view.m11(), view.m12());
-    const double radius = EraserViewRadius / std::max(scale, 0.001);
-    const QPainterPath area = PartialAnnotationEraser::sweptArea(m_strokePoint, scenePos, radius);
-
-    // Candidates by bounds; erase() decides on what each item really paints.
-    const auto candidates =
-        m_scene->items(area.controlPointRect(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
-    bool changed = false;
-    for (QGraphicsItem* item : candidates) {
-        if (!item->isVisible())
-            continue;
-        const PartialAnnotationEraser::EraseResult result = PartialAnnotationEraser::erase(item, area);
-        if (!result.changed)
-            continue;
-        changed = true;
-        item->hide();
-        if (result.replacement) {
-            m_scene->addItem(result.replacement);
-            ensureAnnotationReference(result.replacement, referenceFrameSize());
-            m_strokePieces.insert(result.replacement);
-        }
-        // Pieces made earlier in this stroke are not kept for undo.
-        if (m_strokePieces.remove(item)) {
-            m_scene->removeItem(item);
-            delete item;
-        }
-    }
-    m_strokePoint = scenePos;
-    if (changed) {
-        m_erasedInStroke = true;
+    if (m_eraserTool.eraseTo(*m_scene, transform(), scenePos, referenceFrameSize(), m_frameRotation)) {
         m_cacheDirty = true;
         emit annotationStateChanged();
     }
@@ -706,12 +381,8 @@ void WhiteboardView::finishEraserStroke()
     if (!m_drawing || m_currentTool != AnnotationTool::Eraser)
         return;
     m_drawing = false;
-    if (m_erasedInStroke) {
-        commitHistoryState();
-        emit annotationStateChanged();
-    }
-    m_strokePieces.clear();
-    m_erasedInStroke = false;
+    if (m_eraserTool.finishStroke())
+        commitAndAnnounce();
 }
 
 // --- History -----------------------------------------------------------------------------
@@ -748,8 +419,14 @@ void WhiteboardView::commitHistoryState()
     const QSizeF size = referenceFrameSize();
     const auto items = m_scene->items();
     for (QGraphicsItem* item : items)
-        ensureAnnotationReference(item, size);
+        AnnotationReference::ensure(item, size, m_frameRotation);
     m_history.commit(visibleItems());
+}
+
+void WhiteboardView::commitAndAnnounce()
+{
+    commitHistoryState();
+    emit annotationStateChanged();
 }
 
 void WhiteboardView::applyHistoryState(const QSet<QGraphicsItem*>& visible)
@@ -805,63 +482,14 @@ void WhiteboardView::clearAnnotations()
 const QImage& WhiteboardView::exportAnnotationsOnly()
 {
     if (!hasAnnotations()) {
-        m_annotationCache = QImage();
         m_cacheDirty = false;
-        return m_annotationCache;
+        return m_layerRenderer.clear();
     }
     const bool frameKnown = m_frameRect.width() > 0 && m_frameRect.height() > 0;
     const QRectF source = frameKnown ? m_frameRect : sceneRect();
-    const QSize target = source.size().toSize();
-    if (target.isEmpty()) {
-        m_annotationCache = QImage();
-        m_cacheDirty = false;
-        return m_annotationCache;
-    }
-    if (!m_cacheDirty && !m_annotationCache.isNull() && m_annotationCache.size() == target)
-        return m_annotationCache;
-    if (m_annotationCache.size() != target)
-        m_annotationCache = QImage(target, QImage::Format_ARGB32);
-    m_annotationCache.fill(Qt::transparent);
-    QPainter painter(&m_annotationCache);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderAnnotationLayer(painter, source, QRectF(QPointF(0, 0), QSizeF(target)));
-    painter.end();
+    const QImage& layer = m_layerRenderer.render(*m_scene, source, m_cacheDirty);
     m_cacheDirty = false;
-    return m_annotationCache;
-}
-
-void WhiteboardView::renderAnnotationLayer(QPainter& painter, const QRectF& source, const QRectF& target)
-{
-    // As QGraphicsScene::render with Qt::KeepAspectRatio, but every item is drawn unselected
-    // and unfocused: no selection frame, caret or text highlight reaches a photo or recording,
-    // and nothing on screen is touched.
-    const double ratio = std::min(target.width() / source.width(), target.height() / source.height());
-    const QTransform base = QTransform()
-                                .translate(target.left(), target.top())
-                                .scale(ratio, ratio)
-                                .translate(-source.left(), -source.top());
-    painter.setClipRect(target, Qt::IntersectClip);
-    const auto items = m_scene->items(source, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
-    for (QGraphicsItem* item : items) {
-        if (!item->isVisible())
-            continue;
-        painter.save();
-        painter.setWorldTransform(item->sceneTransform() * base);
-        painter.setOpacity(item->effectiveOpacity());
-        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item)) {
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.palette.setColor(QPalette::Text, text->defaultTextColor());
-            context.clip = text->boundingRect();
-            text->document()->documentLayout()->draw(&painter, context);
-        } else {
-            QStyleOptionGraphicsItem option;
-            option.state = QStyle::State_None;
-            option.exposedRect = item->boundingRect();
-            option.rect = option.exposedRect.toAlignedRect();
-            item->paint(&painter, &option, nullptr);
-        }
-        painter.restore();
-    }
+    return layer;
 }
 
 QImage WhiteboardView::compositeImage(const QImage& frame)
@@ -908,7 +536,7 @@ void WhiteboardView::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButton button = event->button();
 
-    if (button == Qt::MiddleButton && m_preview && !m_drawing && !m_regionDragging) {
+    if (button == Qt::MiddleButton && m_preview && !m_drawing && !m_regionZoom.isDragging()) {
         m_textInteraction.reset();
         finishTextEditing();
         m_panning = true;
@@ -918,24 +546,18 @@ void WhiteboardView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (m_regionZoomActive && button == Qt::LeftButton) {
-        if (previewHasFrame() && previewImageRect().contains(QPointF(pos))) {
-            m_regionOrigin = pos;
-            m_regionDragging = true;
-            if (!m_rubberBand)
-                m_rubberBand = new QRubberBand(QRubberBand::Rectangle, viewport());
-            m_rubberBand->setGeometry(QRect(pos, QSize()));
-            m_rubberBand->show();
-        }
+        if (previewHasFrame() && previewImageRect().contains(QPointF(pos)))
+            m_regionZoom.begin(viewport(), pos);
         event->accept();
         return;
     }
-    if (!isItemTool(m_currentTool)) {
+    if (!ItemArrangeTool::isArrangeTool(m_currentTool)) {
         if (m_currentTool == AnnotationTool::Text) {
             if (button != Qt::LeftButton) {
                 QGraphicsView::mousePressEvent(event);
                 return;
             }
-            const int action = m_textInteraction.beginPress(m_editingText != nullptr, editingTextContains(pos),
+            const int action = m_textInteraction.beginPress(editingTextItem() != nullptr, editingTextContains(pos),
                                                             isInsideAnnotationArea(pos));
             if (action == TextEditInteraction::PassToEditingText) {
                 QGraphicsView::mousePressEvent(event);
@@ -961,10 +583,10 @@ void WhiteboardView::mousePressEvent(QMouseEvent* event)
 
     // Move and select.
     const QPointF scenePos = viewToScenePos(pos);
-    if (m_editingText && button == Qt::LeftButton && m_scene->itemAt(scenePos, transform()) != m_editingText)
+    if (editingTextItem() && button == Qt::LeftButton && m_scene->itemAt(scenePos, transform()) != editingTextItem())
         finishTextEditing();
-    if (m_preview && !m_editingText && button == Qt::LeftButton && m_preview->zoom() > m_preview->minZoom()
-        && !zoomEqual(m_preview->zoom(), m_preview->minZoom()) && !m_scene->itemAt(scenePos, transform())) {
+    if (m_preview && !editingTextItem() && button == Qt::LeftButton
+        && ItemArrangeTool::pressPans(*m_preview, *m_scene, scenePos, transform())) {
         m_panning = true;
         m_lastPanPos = pos;
         updateToolCursor();
@@ -988,16 +610,12 @@ void WhiteboardView::mouseMoveEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (m_regionDragging) {
-        const QRect bounds = viewport()->rect() & previewImageRect().toAlignedRect();
-        const QPoint clamped(std::clamp(pos.x(), bounds.left(), std::max(bounds.left(), bounds.right())),
-                             std::clamp(pos.y(), bounds.top(), std::max(bounds.top(), bounds.bottom())));
-        if (m_rubberBand)
-            m_rubberBand->setGeometry(QRect(m_regionOrigin, clamped).normalized());
+    if (m_regionZoom.isDragging()) {
+        m_regionZoom.drag(pos, viewport()->rect() & previewImageRect().toAlignedRect());
         event->accept();
         return;
     }
-    if (isItemTool(m_currentTool) || !m_drawing || !(event->buttons() & Qt::LeftButton)) {
+    if (ItemArrangeTool::isArrangeTool(m_currentTool) || !m_drawing || !(event->buttons() & Qt::LeftButton)) {
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
@@ -1019,16 +637,11 @@ void WhiteboardView::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (m_regionDragging && button == Qt::LeftButton) {
-        const QRect region(QPoint(std::min(m_regionOrigin.x(), pos.x()), std::min(m_regionOrigin.y(), pos.y())),
-                           QPoint(std::max(m_regionOrigin.x(), pos.x()), std::max(m_regionOrigin.y(), pos.y())));
+    if (m_regionZoom.isDragging() && button == Qt::LeftButton) {
+        const QRect region = m_regionZoom.regionTo(pos);
         setRegionZoomActive(false);
-        if (m_preview) {
-            if (region.width() < 8 || region.height() < 8)
-                m_preview->zoomAt(QPointF(pos), 1.25f);
-            else
-                m_preview->zoomToArea(QRectF(region));
-        }
+        if (m_preview)
+            RegionZoomTool::zoomPreview(*m_preview, region, pos);
         event->accept();
         return;
     }
@@ -1036,7 +649,7 @@ void WhiteboardView::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (isItemTool(m_currentTool)) {
+    if (ItemArrangeTool::isArrangeTool(m_currentTool)) {
         QGraphicsView::mouseReleaseEvent(event);
         if (button == Qt::LeftButton)
             rebaseAnnotationsToCurrentScene();
@@ -1075,7 +688,7 @@ void WhiteboardView::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (isItemTool(m_currentTool)) {
+    if (ItemArrangeTool::isArrangeTool(m_currentTool)) {
         QGraphicsItem* top = m_scene->itemAt(viewToScenePos(event->position().toPoint()), transform());
         if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(top)) {
             beginTextEditing(text);
@@ -1089,7 +702,7 @@ void WhiteboardView::mouseDoubleClickEvent(QMouseEvent* event)
 void WhiteboardView::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
-    if (m_preview && m_interactionEnabled && !m_drawing && !m_regionDragging && !m_editingText && delta != 0
+    if (m_preview && m_interactionEnabled && !m_drawing && !m_regionZoom.isDragging() && !editingTextItem() && delta != 0
         && m_preview->imageRect().contains(event->position())) {
         m_preview->zoomAt(event->position(), std::pow(1.2f, static_cast<float>(delta) / 120.0f));
         event->accept();
@@ -1106,7 +719,7 @@ void WhiteboardView::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-        if (m_editingText) {
+        if (editingTextItem()) {
             m_textInteraction.reset();
             finishTextEditing();
             event->accept();

@@ -2,7 +2,14 @@
 
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "views/whiteboard/AnnotationHistory.h"
+#include "views/whiteboard/AnnotationLayerRenderer.h"
+#include "views/whiteboard/AnnotationReference.h"
 #include "views/whiteboard/TextEditInteraction.h"
+#include "views/whiteboard/tools/EraserTool.h"
+#include "views/whiteboard/tools/FreehandStrokeTool.h"
+#include "views/whiteboard/tools/RegionZoomTool.h"
+#include "views/whiteboard/tools/ShapeStrokeTool.h"
+#include "views/whiteboard/tools/TextAnnotationEditor.h"
 
 #include <QColor>
 #include <QGraphicsView>
@@ -11,17 +18,11 @@
 #include <QRectF>
 #include <QSet>
 #include <QSizeF>
-#include <QString>
-#include <QTransform>
-
-#include <memory>
 
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
-class QPainterPath;
 class QPen;
-class QRubberBand;
 class SharedPreviewWidget;
 
 // The annotation canvas: a transparent graphics view laid exactly over the live preview.
@@ -32,18 +33,20 @@ class SharedPreviewWidget;
 //
 // The canvas owns its scene and every annotation item. Undo and redo work on visibility
 // snapshots: erasing, clearing and undoing only hide items, so the scene grows while the
-// canvas lives. GUI thread only.
+// canvas lives. The drawing tools, the eraser and the text editor (tools/) do the work of a
+// stroke or an edit; the canvas routes the input to the current one and keeps the history.
+// GUI thread only.
 class WhiteboardView : public QGraphicsView
 {
     Q_OBJECT
 public:
     // Per-item reference geometry, kept in QGraphicsItem::data slots.
-    static constexpr int AnnotationReferenceSizeKey = 356;      // QSizeF: frame size
-    static constexpr int AnnotationReferenceTransformKey = 357; // QTransform: scene transform
-    static constexpr int AnnotationReferenceRotationKey = 358;  // int: frame rotation, degrees
+    static constexpr int AnnotationReferenceSizeKey = AnnotationReference::SizeKey;
+    static constexpr int AnnotationReferenceTransformKey = AnnotationReference::TransformKey;
+    static constexpr int AnnotationReferenceRotationKey = AnnotationReference::RotationKey;
 
     // The eraser's radius in view pixels, whatever the zoom.
-    static constexpr double EraserViewRadius = 14.0;
+    static constexpr double EraserViewRadius = EraserTool::ViewRadius;
 
     explicit WhiteboardView(QWidget* parent = nullptr);
     ~WhiteboardView() override;
@@ -92,7 +95,7 @@ public:
     QRectF frameRect() const { return m_frameRect; }
     int frameRotation() const { return m_frameRotation; }
     // The item being edited as text, or null.
-    QGraphicsTextItem* editingTextItem() const { return m_editingText; }
+    QGraphicsTextItem* editingTextItem() const { return m_textEditor.editingText(); }
 
 public slots:
     void setCurrentTool(AnnotationTool tool);
@@ -140,12 +143,13 @@ private:
     void continueDrawing(const QPointF& scenePos);
     void finishDrawing(const QPointF& scenePos);
     void cancelCurrentDrawing();
+    // The tool drawing the current tool's items; null for the others.
+    ItemStrokeTool* itemStrokeTool();
     QPen currentPen() const;
 
     // Text.
     void createTextAt(const QPointF& scenePos);
     void beginTextEditing(QGraphicsTextItem* item);
-    void focusEditingText(QGraphicsTextItem* item);
     void finishTextEditing();
 
     // Eraser.
@@ -155,16 +159,13 @@ private:
     // History.
     QSet<QGraphicsItem*> visibleItems() const;
     void commitHistoryState();
+    void commitAndAnnounce();
     void applyHistoryState(const QSet<QGraphicsItem*>& visible);
 
     // Geometry of the frame.
     void remapAnnotations(const QSizeF& oldSize, const QSizeF& newSize, int rotation);
-    void ensureAnnotationReference(QGraphicsItem* item, const QSizeF& size);
     void rebaseAnnotationsToCurrentScene();
-    QTransform remappedAnnotationTransform(const QGraphicsItem* item, const QSizeF& size, int rotation) const;
     QSizeF referenceFrameSize() const;
-
-    void renderAnnotationLayer(QPainter& painter, const QRectF& source, const QRectF& target);
 
     QGraphicsScene* m_scene = nullptr;
     SharedPreviewWidget* m_preview = nullptr; // not owned; cleared when it is destroyed
@@ -175,23 +176,18 @@ private:
     QColor m_fillColor = Qt::transparent;
     bool m_drawing = false;
     bool m_interactionEnabled = false;
-    bool m_erasedInStroke = false;
-    QSet<QGraphicsItem*> m_strokePieces;
     double m_zCounter = 0.0;
     bool m_regionZoomActive = false;
-    bool m_regionDragging = false;
     bool m_panning = false;
-    QPoint m_regionOrigin;
     QPoint m_lastPanPos;
-    QRubberBand* m_rubberBand = nullptr;
-    QPointF m_strokePoint;
-    QGraphicsItem* m_currentItem = nullptr;
-    std::unique_ptr<QPainterPath> m_currentPath;
-    QGraphicsTextItem* m_editingText = nullptr;
-    QString m_editingStartText; // the wording when the edit began
+    RegionZoomTool m_regionZoom;
+    FreehandStrokeTool m_freehandTool;
+    ShapeStrokeTool m_shapeTool;
+    EraserTool m_eraserTool;
     TextEditInteraction m_textInteraction;
     AnnotationHistory m_history;
-    QImage m_annotationCache;
+    TextAnnotationEditor m_textEditor; // after the history it reads
+    AnnotationLayerRenderer m_layerRenderer;
     bool m_cacheDirty = true;
     QRectF m_frameRect;
     int m_frameRotation = 0;
