@@ -34,6 +34,16 @@ QPainterPath arrowPath(const QPointF& start, const QPointF& end, int penWidth)
     return path;
 }
 
+// A rectangle or ellipse item of size 0 at `corner`.
+template <typename ShapeItem>
+ShapeItem* filledShape(const QPointF& corner, const QPen& pen, const QColor& fill)
+{
+    auto* shape = new ShapeItem(QRectF(corner, QSizeF(0, 0)));
+    shape->setPen(pen);
+    shape->setBrush(QBrush(fill, Qt::SolidPattern));
+    return shape;
+}
+
 } // namespace
 
 void ShapeStrokeTool::begin(QGraphicsScene* scene, AnnotationTool tool, const QPointF& scenePos, const QPen& pen,
@@ -54,20 +64,12 @@ void ShapeStrokeTool::begin(QGraphicsScene* scene, AnnotationTool tool, const QP
         item = line;
         break;
     }
-    case AnnotationTool::Rect: {
-        auto* rect = new QGraphicsRectItem(QRectF(scenePos, QSizeF(0, 0)));
-        rect->setPen(pen);
-        rect->setBrush(QBrush(fill, Qt::SolidPattern));
-        item = rect;
+    case AnnotationTool::Rect:
+        item = filledShape<QGraphicsRectItem>(scenePos, pen, fill);
         break;
-    }
-    case AnnotationTool::Ellipse: {
-        auto* ellipse = new QGraphicsEllipseItem(QRectF(scenePos, QSizeF(0, 0)));
-        ellipse->setPen(pen);
-        ellipse->setBrush(QBrush(fill, Qt::SolidPattern));
-        item = ellipse;
+    case AnnotationTool::Ellipse:
+        item = filledShape<QGraphicsEllipseItem>(scenePos, pen, fill);
         break;
-    }
     default:
         return;
     }
