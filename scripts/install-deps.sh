@@ -23,7 +23,7 @@ PACKAGES=(
   icoutils
   # tests and benchmarks
   libgtest-dev libbenchmark-dev ffmpeg xvfb xauth xdotool x11-utils xcompmgr
-  fonts-noto-cjk zip unzip python3 dbus-x11 imagemagick
+  fonts-noto-cjk fonts-dejavu-core zip unzip python3 dbus-x11 imagemagick
 )
 
 # One query for all packages; a package dpkg does not know at all counts as missing.

@@ -2,6 +2,7 @@
 
 #include "views/ui/ThemeManager.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -199,11 +200,44 @@ void SmoothRoundedButton::paintEvent(QPaintEvent*)
         paintCaption(painter, caption, captionIcon);
 }
 
+bool SmoothRoundedButton::captionStacked() const
+{
+    return property("captionLayout").toString() == QLatin1String("stacked");
+}
+
+int SmoothRoundedButton::captionRoom() const
+{
+    return std::max(0, width() - (captionStacked() ? 10 : 42));
+}
+
+QFont SmoothRoundedButton::captionFont() const
+{
+    const QString caption = property("caption").toString();
+    const int room = captionRoom();
+    // Whole when eliding leaves it as it is: the elision measures in fractions of a pixel.
+    const auto whole = [&](const QFont& font) {
+        return QFontMetrics(font).elidedText(caption, Qt::ElideRight, room) == caption;
+    };
+    const QFont own = font();
+    if (whole(own))
+        return own;
+    for (int less = 1; less <= 2; ++less) {
+        QFont smaller = own;
+        if (own.pixelSize() > 0)
+            smaller.setPixelSize(own.pixelSize() - less);
+        else
+            smaller.setPointSizeF(own.pointSizeF() - 0.75 * less);
+        if (whole(smaller))
+            return smaller;
+    }
+    return own;
+}
+
 void SmoothRoundedButton::paintCaption(QPainter& painter, const QString& caption, const QIcon& icon)
 {
     const int w = width();
     const int h = height();
-    const bool stacked = property("captionLayout").toString() == QLatin1String("stacked");
+    const bool stacked = captionStacked();
     const int s = stacked ? iconSize().width() : 22;
     const int f = fontMetrics().height();
 
@@ -213,11 +247,11 @@ void SmoothRoundedButton::paintCaption(QPainter& painter, const QString& caption
     if (stacked) {
         const int y = std::max(0, (h - s - f - 3) / 2);
         iconRect = QRect((w - s) / 2, y, s, s);
-        captionRect = QRect(5, y + s + 3, std::max(0, w - 10), f);
+        captionRect = QRect(5, y + s + 3, captionRoom(), f);
         alignment = Qt::AlignCenter;
     } else {
         iconRect = QRect(8, (h - s) / 2, s, s);
-        captionRect = QRect(36, 0, std::max(0, w - 42), h);
+        captionRect = QRect(36, 0, captionRoom(), h);
         alignment = Qt::AlignLeft | Qt::AlignVCenter;
     }
 
@@ -227,6 +261,8 @@ void SmoothRoundedButton::paintCaption(QPainter& painter, const QString& caption
     const QString token = !isEnabled() ? QStringLiteral("text-disabled")
                                        : (isChecked() ? QStringLiteral("primary") : QStringLiteral("text"));
     painter.setPen(ThemeManager::instance()->color(token));
-    painter.setFont(font());
-    painter.drawText(captionRect, alignment, fontMetrics().elidedText(caption, Qt::ElideRight, captionRect.width()));
+    const QFont shown = captionFont();
+    painter.setFont(shown);
+    painter.drawText(captionRect, alignment,
+                     QFontMetrics(shown).elidedText(caption, Qt::ElideRight, captionRect.width()));
 }

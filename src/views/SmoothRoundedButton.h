@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
 #include <QString>
 
@@ -42,12 +43,20 @@ public:
     };
     static BodyColors bodyColors(int kind, const BodyState& state);
 
+    // The font the caption is drawn in: the button's own, or up to two pixels smaller where
+    // that lets the caption fit without an ellipsis (a wide interface face, a long translation).
+    QFont captionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     BodyState currentBodyState() const;
     void paintCaption(QPainter& painter, const QString& caption, const QIcon& icon);
+    bool captionStacked() const;
+    // The caption's width: the button's less 5 px at each side stacked (inside the focus ring),
+    // less the icon column and 6 px inline.
+    int captionRoom() const;
 
     int m_kind;
     int m_radius;

@@ -14,7 +14,9 @@
 // - the drop-downs of a camera-properties page are of one width, and while a recording is saved
 //   the caption under the record button says so.
 // The dialogs, whose size does not follow the window's, are looked at once per row. One data
-// row per language; the light and the dark theme run as two CTest entries.
+// row per language; the light and the dark theme run as two CTest entries. A third entry looks
+// at the rail, the title band and the guide in English and German with a wider interface face
+// (DejaVu Sans, as where neither the regional CJK face nor a narrow Latin one is installed).
 
 #include "app/Application.h"
 #include "modules/ModuleManager.h"
@@ -26,6 +28,7 @@
 #include "views/LanguageEntry.h"
 #include "views/MainWindow.h"
 #include "views/SettingsDialog.h"
+#include "views/SmoothRoundedButton.h"
 #include "views/shared/CameraPropertiesDialog.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/AppMessageBox.h"
@@ -43,6 +46,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -172,14 +176,19 @@ void checkText(QWidget* widget, QStringList& out)
     auto* button = qobject_cast<QAbstractButton*>(widget);
     if (!button)
         return;
-    // A caption the button paints under or beside its glyph (see SmoothRoundedButton).
+    // A caption the button paints under or beside its glyph, in its caption font and elided as
+    // it paints it (see SmoothRoundedButton): a fraction of a pixel too wide is an ellipsis.
     const QString caption = button->property("caption").toString();
     if (!caption.isEmpty()) {
         const bool stacked = button->property("captionLayout").toString() == QLatin1String("stacked");
         const int room = button->width() - (stacked ? 10 : 42);
-        const int needed = button->fontMetrics().horizontalAdvance(caption);
-        if (needed > room)
-            cut(caption, needed, room);
+        const auto* painted = dynamic_cast<const SmoothRoundedButton*>(button);
+        const QFont font = painted ? painted->captionFont() : button->font();
+        if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, room) != caption)
+            out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4")
+                       .arg(where, caption)
+                       .arg(QFontMetricsF(font).horizontalAdvance(caption), 0, 'f', 2)
+                       .arg(room);
         // Stacked: glyph, 3 px, the caption's line, with the border's two pixels free below.
         const int high = button->iconSize().height() + 3 + button->fontMetrics().height() + 4;
         if (stacked && high > button->height())
@@ -403,14 +412,11 @@ private:
             inspect(what);
     }
 
-    // `dialogs`: also the dialogs, message box and update window, whose size does not follow
-    // the workspace window's.
-    void lookAtEverything(bool dialogs)
+    // The workspace in each mode, the rail collapsed and expanded.
+    void lookAtWorkspace()
     {
         QVERIFY(rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
         settle();
-
-        // The workspace in each mode, the rail collapsed and expanded.
         for (CaptureMode mode : {CaptureMode::Photo, CaptureMode::Record, CaptureMode::Document}) {
             setMode(mode);
             if (mode == CaptureMode::Document)
@@ -423,6 +429,29 @@ private:
         inspect(QStringLiteral("collapsed rail"));
         w->setAnnotationPanelCollapsed(false, false);
         settle();
+    }
+
+    void lookAtGuide()
+    {
+        w->startGuide();
+        QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
+        for (int step = 0; step < 10; ++step) {
+            w->guideStep = step;
+            w->showGuide();
+            settle();
+            inspect(QStringLiteral("guide step %1").arg(step + 1));
+        }
+        w->hideGuide();
+        settle();
+    }
+
+    // `dialogs`: also the dialogs, message box and update window, whose size does not follow
+    // the workspace window's.
+    void lookAtEverything(bool dialogs)
+    {
+        lookAtWorkspace();
+        if (QTest::currentTestFailed())
+            return;
 
         // A recording, and its saving: the caption under the button names the saving.
         setMode(CaptureMode::Record);
@@ -515,18 +544,8 @@ private:
         for (ToastWidget* toast : w->findChildren<ToastWidget*>())
             toast->hide();
 
-        // Every guide step.
-        w->startGuide();
-        QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
-        for (int step = 0; step < 10; ++step) {
-            w->guideStep = step;
-            w->showGuide();
-            settle();
-            inspect(QStringLiteral("guide step %1").arg(step + 1));
-        }
-        w->hideGuide();
-        settle();
-        if (!dialogs)
+        lookAtGuide();
+        if (!dialogs || QTest::currentTestFailed())
             return;
 
         // A message box, with the longest text the workspace puts in one.
@@ -589,20 +608,28 @@ private:
         }
     }
 
-    void runRows_data()
+    // One row per language, or only the named ones.
+    void runRows_data(const QStringList& only = {})
     {
         QTest::addColumn<int>("language");
         for (int index = 1; index < w->languageEntries.size(); ++index) {
-            const QString file = w->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
-            QTest::newRow(qPrintable(file.isEmpty() ? QStringLiteral("zh_CN") : file)) << index;
+            QString file = w->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
+            if (file.isEmpty())
+                file = QStringLiteral("zh_CN");
+            if (only.isEmpty() || only.contains(file))
+                QTest::newRow(qPrintable(file)) << index;
         }
     }
 
-    void runRows(ThemeManager::Mode theme)
+    // `face`: an interface face put before the language's own families; the rail, the title
+    // band and the guide are then looked at, not every window.
+    void runRows(ThemeManager::Mode theme, const QString& face = {})
     {
         QFETCH(int, language);
         ThemeManager::instance()->setMode(theme);
         w->applyLanguage(language, false);
+        if (!face.isEmpty())
+            ThemeManager::instance()->setLeadingFontFamily(face);
         settle();
         found.clear();
         const QSize smallest = w->minimumSize();
@@ -612,7 +639,13 @@ private:
             QVERIFY(rztest::waitUntil([&] { return w->size() == size; }));
             settle();
             const int before = found.size();
-            lookAtEverything(first);
+            if (face.isEmpty()) {
+                lookAtEverything(first);
+            } else {
+                lookAtWorkspace();
+                if (!QTest::currentTestFailed())
+                    lookAtGuide();
+            }
             for (int i = before; i < found.size(); ++i)
                 found[i].prepend(QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()));
             if (QTest::currentTestFailed())
@@ -644,6 +677,13 @@ private slots:
     void light() { runRows(ThemeManager::Light); }
     void dark_data() { runRows_data(); }
     void dark() { runRows(ThemeManager::Dark); }
+    void widerFace_data() { runRows_data({QStringLiteral("en"), QStringLiteral("de_DE")}); }
+    void widerFace()
+    {
+        const QString face = QStringLiteral("DejaVu Sans");
+        QVERIFY2(QFontDatabase::hasFamily(face), "DejaVu Sans is not installed (fonts-dejavu-core)");
+        runRows(ThemeManager::Light, face);
+    }
 };
 
 RZ_TEST_MAIN_WITH(Application, TestNothingCutOff)
