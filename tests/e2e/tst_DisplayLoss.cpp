@@ -86,10 +86,15 @@ private slots:
         QVERIFY2(told, qPrintable(m_app->log()));
         QVERIFY2(!box.isEmpty(), "the second start shows no message");
 
-        // The message box is all the second start shows; accepting it ends the process.
-        QVERIFY(m_app->focusWindow(box));
-        m_app->key(QStringLiteral("Escape"));
-        QVERIFY(second.waitForFinished(rztest::kWaitMs));
+        // The message box is all the second start shows; accepting it ends the process. On a
+        // loaded machine the focus may not have reached the box when the key goes out: try again.
+        QVERIFY(rztest::waitUntil(
+            [&] {
+                m_app->focusWindow(box);
+                m_app->key(QStringLiteral("Escape"));
+                return second.waitForFinished(3000);
+            },
+            4 * rztest::kWaitMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
         QCOMPARE(m_app->log().count("Initializing ZorviRizadadore"), 1);

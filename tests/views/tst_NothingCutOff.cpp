@@ -389,7 +389,8 @@ private:
             if (!dialog)
                 return;
             ran = true;
-            QTest::qWaitForWindowExposed(dialog);
+            if (!QTest::qWaitForWindowExposed(dialog))
+                qWarning("the dialog was not exposed; looking at it anyway");
             settle();
             look(dialog);
             dialog->reject();
