@@ -1,10 +1,8 @@
 #include "views/MainWindow.h"
 
-#include "app/Application.h"
 #include "modules/ModuleManager.h"
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
-#include "services/SystemPermissionService.h"
 #include "services/DiagnosticsService.h"
 #include "services/SystemPermissionService.h"
 #include "services/update/LocalUpdate.h"
@@ -261,9 +259,10 @@ void installQtTranslator(const QString& localeName)
 // ---------------------------------------------------------------------------------------------
 // Construction and teardown
 
-MainWindow::MainWindow(ModuleManager* manager, QWidget* parent)
+MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspaceServices, QWidget* parent)
     : FramelessWindow(parent)
     , moduleManager(manager)
+    , services(workspaceServices)
 {
     setWindowTitle(QStringLiteral("ZorviRizadadore"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
@@ -886,9 +885,8 @@ void MainWindow::setupRizadadoreWorkspace()
 
     // 8. The stored rail state, applied without storing it again.
     bool collapsed = false;
-    if (Application* app = Application::instance())
-        if (ConfigService* config = app->configService())
-            collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
+    if (ConfigService* config = services.config)
+        collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
     setAnnotationPanelCollapsed(collapsed, false);
 }
 
@@ -1864,11 +1862,9 @@ void MainWindow::setAnnotationPanelCollapsed(bool collapsed, bool persist)
     rizadadoreToolCompactScroll->hide();
     annotationPanelCollapsed = collapsed;
     if (persist) {
-        if (Application* app = Application::instance()) {
-            if (ConfigService* config = app->configService()) {
-                config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
-                config->save();
-            }
+        if (ConfigService* config = services.config) {
+            config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
+            config->save();
         }
     }
 
@@ -2229,9 +2225,8 @@ void MainWindow::refreshDeviceStatusLabel()
         return;
     QList<SystemPermissionInfo> permissions;
     if (deviceStatus != 0)
-        if (Application* app = Application::instance())
-            if (SystemPermissionService* service = app->systemPermissionService())
-                permissions = service->permissions();
+        if (SystemPermissionService* service = services.permissions)
+            permissions = service->permissions();
     const DeviceStatusText texts = deviceStatusText(deviceStatus, permissions);
     if (texts.status)
         deviceStatusLabel->setText(*texts.status);
@@ -2764,9 +2759,8 @@ void MainWindow::setupLanguageMenu()
         titleLanguageBtn->setMenu(menu);
 
     int start = 0;
-    Application* app = Application::instance();
-    if (app && app->configService()) {
-        const int stored = app->configService()->value(QStringLiteral("System/language"), 0).toInt();
+    if (services.config) {
+        const int stored = services.config->value(QStringLiteral("System/language"), 0).toInt();
         if (stored >= 1 && stored <= languageEntries.size())
             start = stored - 1;
     }
@@ -2806,9 +2800,8 @@ void MainWindow::applyLanguage(int index, bool persist)
     ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
     refreshLanguageActions(index);
 
-    Application* app = Application::instance();
-    if (persist && app && app->configService())
-        app->configService()->setValue(QStringLiteral("System/language"), index + 1);
+    if (persist && services.config)
+        services.config->setValue(QStringLiteral("System/language"), index + 1);
 }
 
 void MainWindow::refreshLanguageActions(int index)
@@ -2833,16 +2826,15 @@ void MainWindow::onSettingsClicked()
 
 void MainWindow::openSettings(bool diagnosticsPage)
 {
-    Application* app = Application::instance();
-    if (!app)
+    // Without the services (a window made without the application) there is nothing to set.
+    if (!services.config)
         return;
     const WhiteboardViewModel* viewModel = whiteboardViewModel();
     const bool recordingBusy = viewModel
         && (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
             || viewModel->microphoneRequesting());
 
-    SettingsDialog dialog(app->configService(), app->diagnosticsService(), app->systemPermissionService(),
-                          recordingBusy, this);
+    SettingsDialog dialog(services.config, services.diagnostics, services.permissions, recordingBusy, this);
     if (diagnosticsPage)
         dialog.showDiagnosticsPage();
     connect(&dialog, &SettingsDialog::exportDiagnosticsRequested, this, [this, &dialog] { onExportLogsClicked(&dialog); });
@@ -2857,15 +2849,14 @@ void MainWindow::openSettings(bool diagnosticsPage)
 
 void MainWindow::applySettingsFromConfig()
 {
-    Application* app = Application::instance();
-    if (!app || !app->configService())
+    if (!services.config)
         return;
-    const int stored = app->configService()->value(QStringLiteral("System/language"), 0).toInt();
+    const int stored = services.config->value(QStringLiteral("System/language"), 0).toInt();
     if (stored >= 1 && stored <= languageEntries.size())
         applyLanguage(stored - 1, false);
 
     if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
-        viewModel->loadConfig(app->configService());
+        viewModel->loadConfig(services.config);
         if (moduleManager)
             moduleManager->refreshMaterialPaths();
         updateRizadadoreChromeState();
@@ -2895,8 +2886,7 @@ void MainWindow::showLocalUpdate(QWidget* parent)
 void MainWindow::onExportLogsClicked(QWidget* dialogParent)
 {
     QWidget* parent = dialogParent ? dialogParent : this;
-    Application* app = Application::instance();
-    DiagnosticsService* diagnostics = app ? app->diagnosticsService() : nullptr;
+    DiagnosticsService* diagnostics = services.diagnostics;
     if (!diagnostics) {
         ToastWidget::show(parent, tr("诊断服务不可用"), ToastWidget::Error, kToastExportErrorMs);
         return;
@@ -2942,8 +2932,7 @@ constexpr int kGuideSteps = 10;
 
 void MainWindow::setupGuide()
 {
-    Application* app = Application::instance();
-    ConfigService* config = app ? app->configService() : nullptr;
+    ConfigService* config = services.config;
     guideHandled = config && config->value(QStringLiteral("UI/OnboardingHandled"), false).toBool();
     guideStep = -1;
 
@@ -3007,8 +2996,8 @@ void MainWindow::setupGuide()
         connect(viewModel, &WhiteboardViewModel::microphoneRequestingChanged, this, workflowChanged);
         connect(viewModel, &WhiteboardViewModel::documentStateChanged, this, workflowChanged);
     }
-    if (app && app->systemPermissionService()) {
-        connect(app->systemPermissionService(), &SystemPermissionService::permissionsChanged, this, [this] {
+    if (services.permissions) {
+        connect(services.permissions, &SystemPermissionService::permissionsChanged, this, [this] {
             refreshDeviceStatusLabel();
             updateGuideAvailability();
         });
@@ -3050,11 +3039,10 @@ void MainWindow::startGuide()
 
 void MainWindow::persistGuideHandled()
 {
-    Application* app = Application::instance();
-    if (!app || !app->configService())
+    if (!services.config)
         return;
-    app->configService()->setValue(QStringLiteral("UI/OnboardingHandled"), guideHandled);
-    app->configService()->save();
+    services.config->setValue(QStringLiteral("UI/OnboardingHandled"), guideHandled);
+    services.config->save();
 }
 
 void MainWindow::hideGuide()
@@ -3186,9 +3174,8 @@ bool MainWindow::guideOperationBlocked() const
             || viewModel->isScanning() || viewModel->microphoneRequesting())
             return true;
     }
-    Application* app = Application::instance();
-    if (app && app->systemPermissionService()) {
-        const QList<SystemPermissionInfo> permissions = app->systemPermissionService()->permissions();
+    if (services.permissions) {
+        const QList<SystemPermissionInfo> permissions = services.permissions->permissions();
         for (const SystemPermissionInfo& info : permissions)
             if (info.pending)
                 return true;

@@ -2,6 +2,7 @@
 
 #include "views/LanguageEntry.h"
 #include "views/ui/FramelessWindow.h"
+#include "views/workspace/WorkspaceServices.h"
 
 #include <QList>
 #include <QPointer>
@@ -48,7 +49,7 @@ class MainWindow : public FramelessWindow
     friend class TestNothingCutOff;
 
 public:
-    explicit MainWindow(ModuleManager* moduleManager, QWidget* parent = nullptr);
+    MainWindow(ModuleManager* moduleManager, const WorkspaceServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The whiteboard view model through the module manager and the whiteboard module; null when
@@ -161,6 +162,7 @@ private:
     bool guideInvitationVisible() const;
 
     QPointer<ModuleManager> moduleManager;
+    const WorkspaceServices services;
     QPushButton* titleGuideBtn = nullptr;
     QPushButton* titleLanguageBtn = nullptr;
     QPushButton* titleSettingsBtn = nullptr;

@@ -345,7 +345,7 @@ private slots:
         QFETCH(QString, settingsText);
         config()->setValue(QStringLiteral("System/language"), stored);
         {
-            MainWindow window(nullptr);
+            MainWindow window(nullptr, Application::instance()->workspaceServices());
             QCOMPARE(checkedIndex(&window), checked);
             QCOMPARE(currentSettingsText(), settingsText);
             QCoreApplication::processEvents();
@@ -425,7 +425,7 @@ private slots:
     // going leaves the first one's menu working.
     void twoWindowsInOneProcess()
     {
-        auto second = std::make_unique<MainWindow>(nullptr);
+        auto second = std::make_unique<MainWindow>(nullptr, Application::instance()->workspaceServices());
         QCOMPARE(second->languageActionGroup->actions().size(), 18);
         QVERIFY(second->languageActionGroup != w->languageActionGroup);
         switchTo(second.get(), 7);
@@ -781,7 +781,7 @@ private slots:
         if (!qEnvironmentVariable("LANGUAGE").startsWith(QLatin1String("zh_CN")))
             QSKIP("needs LANGUAGE=zh_CN");
         config()->setValue(QStringLiteral("System/language"), 1);
-        MainWindow window(nullptr);
+        MainWindow window(nullptr, Application::instance()->workspaceServices());
         QCOMPARE(checkedIndex(&window), 0);
         QVERIFY(window.languageEntries.at(0).qmFile.isEmpty());
         QCOMPARE(currentSettingsText(), QStringLiteral("设置"));

@@ -246,7 +246,7 @@ private slots:
         // A window that is gone counts as busy.
         std::function<bool()> orphan;
         {
-            MainWindow other(nullptr);
+            MainWindow other(nullptr, Application::instance()->workspaceServices());
             orphan = other.workspaceBusyPredicate();
             QVERIFY(!orphan());
         }
