@@ -9,6 +9,7 @@
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/MainWindow.h"
+#include "views/workspace/WorkspaceGuide.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/ui/ThemeManager.h"
@@ -153,7 +154,7 @@ private slots:
         Application::instance()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         // The guide's invitation would come up once the preview runs and take the first Escape.
-        w->hideGuide();
+        w->guide->hideGuide();
     }
 
     void startOpensTheFirstCamera()

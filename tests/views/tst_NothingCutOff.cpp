@@ -25,6 +25,10 @@
 #include "views/GuideOverlay.h"
 #include "views/LanguageEntry.h"
 #include "views/MainWindow.h"
+#include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceSettingsEntry.h"
+#include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceMenus.h"
 #include "views/SettingsDialog.h"
 #include "views/shared/CameraPropertiesDialog.h"
 #include "views/shared/SharedPreviewWidget.h"
@@ -470,15 +474,15 @@ private:
         QVERIFY(picture.save(path));
         materials->addImage(picture, path);
         QVERIFY(materials->addLoadingPlaceholder(picture) >= 0);
-        w->showRecentMaterials();
+        w->recentMaterials->showRecentMaterials();
         settle();
         inspect(QStringLiteral("recent card"));
-        w->recentMaterialsPopover->hide();
+        w->recentMaterials->popover()->hide();
         materials->clear();
-        w->showRecentMaterials();
+        w->recentMaterials->showRecentMaterials();
         settle();
         inspect(QStringLiteral("recent card empty"));
-        w->recentMaterialsPopover->hide();
+        w->recentMaterials->popover()->hide();
 
         // No camera.
         w->deviceStatus = 2;
@@ -516,15 +520,15 @@ private:
             toast->hide();
 
         // Every guide step.
-        w->startGuide();
-        QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
+        w->guide->startGuide();
+        QVERIFY(rztest::waitUntil([&] { return w->guide->guideRunning(); }));
         for (int step = 0; step < 10; ++step) {
-            w->guideStep = step;
-            w->showGuide();
+            w->guide->guideStep = step;
+            w->guide->showGuide();
             settle();
             inspect(QStringLiteral("guide step %1").arg(step + 1));
         }
-        w->hideGuide();
+        w->guide->hideGuide();
         settle();
         if (!dialogs)
             return;
@@ -541,7 +545,7 @@ private:
         }
 
         // Every settings page.
-        QVERIFY(whileModal<SettingsDialog>([this] { w->openSettings(false); },
+        QVERIFY(whileModal<SettingsDialog>([this] { w->settingsEntry->openSettings(false); },
                                            [this](SettingsDialog* dialog) { lookAtNavigationPages(dialog, "settings"); }));
 
         // Every camera-properties page.
@@ -592,8 +596,8 @@ private:
     void runRows_data()
     {
         QTest::addColumn<int>("language");
-        for (int index = 1; index < w->languageEntries.size(); ++index) {
-            const QString file = w->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
+        for (int index = 1; index < w->menus->languageEntries.size(); ++index) {
+            const QString file = w->menus->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
             QTest::newRow(qPrintable(file.isEmpty() ? QStringLiteral("zh_CN") : file)) << index;
         }
     }
@@ -602,7 +606,7 @@ private:
     {
         QFETCH(int, language);
         ThemeManager::instance()->setMode(theme);
-        w->applyLanguage(language, false);
+        w->menus->applyLanguage(language, false);
         settle();
         found.clear();
         const QSize smallest = w->minimumSize();
@@ -628,14 +632,14 @@ private slots:
     {
         w = rztest::showApplicationWindow();
         QVERIFY(w);
-        w->hideGuide();
+        w->guide->hideGuide();
     }
 
     void cleanup()
     {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
-        w->hideGuide();
+        w->guide->hideGuide();
         LocalUpdate::shutdownWindow();
         settle();
     }
