@@ -12,7 +12,6 @@
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/DeviceStatusText.h"
 #include "views/LineStyleButton.h"
-#include "views/RecentThumbnail.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
 #include "views/SmoothRoundedButton.h"
@@ -32,15 +31,12 @@
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -55,10 +51,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace {
 
@@ -295,9 +289,12 @@ MainWindow::~MainWindow()
     if (previewContainer)
         previewContainer->removeEventFilter(this);
 
-    // Nothing the view models announce while the widgets go away reaches this window.
-    if (WhiteboardViewModel* viewModel = whiteboardViewModel())
+    // Nothing the view models announce while the widgets go away reaches this window or its guide.
+    if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
         viewModel->disconnect(this);
+        if (guide)
+            viewModel->disconnect(guide);
+    }
     if (SharedCameraViewModel* camera = cameraViewModel())
         camera->disconnect(this);
 

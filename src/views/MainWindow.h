@@ -6,19 +6,14 @@
 #include <QList>
 #include <QPointer>
 
-#include <functional>
-#include <memory>
-
 class DocumentOverlay;
 class ModuleManager;
 class PopupPanel;
-class QBoxLayout;
 class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QTimer;
 class RecentMaterialsCard;
 class SharedCameraViewModel;
 class SharedPreviewWidget;
@@ -37,6 +32,10 @@ class WorkspaceSettingsEntry;
 // The window reaches the whiteboard view model afresh for every operation; when any link is
 // missing (no module manager, module or view model) the operation does nothing, so the window
 // also runs as an empty workspace.
+//
+// Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
+// settings entry, the recent materials); the window makes them, hands them what they need
+// through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT

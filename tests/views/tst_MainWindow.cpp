@@ -9,11 +9,11 @@
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/MainWindow.h"
-#include "views/workspace/WorkspaceGuide.h"
 #include "views/shared/SharedPreviewWidget.h"
-#include "views/whiteboard/DocumentOverlay.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
+#include "views/whiteboard/DocumentOverlay.h"
+#include "views/workspace/WorkspaceGuide.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"

@@ -9,11 +9,11 @@
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "views/MainWindow.h"
-#include "views/workspace/RecentMaterialsCard.h"
 #include "views/shared/CameraPropertiesDialog.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/RecentMaterialsCard.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"

@@ -7,10 +7,10 @@
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "views/MainWindow.h"
-#include "views/workspace/WorkspaceSettingsEntry.h"
-#include "views/workspace/WorkspaceMenus.h"
 #include "views/SettingsDialog.h"
 #include "views/ui/ToastWidget.h"
+#include "views/workspace/WorkspaceMenus.h"
+#include "views/workspace/WorkspaceSettingsEntry.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
