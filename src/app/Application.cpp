@@ -107,8 +107,17 @@ bool Application::initializeUI()
                 m_configService->setValue(QStringLiteral("UI/Theme"), ThemeManager::preferenceToString(preference));
                 m_configService->save();
             });
-    m_mainWindow = new MainWindow(ModuleManager::instance(), nullptr);
+    m_mainWindow = new MainWindow(ModuleManager::instance(), workspaceServices(), nullptr);
     return true;
+}
+
+WorkspaceServices Application::workspaceServices() const
+{
+    WorkspaceServices services;
+    services.config = m_configService;
+    services.diagnostics = m_diagnosticsService;
+    services.permissions = m_systemPermissionService;
+    return services;
 }
 
 ModuleManager* Application::moduleManager() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/workspace/WorkspaceServices.h"
+
 #include <QApplication>
 
 class CameraService;
@@ -10,8 +12,8 @@ class ModuleManager;
 class SystemPermissionService;
 
 // The application object: sets the application identity, owns the long-lived services and the
-// main window, and tears them down in a fixed order. The main window and its dialogs reach the
-// services through Application::instance() and the getters below.
+// main window, and tears them down in a fixed order. The main window receives the services it
+// uses when it is made; the window never reaches back here.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ public:
     SystemPermissionService* systemPermissionService() const { return m_systemPermissionService; }
     DiagnosticsService* diagnosticsService() const { return m_diagnosticsService; }
     MainWindow* mainWindow() const { return m_mainWindow; }
+    // The services as the workspace window receives them.
+    WorkspaceServices workspaceServices() const;
     // The process-wide module manager (ModuleManager::instance()).
     ModuleManager* moduleManager() const;
 

@@ -1,13 +1,9 @@
 #include "views/MainWindow.h"
 
-#include "app/Application.h"
 #include "modules/ModuleManager.h"
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
 #include "services/SystemPermissionService.h"
-#include "services/DiagnosticsService.h"
-#include "services/SystemPermissionService.h"
-#include "services/update/LocalUpdate.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
@@ -16,13 +12,8 @@
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/DeviceStatusText.h"
 #include "views/LineStyleButton.h"
-#include "views/RecentThumbnail.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
-#include "views/GuideDialog.h"
-#include "views/GuideOverlay.h"
-#include "views/OnboardingContent.h"
-#include "views/SettingsDialog.h"
 #include "views/SmoothRoundedButton.h"
 #include "views/SmoothRoundedPanel.h"
 #include "views/WorkspaceGeometry.h"
@@ -34,19 +25,18 @@
 #include "views/ui/ToastWidget.h"
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/whiteboard/WhiteboardView.h"
+#include "views/workspace/AvailableScreenArea.h"
+#include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceMenus.h"
+#include "views/workspace/WorkspaceSettingsEntry.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -54,10 +44,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,10 +51,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace {
 
@@ -79,7 +63,6 @@ constexpr QRect kRecordDurationGeometry(66, 50, 104, 32);
 constexpr int kToastResultMs = 2500;
 constexpr int kToastErrorMs = 3500;
 constexpr int kToastWorkflowWarningMs = 4500;
-constexpr int kToastExportErrorMs = 2000;
 
 // One tool or action of the rail: object name of the expanded button (the compact twin adds
 // "compact_"), its tool (-1 for actions) and its label.
@@ -231,40 +214,30 @@ QList<T*> namedChildren(const QWidget* root, const QString& name)
     return root ? root->findChildren<T*>(name) : QList<T*>();
 }
 
-// Qt's colour and file dialogs are drawn by Qt here, so they speak the interface language through
-// Qt's own translations (the system's Qt 6 translations package). One for the process, like the
-// dialogs; none where Qt has no translation for the language.
-// Puts `fresh` (or none) in the place of the translator that `slot` holds.
-void swapTranslator(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> fresh)
-{
-    if (slot) {
-        std::unique_ptr<QTranslator> old = std::move(slot);
-        QCoreApplication::removeTranslator(old.get());
-    }
-    slot = std::move(fresh);
-    if (slot)
-        QCoreApplication::installTranslator(slot.get());
-}
-
-void installQtTranslator(const QString& localeName)
-{
-    static std::unique_ptr<QTranslator> installed;
-    auto fresh = std::make_unique<QTranslator>();
-    if (!fresh->load(QLocale(localeName), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        fresh.reset();
-    swapTranslator(installed, std::move(fresh));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Construction and teardown
 
-MainWindow::MainWindow(ModuleManager* manager, QWidget* parent)
+MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspaceServices, QWidget* parent)
     : FramelessWindow(parent)
     , moduleManager(manager)
+    , services(workspaceServices)
 {
+    settingsEntry = new WorkspaceSettingsEntry(this, services,
+                                               {[this] { return whiteboardViewModel(); },
+                                                [this] { applySettingsFromConfig(); },
+                                                [this] {
+                                                    if (guide)
+                                                        guide->updateGuideAvailability();
+                                                }});
+    menus = new WorkspaceMenus(this, services.config,
+                               {[this] { settingsEntry->openSettings(false); },
+                                [this] { settingsEntry->onExportLogsClicked(QApplication::activeModalWidget()); },
+                                [this] {
+                                    if (guide)
+                                        guide->startGuide();
+                                }});
     setWindowTitle(QStringLiteral("ZorviRizadadore"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
     updateMinimumSizeForCurrentScreen();
@@ -276,7 +249,7 @@ MainWindow::MainWindow(ModuleManager* manager, QWidget* parent)
         titleLanguageBtn->hide();
     if (titleSettingsBtn)
         titleSettingsBtn->show();
-    setupMacMenuBar();
+    menus->setupMenuBar(titleBarLeadingLayout);
     setupContent();
     connectSignals();
     if (previewWidget)
@@ -284,7 +257,23 @@ MainWindow::MainWindow(ModuleManager* manager, QWidget* parent)
     updateModuleOverlay();
     updateRizadadoreChromeState();
     qApp->installEventFilter(this);
-    setupGuide();
+    guide = new WorkspaceGuide(
+        this, previewContainer, services,
+        {[this] { return whiteboardViewModel(); },
+         [this] {
+             for (QWidget* popup : {static_cast<QWidget*>(cameraControlPopover),
+                                    static_cast<QWidget*>(recentMaterials->popover()), captureModePicker})
+                 if (popup)
+                     popup->hide();
+         },
+         [this] {
+             return (cameraControlPopover && cameraControlPopover->isVisible())
+                 || (recentMaterials->popover() && recentMaterials->popover()->isVisible());
+         },
+         [this] { return annotationPanelCollapsed; },
+         [this](bool collapsed) { setAnnotationPanelCollapsed(collapsed, false); },
+         [this](int index) { return guideTargets(index); }, [this] { return guideFallbackTarget(); },
+         [this] { refreshDeviceStatusLabel(); }});
 
     // The window itself holds the keyboard focus when it becomes active, so that no workspace
     // button takes it (Space would press that button instead of taking a photo).
@@ -300,9 +289,12 @@ MainWindow::~MainWindow()
     if (previewContainer)
         previewContainer->removeEventFilter(this);
 
-    // Nothing the view models announce while the widgets go away reaches this window.
-    if (WhiteboardViewModel* viewModel = whiteboardViewModel())
+    // Nothing the view models announce while the widgets go away reaches this window or its guide.
+    if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
         viewModel->disconnect(this);
+        if (guide)
+            viewModel->disconnect(guide);
+    }
     if (SharedCameraViewModel* camera = cameraViewModel())
         camera->disconnect(this);
 
@@ -491,7 +483,7 @@ void MainWindow::setupRizadadoreWorkspace()
     emptyStateDiagnosticsButton->setObjectName(QStringLiteral("emptyStateDiagnosticsButton"));
     emptyStateDiagnosticsButton->setMinimumHeight(36);
     emptyStateDiagnosticsButton->setCursor(Qt::PointingHandCursor);
-    connect(emptyStateDiagnosticsButton, &QPushButton::clicked, this, [this] { openSettings(true); });
+    connect(emptyStateDiagnosticsButton, &QPushButton::clicked, this, [this] { settingsEntry->openSettings(true); });
     refreshDeviceStatusLabel();
 
     // 3. Camera entry and recent materials.
@@ -519,11 +511,8 @@ void MainWindow::setupRizadadoreWorkspace()
     cameraStatusDot->setGeometry(50, 2, 8, 8);
     cameraStatusDot->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    rizadadoreRecentMaterials = new SmoothRoundedButton(tr("最近素材"), previewContainer, 3, 10);
-    rizadadoreRecentMaterials->setObjectName(QStringLiteral("rizadadoreRecentMaterials"));
-    rizadadoreRecentMaterials->setFixedHeight(40);
-    rizadadoreRecentMaterials->setCursor(Qt::PointingHandCursor);
-    connect(rizadadoreRecentMaterials, &QPushButton::clicked, this, &MainWindow::showRecentMaterials);
+    recentMaterials = new RecentMaterialsCard(this, previewContainer, moduleManager);
+    rizadadoreRecentMaterials = recentMaterials->button();
 
     // 4. Tool rail.
     rizadadoreToolRail = new SmoothRoundedPanel(previewContainer, 12);
@@ -886,9 +875,8 @@ void MainWindow::setupRizadadoreWorkspace()
 
     // 8. The stored rail state, applied without storing it again.
     bool collapsed = false;
-    if (Application* app = Application::instance())
-        if (ConfigService* config = app->configService())
-            collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
+    if (ConfigService* config = services.config)
+        collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
     setAnnotationPanelCollapsed(collapsed, false);
 }
 
@@ -898,14 +886,14 @@ void MainWindow::setupRizadadoreWorkspace()
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (guideRunning()) {
+    if (guide && guide->guideRunning()) {
         if (key == Qt::Key_Escape)
-            hideGuide();
+            guide->hideGuide();
         event->accept();
         return;
     }
-    if (key == Qt::Key_Escape && guideInvitationVisible()) {
-        hideGuide();
+    if (key == Qt::Key_Escape && guide && guide->guideInvitationVisible()) {
+        guide->hideGuide();
         event->accept();
         return;
     }
@@ -949,8 +937,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         applyRizadadoreIcons();
         if (cameraControlPopover)
             cameraControlPopover->hide();
-        if (recentMaterialsPopover)
-            recentMaterialsPopover->hide();
+        if (recentMaterials->popover())
+            recentMaterials->popover()->hide();
         event->accept();
         return;
     default:
@@ -1029,8 +1017,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (guideRunning())
-        hideGuide();
+    if (guide && guide->guideRunning())
+        guide->hideGuide();
     event->accept();
 }
 
@@ -1041,11 +1029,6 @@ void MainWindow::changeEvent(QEvent* event)
     FramelessWindow::changeEvent(event);
 }
 
-bool MainWindow::guideRunning() const
-{
-    return unsigned(guideStep) <= 9u;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Camera wiring
 
@@ -1054,9 +1037,12 @@ void MainWindow::connectSignals()
     if (previewWidget)
         connect(previewWidget, &SharedPreviewWidget::zoomChanged, this, &MainWindow::updatePreviewNavigationState);
     if (titleGuideBtn)
-        connect(titleGuideBtn, &QPushButton::clicked, this, &MainWindow::startGuide);
+        connect(titleGuideBtn, &QPushButton::clicked, this, [this] {
+            if (guide)
+                guide->startGuide();
+        });
     if (titleSettingsBtn)
-        connect(titleSettingsBtn, &QPushButton::clicked, this, &MainWindow::onSettingsClicked);
+        connect(titleSettingsBtn, &QPushButton::clicked, this, [this] { settingsEntry->openSettings(false); });
     connect(deviceCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onDeviceChanged);
     connect(resolutionCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onResolutionChanged);
     connect(cameraSettingsBtn, &QPushButton::clicked, this, &MainWindow::onCameraSettingsClicked);
@@ -1332,8 +1318,8 @@ void MainWindow::connectWhiteboardModuleSignals()
 
     // 5. Material count.
     if (ImageListViewModel* list = moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard))
-        connect(list, &ImageListViewModel::countChanged, this, &MainWindow::refreshRecentMaterialsCount);
-    refreshRecentMaterialsCount();
+        connect(list, &ImageListViewModel::countChanged, recentMaterials, &RecentMaterialsCard::refreshRecentMaterialsCount);
+    recentMaterials->refreshRecentMaterialsCount();
 
     // 6. Freeze.
     if (rizadadoreFreezeButton) {
@@ -1620,16 +1606,6 @@ void MainWindow::refreshRecordingClock()
     rizadadoreRecordDuration->setGeometry(right - width, clock.y(), width, clock.height());
 }
 
-void MainWindow::refreshRecentMaterialsCount()
-{
-    if (!rizadadoreRecentMaterials)
-        return;
-    ImageListViewModel* list = moduleManager ? moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard)
-                                             : nullptr;
-    // Without a materials list (no module manager) the entry keeps its plain caption.
-    rizadadoreRecentMaterials->setText(list ? tr("最近素材 %1").arg(list->count()) : tr("最近素材"));
-}
-
 void MainWindow::revealSavedFile(const QString& path)
 {
     AppPaths::revealInFolder(QFileInfo(path).absolutePath(), path);
@@ -1864,11 +1840,9 @@ void MainWindow::setAnnotationPanelCollapsed(bool collapsed, bool persist)
     rizadadoreToolCompactScroll->hide();
     annotationPanelCollapsed = collapsed;
     if (persist) {
-        if (Application* app = Application::instance()) {
-            if (ConfigService* config = app->configService()) {
-                config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
-                config->save();
-            }
+        if (ConfigService* config = services.config) {
+            config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
+            config->save();
         }
     }
 
@@ -1986,7 +1960,8 @@ void MainWindow::positionRizadadoreOverlays()
             emptyStateDiagnosticsButton->raise();
         }
     }
-    positionGuide();
+    if (guide)
+        guide->positionGuide();
 }
 
 void MainWindow::toggleCaptureModePicker()
@@ -2095,17 +2070,6 @@ QColor deviceGlyphColor()
 {
     return ThemeManager::instance()->mode() == ThemeManager::Dark ? QColor(QStringLiteral("#B8C6CB"))
                                                                   : QColor(QStringLiteral("#34444C"));
-}
-
-// The available area of the screen at a global point, else of the primary screen.
-std::optional<QRect> availableScreenArea(const QPoint& globalPoint)
-{
-    QScreen* screen = QGuiApplication::screenAt(globalPoint);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return std::nullopt;
-    return screen->availableGeometry();
 }
 
 QString iconResource(const QString& name)
@@ -2229,9 +2193,8 @@ void MainWindow::refreshDeviceStatusLabel()
         return;
     QList<SystemPermissionInfo> permissions;
     if (deviceStatus != 0)
-        if (Application* app = Application::instance())
-            if (SystemPermissionService* service = app->systemPermissionService())
-                permissions = service->permissions();
+        if (SystemPermissionService* service = services.permissions)
+            permissions = service->permissions();
     const DeviceStatusText texts = deviceStatusText(deviceStatus, permissions);
     if (texts.status)
         deviceStatusLabel->setText(*texts.status);
@@ -2285,107 +2248,6 @@ void MainWindow::onCameraSettingsClicked()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Recent materials
-
-void MainWindow::showRecentMaterials()
-{
-    if (!rizadadoreRecentMaterials || !moduleManager)
-        return;
-    if (recentMaterialsPopover) {
-        recentMaterialsPopover->close();
-        recentMaterialsPopover->deleteLater();
-        recentMaterialsPopover = nullptr;
-    }
-
-    auto* popover = new PopupPanel(this);
-    recentMaterialsPopover = popover;
-    popover->setObjectName(QStringLiteral("recentMaterialsPopover"));
-    auto* layout = new QVBoxLayout(popover);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(8);
-    auto* title = new QLabel(tr("最近素材"), popover);
-    title->setObjectName(QStringLiteral("cameraPopoverTitle"));
-    layout->addWidget(title);
-
-    const auto folderButton = [popover](const char* name, const QString& text) {
-        auto* button = new QPushButton(text, popover);
-        button->setObjectName(QLatin1String(name));
-        button->setCursor(Qt::PointingHandCursor);
-        button->ensurePolished();
-        return button;
-    };
-    QPushButton* pictures = folderButton("recentMaterialsPicturesFolder", tr("图片目录"));
-    QPushButton* videos = folderButton("recentMaterialsVideosFolder", tr("视频目录"));
-    auto* folderRow = new QHBoxLayout;
-    folderRow->setSpacing(8);
-
-    const QMargins panelMargins = popover->contentsMargins();
-    const QMargins layoutMargins = layout->contentsMargins();
-    const int sideMargins = panelMargins.left() + panelMargins.right() + layoutMargins.left() + layoutMargins.right();
-    const int width = WorkspaceGeometry::recentCardWidth(
-        sideMargins, pictures->sizeHint().width() + videos->sizeHint().width() + folderRow->spacing());
-    popover->setFixedWidth(width);
-
-    pictures->setToolTip(QDir::toNativeSeparators(moduleManager->savePath()));
-    videos->setToolTip(QDir::toNativeSeparators(moduleManager->recordingSavePath()));
-    connect(pictures, &QPushButton::clicked, this, [this] {
-        if (moduleManager)
-            AppPaths::revealInFolder(moduleManager->savePath());
-    });
-    connect(videos, &QPushButton::clicked, this, [this] {
-        if (moduleManager)
-            AppPaths::revealInFolder(moduleManager->recordingSavePath());
-    });
-
-    ImageListViewModel* list = moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
-    const QList<ImageListItem> items = list ? list->recentMaterials(6) : QList<ImageListItem>();
-    const ThemeManager* theme = ThemeManager::instance();
-    const QColor background = theme->color(QStringLiteral("bg-control"));
-    const QColor foreground = theme->color(QStringLiteral("text"));
-    const int textWidth = WorkspaceGeometry::recentItemTextWidth(width, sideMargins);
-    for (const ImageListItem& item : items) {
-        auto* button = new QPushButton(popover);
-        button->setObjectName(QStringLiteral("recentMaterialItem"));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFixedHeight(48);
-        button->ensurePolished();
-        const QString path = item.filePath;
-        const QString name = path.isEmpty() ? tr("正在处理...") : QFileInfo(path).fileName();
-        button->setText(button->fontMetrics().elidedText(name, Qt::ElideMiddle, textWidth));
-        button->setToolTip(name);
-        button->setAccessibleName(name);
-        const QImage thumbnail =
-            paintRecentThumbnail(item.thumbnail.isNull() ? ImageListViewModel::picture(item, QSize(200, 200)) : item.thumbnail,
-                                 ImageListViewModel::isVideoFile(path), background, foreground,
-                                 button->devicePixelRatioF());
-        button->setIcon(thumbnail.isNull() ? QIcon() : QIcon(QPixmap::fromImage(thumbnail)));
-        button->setIconSize(QSize(40, 36));
-        button->setEnabled(!path.isEmpty() && QFileInfo::exists(path));
-        connect(button, &QPushButton::clicked, this, [path] {
-            if (!path.isEmpty())
-                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        });
-        layout->addWidget(button);
-    }
-    if (items.isEmpty()) {
-        auto* hint = new QLabel(tr("拍照或录像完成后，素材会显示在这里"), popover);
-        hint->setObjectName(QStringLiteral("cameraPopoverHint"));
-        hint->setWordWrap(true);
-        layout->addWidget(hint);
-    }
-    folderRow->addWidget(pictures);
-    folderRow->addWidget(videos);
-    layout->addLayout(folderRow);
-
-    popover->adjustSize();
-    const QPoint anchor = rizadadoreRecentMaterials->mapToGlobal(QPoint(0, 0));
-    popover->move(WorkspaceGeometry::recentCardPosition(anchor, popover->size(), availableScreenArea(anchor)));
-    popover->show();
-    popover->raise();
-    popover->activateWindow();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Texts
 
 void MainWindow::retranslateUI()
@@ -2406,7 +2268,7 @@ void MainWindow::retranslateUI()
         rizadadoreToolHeaderTitle->setText(tr("批注"));
     if (toolPanelCollapseButton)
         toolPanelCollapseButton->setToolTip(annotationPanelCollapsed ? tr("展开批注面板") : tr("收起批注面板"));
-    refreshRecentMaterialsCount();
+    recentMaterials->refreshRecentMaterialsCount();
 
     if (cameraControlPopover) {
         if (auto* title = cameraControlPopover->findChild<QLabel*>(QStringLiteral("cameraPopoverTitle")))
@@ -2477,10 +2339,12 @@ void MainWindow::retranslateUI()
     retranslateCaptureModes();
     if (emptyStateDiagnosticsButton)
         emptyStateDiagnosticsButton->setText(tr("打开设备诊断"));
-    refreshGuidePrompt();
-    if (guideRunning())
-        showGuide();
-    setupMacMenuBar();
+    if (guide) {
+        guide->refreshGuidePrompt();
+        if (guide->guideRunning())
+            guide->showGuide();
+    }
+    menus->setupMenuBar(titleBarLeadingLayout);
     refreshDeviceStatusLabel();
 }
 
@@ -2645,474 +2509,33 @@ void MainWindow::setupTitleBarButtons()
     }
     applyTitleBarIcons();
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &MainWindow::applyTitleBarIcons);
-    setupLanguageMenu();
-}
-
-// The window's own menu bar in the left end of the title band, rebuilt from scratch on every
-// language change so that all its texts come from the current translation.
-void MainWindow::setupMacMenuBar()
-{
-    if (macMenuBar) {
-        macMenuBar->clear();
-        macMenuBar->hide();
-        macMenuBar->deleteLater();
-        macMenuBar = nullptr;
-    }
-    macMenuBar = new QMenuBar(this);
-    macMenuBar->setObjectName(QStringLiteral("rizadadoreMenuBar"));
-    macMenuBar->setNativeMenuBar(false);
-    if (titleBarLeadingLayout)
-        titleBarLeadingLayout->addWidget(macMenuBar, 0, Qt::AlignLeft | Qt::AlignVCenter);
-
-    QMenu* preferences = macMenuBar->addMenu(tr("偏好设置"));
-    QAction* settings = preferences->addAction(tr("设置"));
-    settings->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
-    settings->setMenuRole(QAction::NoRole);
-    connect(settings, &QAction::triggered, this, &MainWindow::onSettingsClicked);
-
-    QMenu* themeMenu = preferences->addMenu(tr("主题"));
-    auto* themeGroup = new QActionGroup(themeMenu);
-    themeGroup->setExclusive(true);
-    const struct
-    {
-        const char* text;
-        ThemeManager::Preference preference;
-    } themes[] = {
-        {QT_TR_NOOP("跟随系统"), ThemeManager::FollowSystem},
-        {QT_TR_NOOP("浅色"), ThemeManager::ForceLight},
-        {QT_TR_NOOP("深色"), ThemeManager::ForceDark},
-    };
-    ThemeManager* themeManager = ThemeManager::instance();
-    QList<QAction*> themeActions;
-    for (const auto& theme : themes) {
-        QAction* action = themeMenu->addAction(tr(theme.text));
-        action->setCheckable(true);
-        action->setChecked(themeManager->preference() == theme.preference);
-        themeGroup->addAction(action);
-        const ThemeManager::Preference preference = theme.preference;
-        connect(action, &QAction::triggered, this, [preference] { ThemeManager::instance()->setPreference(preference); });
-        themeActions.append(action);
-    }
-    connect(themeManager, &ThemeManager::preferenceChanged, themeMenu,
-            [themeActions](ThemeManager::Preference preference) {
-                for (int i = 0; i < themeActions.size(); ++i)
-                    themeActions.at(i)->setChecked(i == int(preference));
-            });
-
-    QMenu* exportMenu = preferences->addMenu(tr("导出"));
-    QAction* exportLogs = exportMenu->addAction(tr("日志与诊断"));
-    connect(exportLogs, &QAction::triggered, this, [this] { onExportLogsClicked(QApplication::activeModalWidget()); });
-
-    // The language actions belong to their group, not to this menu: they outlive the rebuild.
-    QMenu* languages = macMenuBar->addMenu(tr("语言"));
-    for (const LanguageEntry& entry : std::as_const(languageEntries))
-        if (entry.action)
-            languages->addAction(entry.action);
-
-    QMenu* help = macMenuBar->addMenu(tr("帮助"));
-    QAction* guide = help->addAction(tr("新手引导"));
-    connect(guide, &QAction::triggered, this, &MainWindow::startGuide);
-    macMenuBar->show();
+    menus->setupLanguageMenu(titleLanguageBtn);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Languages
-
-void MainWindow::setupLanguageMenu()
-{
-    languageEntries.clear();
-    if (languageActionGroup) {
-        languageActionGroup->deleteLater();
-        languageActionGroup = nullptr;
-    }
-    languageActionGroup = new QActionGroup(this);
-    languageActionGroup->setExclusive(true);
-
-    // A Simplified Chinese system means the source texts: no file to load.
-    const QString systemBase = systemLanguageFile(QLocale::system().uiLanguages());
-    const QString systemFile =
-        systemBase == QLatin1String("zh_CN") ? QString() : translationFilePath(systemBase + QStringLiteral(".qm"));
-
-    const struct
-    {
-        const char* name;
-        const char* file;
-    } table[] = {
-        {"简体中文", nullptr},     {"English", "en.qm"},       {"繁體中文", "zh_TW.qm"},  {"日本語", "jp.qm"},
-        {"Русский", "ru_RU.qm"},   {"Deutsch", "de_DE.qm"},    {"Italiano", "it_IT.qm"},  {"Français", "fr.qm"},
-        {"Español", "es_ES.qm"},   {"Nederlands", "nl_NL.qm"}, {"Polski", "pl_PL.qm"},    {"Português", "pt_PT.qm"},
-        {"Svenska", "sv_SE.qm"},   {"Čeština", "cs_CZ.qm"},    {"Română", "ro_RO.qm"},    {"Türkçe", "tr_TR.qm"},
-        {"한국어", "ko_KR.qm"},
-    };
-    languageEntries.append({tr("跟随系统"), systemFile, nullptr});
-    for (const auto& row : table)
-        languageEntries.append({QString::fromUtf8(row.name),
-                                row.file ? translationFilePath(QString::fromUtf8(row.file)) : QString(), nullptr});
-
-    auto* menu = new QMenu(this);
-    menu->setMinimumWidth(220);
-    for (int i = 0; i < languageEntries.size(); ++i) {
-        auto* action = new QAction(languageEntries.at(i).displayName, languageActionGroup);
-        action->setData(i);
-        action->setCheckable(true);
-        action->setChecked(false);
-        languageEntries[i].action = action;
-        menu->addAction(action);
-        connect(action, &QAction::triggered, this, [this, action] { applyLanguage(action->data().toInt(), true); });
-    }
-    if (titleLanguageBtn)
-        titleLanguageBtn->setMenu(menu);
-
-    int start = 0;
-    Application* app = Application::instance();
-    if (app && app->configService()) {
-        const int stored = app->configService()->value(QStringLiteral("System/language"), 0).toInt();
-        if (stored >= 1 && stored <= languageEntries.size())
-            start = stored - 1;
-    }
-    applyLanguage(start, false);
-
-    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, [this] {
-        for (int i = 0; i < languageEntries.size(); ++i) {
-            if (languageEntries.at(i).action && languageEntries.at(i).action->isChecked()) {
-                refreshLanguageActions(i);
-                return;
-            }
-        }
-    });
-}
-
-void MainWindow::applyLanguage(int index, bool persist)
-{
-    if (index < 0 || index >= languageEntries.size())
-        return;
-    const QString file = languageEntries.at(index).qmFile;
-    if (file.isEmpty()) {
-        swapTranslator(translator, nullptr);
-    } else {
-        // The file goes into a new translator first: when it cannot be loaded, the current
-        // language, its check mark and the stored setting all stay as they are.
-        auto fresh = std::make_unique<QTranslator>();
-        if (!fresh->load(file)) {
-            qWarning().noquote() << "Failed to load translation file" << file;
-            // A menu choice has already moved the check mark: it goes back.
-            refreshLanguageActions(languageIndex);
-            return;
-        }
-        swapTranslator(translator, std::move(fresh));
-    }
-    languageIndex = index;
-    installQtTranslator(qtTranslationLocale(file));
-    ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
-    refreshLanguageActions(index);
-
-    Application* app = Application::instance();
-    if (persist && app && app->configService())
-        app->configService()->setValue(QStringLiteral("System/language"), index + 1);
-}
-
-void MainWindow::refreshLanguageActions(int index)
-{
-    for (int i = 0; i < languageEntries.size(); ++i) {
-        QAction* action = languageEntries.at(i).action;
-        if (!action)
-            continue;
-        action->setText(i == 0 ? QCoreApplication::translate("MainWindow", "跟随系统") : languageEntries.at(i).displayName);
-        action->setChecked(i == index);
-        action->setIcon(QIcon());
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Settings, diagnostics export and the update entry
-
-void MainWindow::onSettingsClicked()
-{
-    openSettings(false);
-}
-
-void MainWindow::openSettings(bool diagnosticsPage)
-{
-    Application* app = Application::instance();
-    if (!app)
-        return;
-    const WhiteboardViewModel* viewModel = whiteboardViewModel();
-    const bool recordingBusy = viewModel
-        && (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-            || viewModel->microphoneRequesting());
-
-    SettingsDialog dialog(app->configService(), app->diagnosticsService(), app->systemPermissionService(),
-                          recordingBusy, this);
-    if (diagnosticsPage)
-        dialog.showDiagnosticsPage();
-    connect(&dialog, &SettingsDialog::exportDiagnosticsRequested, this, [this, &dialog] { onExportLogsClicked(&dialog); });
-    connect(&dialog, &SettingsDialog::settingsChanged, this, &MainWindow::applySettingsFromConfig);
-    LocalUpdate::bindEntry(dialog.localUpdateButton());
-    connect(&dialog, &SettingsDialog::localUpdateRequested, this, [this, &dialog] { showLocalUpdate(&dialog); });
-    // Camera frames keep flowing while the dialog runs its own loop.
-    dialog.exec();
-    LocalUpdate::releaseWindowAnchor(&dialog, this);
-    updateGuideAvailability();
-}
+// Settings applied
 
 void MainWindow::applySettingsFromConfig()
 {
-    Application* app = Application::instance();
-    if (!app || !app->configService())
+    if (!services.config)
         return;
-    const int stored = app->configService()->value(QStringLiteral("System/language"), 0).toInt();
-    if (stored >= 1 && stored <= languageEntries.size())
-        applyLanguage(stored - 1, false);
+    const int stored = services.config->value(QStringLiteral("System/language"), 0).toInt();
+    if (stored >= 1 && stored <= menus->entries().size())
+        menus->applyLanguage(stored - 1, false);
 
     if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
-        viewModel->loadConfig(app->configService());
+        viewModel->loadConfig(services.config);
         if (moduleManager)
             moduleManager->refreshMaterialPaths();
         updateRizadadoreChromeState();
     }
 }
 
-bool MainWindow::workspaceBlocksUpdate() const
-{
-    const WhiteboardViewModel* viewModel = whiteboardViewModel();
-    if (!viewModel)
-        return false;
-    return viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-        || viewModel->microphoneRequesting() || viewModel->isScanning() || viewModel->hasPendingSaves();
-}
-
-std::function<bool()> MainWindow::workspaceBusyPredicate() const
-{
-    QPointer<const MainWindow> window(this);
-    return [window] { return !window || window->workspaceBlocksUpdate(); };
-}
-
-void MainWindow::showLocalUpdate(QWidget* parent)
-{
-    LocalUpdate::openWindow(parent ? parent : this, workspaceBusyPredicate());
-}
-
-void MainWindow::onExportLogsClicked(QWidget* dialogParent)
-{
-    QWidget* parent = dialogParent ? dialogParent : this;
-    Application* app = Application::instance();
-    DiagnosticsService* diagnostics = app ? app->diagnosticsService() : nullptr;
-    if (!diagnostics) {
-        ToastWidget::show(parent, tr("诊断服务不可用"), ToastWidget::Error, kToastExportErrorMs);
-        return;
-    }
-
-    const QString defaultName = QStringLiteral("ZorviRizadadore-Diagnostics_%1.zip")
-                                    .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
-    const QString path = QFileDialog::getSaveFileName(parent, tr("导出日志与诊断"),
-                                                      QDir::homePath() + QLatin1Char('/') + defaultName,
-                                                      tr("ZIP 文件 (*.zip)"));
-    if (path.isEmpty())
-        return;
-
-    QString errorId;
-    if (diagnostics->exportPackage(path, &errorId)) {
-        const QString folder = QFileInfo(path).absolutePath();
-        ToastWidget::showAction(
-            parent, tr("诊断信息已导出"), tr("在文件夹中显示"),
-            [folder, path] { AppPaths::revealInFolder(folder, path); }, ToastWidget::Success, kToastResultMs);
-        return;
-    }
-    qWarning().noquote() << "Diagnostics export failed:" << errorId;
-    QString text;
-    if (errorId == QLatin1String("archive-write"))
-        text = tr("导出失败，请检查目标路径是否可写");
-    else if (errorId == QLatin1String("temporary-directory"))
-        text = tr("无法创建诊断信息临时目录");
-    else
-        text = tr("无法收集诊断信息，请查看日志");
-    ToastWidget::show(parent, text, ToastWidget::Error, kToastExportErrorMs);
-}
-
 // ---------------------------------------------------------------------------------------------
-// The guide
+// The guide's targets
 
-namespace {
-
-constexpr int kGuideTickMs = 750;
-constexpr int kGuideRefusalMs = 3500;
-constexpr int kGuideSteps = 10;
-
-} // namespace
-
-void MainWindow::setupGuide()
+QList<QWidget*> MainWindow::guideTargets(int index) const
 {
-    Application* app = Application::instance();
-    ConfigService* config = app ? app->configService() : nullptr;
-    guideHandled = config && config->value(QStringLiteral("UI/OnboardingHandled"), false).toBool();
-    guideStep = -1;
-
-    guideOverlay = new GuideOverlay(this);
-    guideOverlay->hide();
-    guideInvitation = new GuideDialog(previewContainer);
-    guideInvitation->setObjectName(QStringLiteral("onboardingInvitation"));
-    guideInvitation->hide();
-
-    GuideDialog* card = guideOverlay->guideDialog();
-    connect(card, &GuideDialog::nextGuide, this, [this] {
-        if (guideStep >= 0 && guideStep < kGuideSteps - 1) {
-            ++guideStep;
-            showGuide();
-        } else if (guideStep == kGuideSteps - 1) {
-            guideHandled = true;
-            guideStep = -1;
-            hideGuide();
-        } else {
-            hideGuide();
-        }
-    });
-    connect(card, &GuideDialog::previousGuide, this, [this] {
-        if (guideStep >= 1 && guideStep <= kGuideSteps - 1)
-            --guideStep;
-        showGuide();
-    });
-    connect(card, &GuideDialog::stepRequested, this, [this](int index) {
-        if (index >= 0 && index < kGuideSteps && guideRunning())
-            guideStep = index;
-        showGuide();
-    });
-    connect(card, &GuideDialog::exitGuide, this, &MainWindow::hideGuide);
-
-    connect(guideInvitation, &GuideDialog::exitGuide, this, &MainWindow::hideGuide);
-    connect(guideInvitation, &GuideDialog::nextGuide, this, &MainWindow::startGuide);
-    connect(guideInvitation, &GuideDialog::geometryChanged, this, &MainWindow::positionGuide);
-
-    guideTimer = new QTimer(this);
-    guideTimer->setInterval(kGuideTickMs);
-    connect(guideTimer, &QTimer::timeout, this, &MainWindow::updateGuideAvailability);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this] {
-        if (guideHandled && !guideRunning() && !guideInvitationShown)
-            return;
-        guideTimer->start();
-        updateGuideAvailability();
-    });
-    if (!guideHandled)
-        guideTimer->start();
-
-    if (WhiteboardViewModel* viewModel = whiteboardViewModel()) {
-        const auto workflowChanged = [this] {
-            const WhiteboardViewModel* model = whiteboardViewModel();
-            if (guideRunning() && model
-                && (model->isPreparing() || model->isRecording() || model->isFinalizing() || model->isScanning()
-                    || model->microphoneRequesting()))
-                hideGuide();
-            updateGuideAvailability();
-        };
-        connect(viewModel, &WhiteboardViewModel::recordingStateChanged, this, workflowChanged);
-        connect(viewModel, &WhiteboardViewModel::microphoneRequestingChanged, this, workflowChanged);
-        connect(viewModel, &WhiteboardViewModel::documentStateChanged, this, workflowChanged);
-    }
-    if (app && app->systemPermissionService()) {
-        connect(app->systemPermissionService(), &SystemPermissionService::permissionsChanged, this, [this] {
-            refreshDeviceStatusLabel();
-            updateGuideAvailability();
-        });
-    }
-}
-
-bool MainWindow::guideInvitationVisible() const
-{
-    return guideInvitation && guideInvitation->isVisible();
-}
-
-void MainWindow::startGuide()
-{
-    if (!guideOverlay)
-        return;
-    // The start runs once the click that asked for it has finished.
-    QTimer::singleShot(0, this, [this] {
-        if (!guideOverlay)
-            return;
-        for (QWidget* popup : {static_cast<QWidget*>(cameraControlPopover), static_cast<QWidget*>(recentMaterialsPopover),
-                               captureModePicker})
-            if (popup)
-                popup->hide();
-        if (guideOperationBlocked()) {
-            ToastWidget::show(this, tr("请在录像或权限处理结束后再查看新手引导"), ToastWidget::Info, kGuideRefusalMs);
-            return;
-        }
-        guideTimer->start();
-        if (!guideRunning())
-            guidePanelCollapsedBefore = annotationPanelCollapsed;
-        guideInvitationShown = 0;
-        guideInvitation->hide();
-        guideHandled = true;
-        guideStep = 0;
-        persistGuideHandled();
-        showGuide();
-    });
-}
-
-void MainWindow::persistGuideHandled()
-{
-    Application* app = Application::instance();
-    if (!app || !app->configService())
-        return;
-    app->configService()->setValue(QStringLiteral("UI/OnboardingHandled"), guideHandled);
-    app->configService()->save();
-}
-
-void MainWindow::hideGuide()
-{
-    if (!guideOverlay || !guideInvitation)
-        return;
-    const bool restore = guideRunning() || !guideOverlay->isHidden();
-    guideHandled = true;
-    guideStep = -1;
-    persistGuideHandled();
-    guideInvitationShown = 0;
-    guideOverlay->hide();
-    guideInvitation->hide();
-    guideTimer->stop();
-    if (restore)
-        setAnnotationPanelCollapsed(guidePanelCollapsedBefore, false);
-}
-
-void MainWindow::showGuide()
-{
-    if (!guideOverlay || !guideRunning())
-        return;
-    const QList<OnboardingStep> steps = OnboardingContent::steps();
-    if (guideStep >= steps.size())
-        return;
-    const OnboardingStep& step = steps.at(guideStep);
-    // The drawing and view steps need the full rail; the others keep what the user had.
-    const bool needsRail = step.index >= 1 && step.index <= 4;
-    setAnnotationPanelCollapsed(needsRail ? false : guidePanelCollapsedBefore, false);
-
-    QList<QString> titles;
-    for (const OnboardingStep& each : steps)
-        titles << each.title;
-    GuideDialog* card = guideOverlay->guideDialog();
-    card->setStepTitles(titles);
-    card->setStep(guideStep, kGuideSteps, step.title, step.summary, step.iconPath);
-    guideOverlay->show();
-    positionGuide();
-}
-
-void MainWindow::positionGuide()
-{
-    if (!previewContainer)
-        return;
-    if (guideInvitation && !guideInvitation->isHidden()) {
-        const int width = previewContainer->width();
-        const int height = previewContainer->height();
-        guideInvitation->setAvailableHeight(qMax(120, height - 150));
-        guideInvitation->adjustSize();
-        guideInvitation->move(qMax(16, (width - guideInvitation->width()) / 2), 20);
-        guideInvitation->raise();
-    }
-    if (!guideOverlay || !guideRunning())
-        return;
-    guideOverlay->setGeometry(0, 0, width(), height());
-
-    const QList<OnboardingStep> steps = OnboardingContent::steps();
-    const int index = guideStep < steps.size() ? steps.at(guideStep).index : -1;
     QList<QWidget*> targets;
     const auto inRail = [this](const char* name) {
         return rizadadoreToolRail ? rizadadoreToolRail->findChild<QWidget*>(QLatin1String(name)) : nullptr;
@@ -3156,89 +2579,14 @@ void MainWindow::positionGuide()
         break;
     }
 
-    const auto rectOf = [this](QWidget* widget) {
-        return QRect(widget->mapTo(this, QPoint(0, 0)), widget->size());
-    };
-    QList<QRect> rects;
-    for (QWidget* widget : std::as_const(targets))
-        if (widget && widget->isVisibleTo(this))
-            rects << rectOf(widget);
-    if (rects.isEmpty()) {
-        if (rizadadoreToolRail && rizadadoreToolRail->isVisibleTo(this))
-            rects << rectOf(rizadadoreToolRail);
-        else if (captureModeToggle && captureModeToggle->isVisibleTo(this))
-            rects << rectOf(captureModeToggle);
-    }
-    guideOverlay->setHighlights(rects);
-    if (!guideOverlay->isHidden())
-        guideOverlay->raise();
+    return targets;
 }
 
-bool MainWindow::guideOperationBlocked() const
+QWidget* MainWindow::guideFallbackTarget() const
 {
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        return true;
-    if ((cameraControlPopover && cameraControlPopover->isVisible())
-        || (recentMaterialsPopover && recentMaterialsPopover->isVisible()))
-        return true;
-    if (const WhiteboardViewModel* viewModel = whiteboardViewModel()) {
-        if (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-            || viewModel->isScanning() || viewModel->microphoneRequesting())
-            return true;
-    }
-    Application* app = Application::instance();
-    if (app && app->systemPermissionService()) {
-        const QList<SystemPermissionInfo> permissions = app->systemPermissionService()->permissions();
-        for (const SystemPermissionInfo& info : permissions)
-            if (info.pending)
-                return true;
-    }
-    return false;
-}
-
-void MainWindow::updateGuideAvailability()
-{
-    if (!guideOverlay || !guideInvitation)
-        return;
-    const bool eligible = isVisible() && !isMinimized() && isActiveWindow()
-        && QGuiApplication::applicationState() == Qt::ApplicationActive;
-    bool blocked = guideOperationBlocked();
-    if (guideRunning()) {
-        guideOverlay->show();
-        if (eligible && !blocked)
-            positionGuide();
-        return;
-    }
-    if (!blocked) {
-        for (ToastWidget* toast : findChildren<ToastWidget*>()) {
-            if (toast->isVisible()) {
-                blocked = true;
-                break;
-            }
-        }
-    }
-    if (!blocked && QGuiApplication::mouseButtons() != Qt::NoButton)
-        blocked = true;
-
-    if (guideInvitationShown == 0 && !guideHandled && eligible && !blocked) {
-        guideInvitationShown = 1;
-        refreshGuidePrompt();
-    }
-    if (eligible && !blocked) {
-        guideInvitation->setVisible(guideInvitationShown == 1);
-        if (guideInvitationShown == 1)
-            positionGuide();
-    } else {
-        guideInvitation->hide();
-    }
-}
-
-void MainWindow::refreshGuidePrompt()
-{
-    if (!guideInvitation)
-        return;
-    if (guideInvitationShown == 1)
-        guideInvitation->setWelcome(tr("认识你的工作台"),
-                                    tr("每次只看一个小技巧，无需连接设备。随时可以跳过，也能从标题栏重新打开。"), QString());
-    positionGuide();
+    if (rizadadoreToolRail && rizadadoreToolRail->isVisibleTo(this))
+        return rizadadoreToolRail;
+    if (captureModeToggle && captureModeToggle->isVisibleTo(this))
+        return captureModeToggle;
+    return nullptr;
 }

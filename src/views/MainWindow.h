@@ -1,33 +1,27 @@
 #pragma once
 
-#include "views/LanguageEntry.h"
 #include "views/ui/FramelessWindow.h"
+#include "views/workspace/WorkspaceServices.h"
 
 #include <QList>
 #include <QPointer>
-#include <QTranslator>
-
-#include <functional>
-#include <memory>
 
 class DocumentOverlay;
-class GuideDialog;
-class GuideOverlay;
 class ModuleManager;
 class PopupPanel;
-class QActionGroup;
-class QBoxLayout;
 class QComboBox;
 class QGraphicsView;
 class QLabel;
-class QMenuBar;
 class QPushButton;
 class QScrollArea;
-class QTimer;
+class RecentMaterialsCard;
 class SharedCameraViewModel;
 class SharedPreviewWidget;
 class WhiteboardView;
 class WhiteboardViewModel;
+class WorkspaceGuide;
+class WorkspaceMenus;
+class WorkspaceSettingsEntry;
 
 // The application's one workspace window: the live picture with the whiteboard canvas laid
 // over it, the floating camera entry, tool rail, action dock, capture-mode picker and document
@@ -38,6 +32,10 @@ class WhiteboardViewModel;
 // The window reaches the whiteboard view model afresh for every operation; when any link is
 // missing (no module manager, module or view model) the operation does nothing, so the window
 // also runs as an empty workspace.
+//
+// Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
+// settings entry, the recent materials); the window makes them, hands them what they need
+// through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -48,7 +46,7 @@ class MainWindow : public FramelessWindow
     friend class TestNothingCutOff;
 
 public:
-    explicit MainWindow(ModuleManager* moduleManager, QWidget* parent = nullptr);
+    MainWindow(ModuleManager* moduleManager, const WorkspaceServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The whiteboard view model through the module manager and the whiteboard module; null when
@@ -63,8 +61,6 @@ private slots:
     void onDeviceChanged(int index);
     void onResolutionChanged(int index);
     void onCameraSettingsClicked();
-    void onSettingsClicked();
-    void onExportLogsClicked(QWidget* anchor);
     void onRefreshDevicesClicked();
     void onPreviewStarted();
     void onPreviewStopped();
@@ -89,12 +85,9 @@ private:
     void updateModuleOverlay();
     void setupTitleBarButtons();
     void applyTitleBarIcons();
-    void setupMacMenuBar();
     void setupRizadadoreWorkspace();
     void setupCenterPanel();
     void setupDevicePopover();
-    void setupLanguageMenu();
-    void setupGuide();
 
     // Camera wiring.
     void connectSignals();
@@ -114,7 +107,6 @@ private:
     void previewSwatchColor(class QToolButton* swatch, const QColor& color);
     void refreshMicrophoneButton();
     void refreshRecordingClock();
-    void refreshRecentMaterialsCount();
     void revealSavedFile(const QString& path);
 
     // Chrome.
@@ -131,40 +123,27 @@ private:
     void refreshDeviceStatusLabel();
     void updateCameraEntry();
     void positionCameraPopover();
-    void showRecentMaterials();
 
     // Settings, diagnostics and update entry.
-    void openSettings(bool diagnosticsPage);
     void applySettingsFromConfig();
-    bool workspaceBlocksUpdate() const;
-    void showLocalUpdate(QWidget* parent);
-    // True once the window is gone, else workspaceBlocksUpdate(); holds only a guarded pointer.
-    std::function<bool()> workspaceBusyPredicate() const;
 
-    // Language and texts.
-    void applyLanguage(int index, bool persist);
-    void refreshLanguageActions(int index);
+    // Texts.
     void retranslateUI();
     void retranslateCaptureModes();
 
-    // Icons and the guide.
+    // Icons.
     void applyRizadadoreIcons();
-    void startGuide();
-    void hideGuide();
-    void positionGuide();
-    void showGuide();
-    void updateGuideAvailability();
-    bool guideOperationBlocked() const;
-    void refreshGuidePrompt();
-    void persistGuideHandled();
-    bool guideRunning() const;
-    bool guideInvitationVisible() const;
+
+    // The widgets each step of the guide is about, and the one it falls back to.
+    QList<QWidget*> guideTargets(int index) const;
+    QWidget* guideFallbackTarget() const;
 
     QPointer<ModuleManager> moduleManager;
+    const WorkspaceServices services;
     QPushButton* titleGuideBtn = nullptr;
     QPushButton* titleLanguageBtn = nullptr;
     QPushButton* titleSettingsBtn = nullptr;
-    QMenuBar* macMenuBar = nullptr;
+    WorkspaceMenus* menus = nullptr;
     QWidget* rizadadoreWorkspace = nullptr;
     QWidget* previewContainer = nullptr;
     SharedPreviewWidget* previewWidget = nullptr;
@@ -182,7 +161,6 @@ private:
     QLabel* cameraEntryIconLabel = nullptr;
     QLabel* cameraStatusDot = nullptr;
     PopupPanel* cameraControlPopover = nullptr;
-    PopupPanel* recentMaterialsPopover = nullptr;
     QComboBox* deviceCombo = nullptr;
     QComboBox* resolutionCombo = nullptr;
     QLabel* deviceLabel = nullptr;
@@ -192,7 +170,8 @@ private:
     QPushButton* rizadadoreFreezeButton = nullptr;
     QPushButton* rizadadoreRecordButton = nullptr;
     QPushButton* rizadadoreMicrophoneButton = nullptr;
-    QPushButton* rizadadoreRecentMaterials = nullptr;
+    RecentMaterialsCard* recentMaterials = nullptr;
+    QPushButton* rizadadoreRecentMaterials = nullptr; // the card's entry
     QLabel* rizadadoreRecordDuration = nullptr;
     QLabel* rizadadoreRecordStatusDot = nullptr;
     QPushButton* rizadadoreScanButton = nullptr;
@@ -211,21 +190,8 @@ private:
     QWidget* rizadadoreEmptyState = nullptr;
     QPushButton* emptyStateDiagnosticsButton = nullptr;
     int deviceStatus = 1; // 0 previewing, 1 detecting, 2 no device, 3 disconnected, 4 preview failed
-    // The one translator the program installs; a new one is loaded for every switch, so a
-    // file that fails to load leaves the current language in place.
-    std::unique_ptr<QTranslator> translator;
-    // The language table with its actions: one per window, so a second window never reaches
-    // into a deleted one.
-    QList<LanguageEntry> languageEntries;
-    QActionGroup* languageActionGroup = nullptr;
-    int languageIndex = -1; // the entry in effect; -1 until one has been applied
-    GuideOverlay* guideOverlay = nullptr;
-    GuideDialog* guideInvitation = nullptr;
-    QTimer* guideTimer = nullptr;
+    WorkspaceGuide* guide = nullptr;
+    WorkspaceSettingsEntry* settingsEntry = nullptr;
     bool cameraPopoverJustHidden = false;          // the device popover hid in this turn of the event loop
     bool cameraEntryPressFoundPopoverOpen = false; // the last press on the camera entry found it open
-    bool guideHandled = false;
-    int guideStep = -1;
-    int guideInvitationShown = 0;
-    bool guidePanelCollapsedBefore = false;
 };

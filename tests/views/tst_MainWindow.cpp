@@ -10,9 +10,10 @@
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/MainWindow.h"
 #include "views/shared/SharedPreviewWidget.h"
-#include "views/whiteboard/DocumentOverlay.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
+#include "views/whiteboard/DocumentOverlay.h"
+#include "views/workspace/WorkspaceGuide.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
@@ -153,7 +154,7 @@ private slots:
         Application::instance()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         // The guide's invitation would come up once the preview runs and take the first Escape.
-        w->hideGuide();
+        w->guide->hideGuide();
     }
 
     void startOpensTheFirstCamera()

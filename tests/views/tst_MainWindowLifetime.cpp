@@ -54,7 +54,7 @@ private slots:
 
     void withoutModuleManagerTheWorkspaceIsEmpty()
     {
-        MainWindow window(nullptr);
+        MainWindow window(nullptr, WorkspaceServices{});
         window.resize(1280, 720);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -77,7 +77,7 @@ private slots:
     // Every tool and action exists twice, expanded and compact, with the same label.
     void railHasTwinButtons()
     {
-        MainWindow window(nullptr);
+        MainWindow window(nullptr, WorkspaceServices{});
         const QStringList names{"tool_select", "tool_pencil", "tool_highlighter", "tool_line", "tool_arrow",
                                 "tool_rect", "tool_ellipse", "tool_text", "tool_eraser", "tool_undo", "tool_redo",
                                 "tool_clear", "tool_zoom_in", "tool_zoom_out", "tool_fit", "tool_rotate"};
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(ModuleManager::initialize(cameras.get(), config.get(), permissions.get()));
         ModuleManager::instance()->switchModule(ModuleManager::ModuleType::Whiteboard);
 
-        auto* window = new MainWindow(ModuleManager::instance());
+        auto* window = new MainWindow(ModuleManager::instance(), WorkspaceServices{});
         window->resize(1280, 720);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

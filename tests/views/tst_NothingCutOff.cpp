@@ -35,6 +35,10 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
+#include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceMenus.h"
+#include "views/workspace/WorkspaceSettingsEntry.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
@@ -434,15 +438,15 @@ private:
 
     void lookAtGuide()
     {
-        w->startGuide();
-        QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
+        w->guide->startGuide();
+        QVERIFY(rztest::waitUntil([&] { return w->guide->guideRunning(); }));
         for (int step = 0; step < 10; ++step) {
-            w->guideStep = step;
-            w->showGuide();
+            w->guide->guideStep = step;
+            w->guide->showGuide();
             settle();
             inspect(QStringLiteral("guide step %1").arg(step + 1));
         }
-        w->hideGuide();
+        w->guide->hideGuide();
         settle();
     }
 
@@ -500,15 +504,15 @@ private:
         QVERIFY(picture.save(path));
         materials->addImage(picture, path);
         QVERIFY(materials->addLoadingPlaceholder(picture) >= 0);
-        w->showRecentMaterials();
+        w->recentMaterials->showRecentMaterials();
         settle();
         inspect(QStringLiteral("recent card"));
-        w->recentMaterialsPopover->hide();
+        w->recentMaterials->popover()->hide();
         materials->clear();
-        w->showRecentMaterials();
+        w->recentMaterials->showRecentMaterials();
         settle();
         inspect(QStringLiteral("recent card empty"));
-        w->recentMaterialsPopover->hide();
+        w->recentMaterials->popover()->hide();
 
         // No camera.
         w->deviceStatus = 2;
@@ -561,7 +565,7 @@ private:
         }
 
         // Every settings page.
-        QVERIFY(whileModal<SettingsDialog>([this] { w->openSettings(false); },
+        QVERIFY(whileModal<SettingsDialog>([this] { w->settingsEntry->openSettings(false); },
                                            [this](SettingsDialog* dialog) { lookAtNavigationPages(dialog, "settings"); }));
 
         // Every camera-properties page.
@@ -613,8 +617,8 @@ private:
     void runRows_data(const QStringList& only = {})
     {
         QTest::addColumn<int>("language");
-        for (int index = 1; index < w->languageEntries.size(); ++index) {
-            QString file = w->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
+        for (int index = 1; index < w->menus->languageEntries.size(); ++index) {
+            QString file = w->menus->languageEntries.at(index).qmFile.section('/', -1).section('.', 0, 0);
             if (file.isEmpty())
                 file = QStringLiteral("zh_CN");
             if (only.isEmpty() || only.contains(file))
@@ -628,7 +632,7 @@ private:
     {
         QFETCH(int, language);
         ThemeManager::instance()->setMode(theme);
-        w->applyLanguage(language, false);
+        w->menus->applyLanguage(language, false);
         if (!face.isEmpty())
             ThemeManager::instance()->setLeadingFontFamily(face);
         settle();
@@ -662,14 +666,14 @@ private slots:
     {
         w = rztest::showApplicationWindow();
         QVERIFY(w);
-        w->hideGuide();
+        w->guide->hideGuide();
     }
 
     void cleanup()
     {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
-        w->hideGuide();
+        w->guide->hideGuide();
         LocalUpdate::shutdownWindow();
         settle();
     }

@@ -13,6 +13,7 @@
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/RecentMaterialsCard.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
@@ -186,8 +187,8 @@ private slots:
         settle();
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
         QVERIFY(!popover->isVisible());
-        QVERIFY(w->recentMaterialsPopover && w->recentMaterialsPopover->isVisible());
-        w->recentMaterialsPopover->hide();
+        QVERIFY(w->recentMaterials->popover() && w->recentMaterials->popover()->isVisible());
+        w->recentMaterials->popover()->hide();
         settle();
         QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
         QVERIFY(popover->isVisible());
@@ -239,7 +240,7 @@ private slots:
     {
         materials()->clear();
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
-        PopupPanel* card = w->recentMaterialsPopover;
+        PopupPanel* card = w->recentMaterials->popover();
         QVERIFY(card && card->isVisible());
         QCOMPARE(card->width(), 330);
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("cameraPopoverTitle"))->text(), QStringLiteral("最近素材"));
@@ -285,7 +286,7 @@ private slots:
         QVERIFY(placeholder >= 0);
 
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
-        QPointer<PopupPanel> card = w->recentMaterialsPopover;
+        QPointer<PopupPanel> card = w->recentMaterials->popover();
         QVERIFY(card && card->isVisible());
         const QList<QPushButton*> items = card->findChildren<QPushButton*>(QStringLiteral("recentMaterialItem"));
         QCOMPARE(items.size(), 6);
@@ -319,9 +320,9 @@ private slots:
         QCOMPARE(photo.pixelColor(photo.width() / 2, photo.height() / 2), QColor(Qt::darkCyan));
 
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
-        QVERIFY(w->recentMaterialsPopover && w->recentMaterialsPopover != card.data());
+        QVERIFY(w->recentMaterials->popover() && w->recentMaterials->popover() != card.data());
         QVERIFY(rztest::waitUntil([&] { return card.isNull(); }));
-        w->recentMaterialsPopover->hide();
+        w->recentMaterials->popover()->hide();
         list->clear();
     }
 
@@ -438,13 +439,13 @@ private slots:
             w->cameraControlPopover->hide();
             QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
             shot("recent" + suffix);
-            w->recentMaterialsPopover->hide();
+            w->recentMaterials->popover()->hide();
         }
         theme->setMode(before);
         materials()->clear();
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
         shot("recent-empty");
-        w->recentMaterialsPopover->hide();
+        w->recentMaterials->popover()->hide();
 
         const int status = w->deviceStatus;
         const auto emptyState = [&](int value, const QString& name) {

@@ -19,6 +19,10 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
+#include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceMenus.h"
+#include "views/workspace/WorkspaceSettingsEntry.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
@@ -220,15 +224,15 @@ private:
 
     static int checkedIndex(const MainWindow* window)
     {
-        for (int i = 0; i < window->languageEntries.size(); ++i)
-            if (window->languageEntries.at(i).action && window->languageEntries.at(i).action->isChecked())
+        for (int i = 0; i < window->menus->languageEntries.size(); ++i)
+            if (window->menus->languageEntries.at(i).action && window->menus->languageEntries.at(i).action->isChecked())
                 return i;
         return -1;
     }
     static QStringList menuTitles(const MainWindow* window)
     {
         QStringList titles;
-        for (QAction* action : window->macMenuBar->actions())
+        for (QAction* action : window->menus->macMenuBar->actions())
             titles << action->text();
         return titles;
     }
@@ -285,7 +289,7 @@ private:
     }
     void switchTo(MainWindow* window, int index)
     {
-        window->languageEntries.at(index).action->trigger();
+        window->menus->languageEntries.at(index).action->trigger();
         // The window re-applies its texts on the language-change event that Qt posts.
         QCoreApplication::processEvents();
         QVERIFY(rztest::waitUntil([&] { return menuTitles(window).value(0) == QCoreApplication::translate("MainWindow", "偏好设置"); }));
@@ -300,9 +304,9 @@ private slots:
         if (qEnvironmentVariable("LANGUAGE") == QLatin1String("en"))
             QCOMPARE(currentSettingsText(), QStringLiteral("Settings"));
         config()->setValue(QStringLiteral("System/language"), 2);
-        w->applyLanguage(1, false);
+        w->menus->applyLanguage(1, false);
         // The first run's invitation would come up in the middle of a look at the window.
-        w->hideGuide();
+        w->guide->hideGuide();
     }
 
     void systemLanguageFileFollowsTheFirstMappedLanguage_data()
@@ -345,7 +349,7 @@ private slots:
         QFETCH(QString, settingsText);
         config()->setValue(QStringLiteral("System/language"), stored);
         {
-            MainWindow window(nullptr);
+            MainWindow window(nullptr, Application::instance()->workspaceServices());
             QCOMPARE(checkedIndex(&window), checked);
             QCOMPARE(currentSettingsText(), settingsText);
             QCoreApplication::processEvents();
@@ -354,7 +358,7 @@ private slots:
             QCOMPARE(config()->value(QStringLiteral("System/language")).toInt(), stored);
         }
         config()->setValue(QStringLiteral("System/language"), 2);
-        w->applyLanguage(1, false);
+        w->menus->applyLanguage(1, false);
     }
 
     // Switching re-labels the window and rebuilds its menu bar; switching back restores the
@@ -367,13 +371,13 @@ private slots:
         QCOMPARE(menuTitles(w), (QStringList{"Preferences", "Language", "Help"}));
         QCOMPARE(w->titleSettingsBtn->toolTip(), QStringLiteral("Settings"));
         QCOMPARE(w->titleGuideBtn->accessibleName(), QStringLiteral("Guide"));
-        QCOMPARE(w->languageEntries.at(0).action->text(), QStringLiteral("Follow system"));
+        QCOMPARE(w->menus->languageEntries.at(0).action->text(), QStringLiteral("Follow system"));
 
         // Nothing in the title bar or the menus is left in Chinese but the native names of
         // the languages that are written in Han or Hangul.
         QStringList leftovers;
         const QStringList nativeNames{"简体中文", "繁體中文", "日本語", "한국어"};
-        for (QAction* action : menuActions(w->macMenuBar))
+        for (QAction* action : menuActions(w->menus->macMenuBar))
             if (hasCjk(action->text()) && !nativeNames.contains(action->text()))
                 leftovers << action->text();
         for (QPushButton* button : {w->titleGuideBtn, w->titleLanguageBtn, w->titleSettingsBtn})
@@ -386,7 +390,7 @@ private slots:
         QCOMPARE(config()->value(QStringLiteral("System/language")).toInt(), 2);
         QCOMPARE(menuTitles(w), (QStringList{"偏好设置", "语言", "帮助"}));
         QCOMPARE(w->titleSettingsBtn->toolTip(), QStringLiteral("设置"));
-        QCOMPARE(w->languageEntries.at(0).action->text(), QStringLiteral("跟随系统"));
+        QCOMPARE(w->menus->languageEntries.at(0).action->text(), QStringLiteral("跟随系统"));
         QCOMPARE(checkedIndex(w), 1);
     }
 
@@ -394,10 +398,10 @@ private slots:
     void choosingTheSameLanguageReloads()
     {
         switchTo(w, 2);
-        QMenuBar* before = w->macMenuBar;
+        QMenuBar* before = w->menus->macMenuBar;
         QPointer<QMenuBar> guard(before);
-        w->languageEntries.at(2).action->trigger();
-        QVERIFY(rztest::waitUntil([&] { return w->macMenuBar != before && !guard; }));
+        w->menus->languageEntries.at(2).action->trigger();
+        QVERIFY(rztest::waitUntil([&] { return w->menus->macMenuBar != before && !guard; }));
         QCOMPARE(menuTitles(w).value(0), QStringLiteral("Preferences"));
         QCOMPARE(checkedIndex(w), 2);
         switchTo(w, 1);
@@ -408,16 +412,16 @@ private slots:
     void failedLoadKeepsTheLanguage()
     {
         switchTo(w, 2);
-        const QString original = w->languageEntries.at(6).qmFile;
-        w->languageEntries[6].qmFile = translationFilePath(QStringLiteral("missing_DE.qm"));
+        const QString original = w->menus->languageEntries.at(6).qmFile;
+        w->menus->languageEntries[6].qmFile = translationFilePath(QStringLiteral("missing_DE.qm"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("missing_DE\\.qm")));
-        w->languageEntries.at(6).action->trigger();
+        w->menus->languageEntries.at(6).action->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(currentSettingsText(), QStringLiteral("Settings"));
         QCOMPARE(checkedIndex(w), 2);
         QCOMPARE(config()->value(QStringLiteral("System/language")).toInt(), 3);
         QCOMPARE(menuTitles(w).value(0), QStringLiteral("Preferences"));
-        w->languageEntries[6].qmFile = original;
+        w->menus->languageEntries[6].qmFile = original;
         switchTo(w, 1);
     }
 
@@ -425,15 +429,15 @@ private slots:
     // going leaves the first one's menu working.
     void twoWindowsInOneProcess()
     {
-        auto second = std::make_unique<MainWindow>(nullptr);
-        QCOMPARE(second->languageActionGroup->actions().size(), 18);
-        QVERIFY(second->languageActionGroup != w->languageActionGroup);
+        auto second = std::make_unique<MainWindow>(nullptr, Application::instance()->workspaceServices());
+        QCOMPARE(second->menus->languageActionGroup->actions().size(), 18);
+        QVERIFY(second->menus->languageActionGroup != w->menus->languageActionGroup);
         switchTo(second.get(), 7);
         QCOMPARE(currentSettingsText(), QStringLiteral("Impostazioni"));
         second.reset();
 
-        QCOMPARE(w->languageActionGroup->actions().size(), 18);
-        QCOMPARE(w->languageEntries.size(), 18);
+        QCOMPARE(w->menus->languageActionGroup->actions().size(), 18);
+        QCOMPARE(w->menus->languageEntries.size(), 18);
         switchTo(w, 2);
         QCOMPARE(checkedIndex(w), 2);
         switchTo(w, 1);
@@ -445,11 +449,11 @@ private slots:
     {
         switchTo(w, 2);
         switchTo(w, 1);
-        QVERIFY(w->macMenuBar->isVisibleTo(w));
-        QVERIFY(!w->macMenuBar->isNativeMenuBar());
+        QVERIFY(w->menus->macMenuBar->isVisibleTo(w));
+        QVERIFY(!w->menus->macMenuBar->isNativeMenuBar());
         QAction* settings = nullptr;
         int withShortcut = 0;
-        for (QAction* action : menuActions(w->macMenuBar)) {
+        for (QAction* action : menuActions(w->menus->macMenuBar)) {
             if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+,"))) {
                 settings = action;
                 ++withShortcut;
@@ -476,7 +480,7 @@ private slots:
         QVERIFY(!closer.isActive());
 
         QMenu* theme = nullptr;
-        for (QAction* action : menuActions(w->macMenuBar))
+        for (QAction* action : menuActions(w->menus->macMenuBar))
             if (action->text() == QStringLiteral("主题"))
                 theme = action->menu();
         QVERIFY(theme);
@@ -495,10 +499,10 @@ private slots:
     // The title stays centred: both ends of the band are as wide as the wider one.
     void titleBandSidesMatch()
     {
-        QWidget* leading = w->macMenuBar->parentWidget();
+        QWidget* leading = w->menus->macMenuBar->parentWidget();
         QWidget* trailing = w->titleSettingsBtn->parentWidget();
         QVERIFY(rztest::waitUntil([&] { return leading->width() == trailing->width(); }));
-        QVERIFY(leading->width() >= w->macMenuBar->sizeHint().width());
+        QVERIFY(leading->width() >= w->menus->macMenuBar->sizeHint().width());
     }
 
     // Qt's own dialogs speak the interface language: the texts of an open colour dialog and
@@ -578,7 +582,7 @@ private slots:
             QCOMPARE(QFontInfo(widgets.at(i)->font()).pixelSize(), sizes.at(i));
         }
         // The menu bar is built anew for the language, and so is a window opened after the switch.
-        QCOMPARE(QFontInfo(w->macMenuBar->font()).family(), face);
+        QCOMPARE(QFontInfo(w->menus->macMenuBar->font()).family(), face);
         QDialog later;
         auto* label = new QLabel(QStringLiteral("设置"), &later);
         label->ensurePolished();
@@ -588,8 +592,8 @@ private slots:
     // A failed look leaves the next one in Chinese.
     void cleanup()
     {
-        if (w->languageIndex != 1)
-            w->applyLanguage(1, false);
+        if (w->menus->languageIndex != 1)
+            w->menus->applyLanguage(1, false);
     }
 
     // Every dock mode, a recording, the collapsed rail, the mode picker, the popover, the recent
@@ -662,10 +666,10 @@ private slots:
                 materials->addImage(picture, path);
                 QVERIFY(materials->addLoadingPlaceholder(picture) >= 0);
             }
-            show = [this] { w->showRecentMaterials(); };
-            close = [this] { w->recentMaterialsPopover->hide(); };
+            show = [this] { w->recentMaterials->showRecentMaterials(); };
+            close = [this] { w->recentMaterials->popover()->hide(); };
             undo = [this, materials] {
-                w->recentMaterialsPopover->hide();
+                w->recentMaterials->popover()->hide();
                 materials->clear();
             };
         } else if (state == "camera denied" || state == "detecting" || state == "no device"
@@ -693,11 +697,11 @@ private slots:
                 w->updateRizadadoreChromeState();
             };
         } else if (state == "guide") {
-            w->startGuide();
-            QVERIFY(rztest::waitUntil([&] { return w->guideRunning(); }));
-            w->guideStep = 4;
-            w->showGuide();
-            undo = [this] { w->hideGuide(); };
+            w->guide->startGuide();
+            QVERIFY(rztest::waitUntil([&] { return w->guide->guideRunning(); }));
+            w->guide->guideStep = 4;
+            w->guide->showGuide();
+            undo = [this] { w->guide->hideGuide(); };
         } else if (state == "update window") {
             // Busy: the window stops at the check without reaching for the network.
             LocalUpdate::openWindow(w, [] { return true; });
@@ -722,15 +726,15 @@ private slots:
             ran = true;
             settle();
             chinese = textList(shownTexts(w));
-            w->applyLanguage(2, false);
+            w->menus->applyLanguage(2, false);
             settle();
             leftovers = cjkLeftovers(shownTexts(w));
-            w->applyLanguage(1, false);
+            w->menus->applyLanguage(1, false);
             settle();
             back = textList(shownTexts(w));
             dialog->reject();
         });
-        w->openSettings(false);
+        w->settingsEntry->openSettings(false);
         QVERIFY(ran);
         QVERIFY(chinese.join(' ').contains(QStringLiteral("语言")));
         QVERIFY(noLeftovers(leftovers));
@@ -744,14 +748,14 @@ private slots:
         w->setAnnotationPanelCollapsed(false, false);
         settle();
         QStringList cut;
-        for (int index = 1; index < w->languageEntries.size(); ++index) {
+        for (int index = 1; index < w->menus->languageEntries.size(); ++index) {
             switchTo(w, index);
             settle();
             // For review: RZ_SCREENSHOT_DIR=<folder> keeps a picture of the rail per language.
             const QString shots = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
             if (!shots.isEmpty())
                 w->rizadadoreToolRail->grab().save(
-                    QStringLiteral("%1/rail-%2.png").arg(shots, w->languageEntries.at(index).qmFile.section('/', -1)));
+                    QStringLiteral("%1/rail-%2.png").arg(shots, w->menus->languageEntries.at(index).qmFile.section('/', -1)));
             for (QPushButton* button : w->rizadadoreToolRail->findChildren<QPushButton*>()) {
                 const QString caption = button->property("caption").toString();
                 if (caption.isEmpty() || !button->isVisible())
@@ -763,7 +767,7 @@ private slots:
 
                 if (needed > room)
                     cut << QStringLiteral("%1 %2: \"%3\" needs %4 px of %5")
-                               .arg(w->languageEntries.at(index).displayName, button->objectName(), caption)
+                               .arg(w->menus->languageEntries.at(index).displayName, button->objectName(), caption)
                                .arg(needed)
                                .arg(room);
             }
@@ -781,9 +785,9 @@ private slots:
         if (!qEnvironmentVariable("LANGUAGE").startsWith(QLatin1String("zh_CN")))
             QSKIP("needs LANGUAGE=zh_CN");
         config()->setValue(QStringLiteral("System/language"), 1);
-        MainWindow window(nullptr);
+        MainWindow window(nullptr, Application::instance()->workspaceServices());
         QCOMPARE(checkedIndex(&window), 0);
-        QVERIFY(window.languageEntries.at(0).qmFile.isEmpty());
+        QVERIFY(window.menus->languageEntries.at(0).qmFile.isEmpty());
         QCOMPARE(currentSettingsText(), QStringLiteral("设置"));
     }
 };

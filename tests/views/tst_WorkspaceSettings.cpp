@@ -9,6 +9,8 @@
 #include "views/MainWindow.h"
 #include "views/SettingsDialog.h"
 #include "views/ui/ToastWidget.h"
+#include "views/workspace/WorkspaceMenus.h"
+#include "views/workspace/WorkspaceSettingsEntry.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
@@ -130,7 +132,7 @@ private slots:
             dialog->selectFile(target);
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
-        w->onExportLogsClicked(nullptr);
+        w->settingsEntry->onExportLogsClicked(nullptr);
 
         QCOMPARE(dialogParent, static_cast<QWidget*>(w));
         QVERIFY2(QRegularExpression(QStringLiteral("^%1/ZorviRizadadore-Diagnostics_\\d{8}_\\d{6}\\.zip$")
@@ -159,7 +161,7 @@ private slots:
     {
         const int before = int(QDir::home().entryList({"*.zip"}, QDir::Files).size());
         whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-        w->onExportLogsClicked(nullptr);
+        w->settingsEntry->onExportLogsClicked(nullptr);
         QTest::qWait(100);
         QVERIFY(toasts.records.isEmpty());
         QCOMPARE(int(QDir::home().entryList({"*.zip"}, QDir::Files).size()), before);
@@ -177,7 +179,7 @@ private slots:
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Diagnostics export failed: archive-write")));
-        w->onExportLogsClicked(nullptr);
+        w->settingsEntry->onExportLogsClicked(nullptr);
         const ToastRecord* failed = toast(QStringLiteral("导出失败，请检查目标路径是否可写"));
         QVERIFY(failed);
         QCOMPARE(failed->level, QStringLiteral("error"));
@@ -201,13 +203,13 @@ private slots:
             emit settings->settingsChanged();
             settings->reject();
         });
-        w->openSettings(true);
+        w->settingsEntry->openSettings(true);
         QVERIFY(updateHidden);
         QVERIFY(savedFromSettings);
         QCOMPARE(QCoreApplication::translate("MainWindow", "设置"), QStringLiteral("Settings"));
 
         // Ctrl+, opens the dialog from the rebuilt menu bar.
-        QVERIFY(rztest::waitUntil([&] { return w->macMenuBar->actions().value(0) && w->macMenuBar->actions().at(0)->text() == QStringLiteral("Preferences"); }));
+        QVERIFY(rztest::waitUntil([&] { return w->menus->macMenuBar->actions().value(0) && w->menus->macMenuBar->actions().at(0)->text() == QStringLiteral("Preferences"); }));
         bool opened = false;
         whenModal<SettingsDialog>([&](SettingsDialog* settings) {
             opened = true;
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w->windowHandle(), Qt::Key_Comma, Qt::ControlModifier);
         QVERIFY(rztest::waitUntil([&] { return opened; }));
-        w->languageEntries.at(1).action->trigger();
+        w->menus->languageEntries.at(1).action->trigger();
         QCOMPARE(QCoreApplication::translate("MainWindow", "设置"), QStringLiteral("设置"));
     }
 
@@ -225,29 +227,29 @@ private slots:
     // predicate reports busy once the window is gone.
     void pendingSaveBlocksUpdates()
     {
-        QVERIFY(!w->workspaceBlocksUpdate());
+        QVERIFY(!w->settingsEntry->workspaceBlocksUpdate());
         // A photo's save runs on the pool for a while (effect, composition, JPEG encoding):
         // right after the capture it is still pending, and the workspace is busy with it.
-        const std::function<bool()> busy = w->workspaceBusyPredicate();
+        const std::function<bool()> busy = w->settingsEntry->workspaceBusyPredicate();
         bool seenPending = false;
         QVERIFY(rztest::waitUntil([&] {
             vm()->captureScreen();
             if (vm()->hasPendingSaves()) {
                 seenPending = true;
-                return w->workspaceBlocksUpdate() && busy();
+                return w->settingsEntry->workspaceBlocksUpdate() && busy();
             }
             return false;
         }));
         QVERIFY(seenPending);
         QVERIFY(rztest::waitUntil([&] { return !vm()->hasPendingSaves(); }));
-        QVERIFY(!w->workspaceBlocksUpdate());
+        QVERIFY(!w->settingsEntry->workspaceBlocksUpdate());
         QVERIFY(!busy());
 
         // A window that is gone counts as busy.
         std::function<bool()> orphan;
         {
-            MainWindow other(nullptr);
-            orphan = other.workspaceBusyPredicate();
+            MainWindow other(nullptr, Application::instance()->workspaceServices());
+            orphan = other.settingsEntry->workspaceBusyPredicate();
             QVERIFY(!orphan());
         }
         QVERIFY(orphan());
@@ -259,10 +261,10 @@ private slots:
         QVERIFY(rztest::waitUntil([&] { return vm()->captureMode() == CaptureMode::Record; }));
         vm()->toggleRecording();
         QVERIFY(rztest::waitUntil([&] { return vm()->isRecording(); }, 30000));
-        QVERIFY(w->workspaceBlocksUpdate());
+        QVERIFY(w->settingsEntry->workspaceBlocksUpdate());
         vm()->toggleRecording();
         QVERIFY(rztest::waitUntil([&] { return !vm()->isRecording() && !vm()->isFinalizing() && !vm()->hasPendingSaves(); }, 30000));
-        QVERIFY(!w->workspaceBlocksUpdate());
+        QVERIFY(!w->settingsEntry->workspaceBlocksUpdate());
         vm()->setCaptureMode(CaptureMode::Photo);
     }
 };
