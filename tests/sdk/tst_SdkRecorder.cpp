@@ -914,13 +914,10 @@ void TestSdkRecorder::soundKeepsEverySample_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<int>("stallMs");
     QTest::addColumn<double>("checkFrom"); // seconds; negative: from the first sound on
-    // How far the sound may run past the stop. A pipe has no clock of its own: its pieces are
-    // placed as they come, and the sound of the last piece before the stop can reach past it.
-    QTest::addColumn<double>("pastStop");
-    QTest::newRow("sine source") << "sine" << 10 << 0 << 0.5 << 0.1;
-    QTest::newRow("pipe in 1 s pieces") << "pipe" << 10 << 0 << 0.5 << 0.7;
-    QTest::newRow("read thread held 700 ms") << "ordinary" << 10 << 700 << -1.0 << 0.1;
-    QTest::newRow("sine source, 60 s") << "sine" << 60 << 0 << 0.5 << 0.1;
+    QTest::newRow("sine source") << "sine" << 10 << 0 << 0.5;
+    QTest::newRow("pipe in 1 s pieces") << "pipe" << 10 << 0 << 0.5;
+    QTest::newRow("read thread held 700 ms") << "ordinary" << 10 << 700 << -1.0;
+    QTest::newRow("sine source, 60 s") << "sine" << 60 << 0 << 0.5;
 }
 
 void TestSdkRecorder::soundKeepsEverySample()
@@ -929,7 +926,6 @@ void TestSdkRecorder::soundKeepsEverySample()
     QFETCH(int, seconds);
     QFETCH(int, stallMs);
     QFETCH(double, checkFrom);
-    QFETCH(double, pastStop);
     const int rate = 48000;
     const QString fifo = file("mic.fifo");
     QStringList modules{"module-null-sink sink_name=speakers"};
@@ -975,13 +971,14 @@ void TestSdkRecorder::soundKeepsEverySample()
     const double soundSeconds = toSeconds(sound.value("duration"));
     const QString lengths = QStringLiteral("picture %1 s, sound %2 s").arg(videoSeconds).arg(soundSeconds);
     QVERIFY2(videoSeconds >= seconds - 0.5, qPrintable(lengths));
-    // The picture ends with its last frame and the sound at the stop. A busy machine that holds
+    // The picture ends with its last frame and the sound at the stop, a pipe's too, whose
+    // pieces are placed as they come and can run ahead of the stop. A busy machine that holds
     // this frame loop up before the stop leaves the picture short of the stop by that much; the
     // sound must still reach the stop, and never fall short of the picture.
     const double heldUp = std::max(0.0, stoppedAt - videoSeconds);
     const QString ends = lengths + QStringLiteral(", stopped at %1 s").arg(stoppedAt);
-    QVERIFY2(soundSeconds > stoppedAt - 0.1 && soundSeconds < stoppedAt + pastStop, qPrintable(ends));
-    QVERIFY2(soundSeconds > videoSeconds - 0.1 && soundSeconds < videoSeconds + pastStop + heldUp, qPrintable(ends));
+    QVERIFY2(soundSeconds > stoppedAt - 0.1 && soundSeconds < stoppedAt + 0.1, qPrintable(ends));
+    QVERIFY2(soundSeconds > videoSeconds - 0.1 && soundSeconds < videoSeconds + 0.1 + heldUp, qPrintable(ends));
     const double videoStart = toSeconds(video.value("start_time"));
     const double soundStart = toSeconds(sound.value("start_time"));
     QVERIFY2(std::abs(soundStart - videoStart) <= 0.1,

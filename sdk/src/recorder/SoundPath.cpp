@@ -262,19 +262,34 @@ void SoundPath::audioLoop()
     int64_t endFrames = 0;
     double position = 0;
 
+    // Frames that would land ahead of the recorder's clock wait here until it reaches them (a
+    // source placed by when its blocks arrive can run ahead), so the stop leaves them out like
+    // the frames taken after it.
+    std::vector<int16_t> held;
+    const auto heldFrames = [&] { return int64_t(held.size() / size_t(channels)); };
     const auto deliver = [&](const int16_t* data, int64_t frames) { // null data: silence
         if (frames <= 0)
             return;
+        if (!data)
+            held.insert(held.end(), size_t(frames) * size_t(channels), int16_t(0));
+        else
+            held.insert(held.end(), data, data + frames * channels);
+        position += double(frames) * (1.0 + ratio);
+    };
+    // Hands on the held frames that land before `until` to the worker.
+    const auto release = [&](double until) {
+        const int64_t frames = std::min<int64_t>(
+            heldFrames(), int64_t(std::max(0.0, std::ceil((until - soundPosition(ratio)) / (1.0 + ratio)))));
+        if (frames <= 0)
+            return;
+        const auto end = held.begin() + long(frames * channels);
         {
             std::lock_guard<std::mutex> lock(m_links.queueMutex);
-            if (!data)
-                m_pendingAudio.insert(m_pendingAudio.end(), size_t(frames) * size_t(channels), int16_t(0));
-            else
-                m_pendingAudio.insert(m_pendingAudio.end(), data, data + frames * channels);
+            m_pendingAudio.insert(m_pendingAudio.end(), held.begin(), end);
             m_pendingStretch += double(frames) * ratio;
             m_audioHandedOn += frames;
         }
-        position += double(frames) * (1.0 + ratio);
+        held.erase(held.begin(), end);
         m_audioSamples += frames;
         m_links.workAvailable.notify_one();
     };
@@ -282,12 +297,13 @@ void SoundPath::audioLoop()
 
     for (;;) {
         const auto now = Clock::now();
-        position = soundPosition(ratio);
-        if (m_stopAudio.load()) {
-            if (!stopSeen) {
-                stopSeen = now;
-                endFrames = int64_t(framesAt(m_links.finalDurationMs.load() * 1000));
-            }
+        if (m_stopAudio.load() && !stopSeen) {
+            stopSeen = now;
+            endFrames = int64_t(framesAt(m_links.finalDurationMs.load() * 1000));
+        }
+        release(stopSeen ? double(endFrames) : framesAt(m_links.clock.activeMicros()));
+        position = soundPosition(ratio) + double(heldFrames()) * (1.0 + ratio);
+        if (stopSeen) {
             // The frames up to the stop may still be on their way: wait for them about as long
             // as this source has kept its frames back, or the longest wait when the recording
             // was too short to tell.
@@ -386,7 +402,9 @@ void SoundPath::audioLoop()
             placed = false;
     }
     // Up to the end: a source that never delivered, or stopped delivering, is silent there.
-    deliver(nullptr, int64_t(double(endFrames) - soundPosition(ratio)));
+    // What would land past the end is left out.
+    deliver(nullptr, int64_t(double(endFrames) - position));
+    release(double(endFrames));
 }
 
 } // namespace qxsdk::recorder
