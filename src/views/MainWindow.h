@@ -36,8 +36,8 @@ class WorkspaceToolRail;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials, the tool rail); the window makes them, hands them what they need
-// through small hooks, and holds them together.
+// settings entry, the recent materials, the tool rail); the window makes them, hands them what
+// they need through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
