@@ -11,7 +11,6 @@
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/DeviceStatusText.h"
-#include "views/LineStyleButton.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
 #include "views/SmoothRoundedButton.h"
@@ -28,29 +27,25 @@
 #include "views/workspace/AvailableScreenArea.h"
 #include "views/workspace/RecentMaterialsCard.h"
 #include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceIcons.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
+#include "views/workspace/WorkspaceToolRail.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDebug>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QSlider>
 #include <QStyle>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 
@@ -63,45 +58,6 @@ constexpr QRect kRecordDurationGeometry(66, 50, 104, 32);
 constexpr int kToastResultMs = 2500;
 constexpr int kToastErrorMs = 3500;
 constexpr int kToastWorkflowWarningMs = 4500;
-
-// One tool or action of the rail: object name of the expanded button (the compact twin adds
-// "compact_"), its tool (-1 for actions) and its label.
-struct RailEntry
-{
-    const char* name;
-    int tool;
-    const char* label;
-};
-
-const RailEntry kRailEntries[] = {
-    {"tool_select", int(AnnotationTool::Select), QT_TRANSLATE_NOOP("MainWindow", "选择")},
-    {"tool_pencil", int(AnnotationTool::Pencil), QT_TRANSLATE_NOOP("MainWindow", "画笔")},
-    {"tool_highlighter", int(AnnotationTool::Highlighter), QT_TRANSLATE_NOOP("MainWindow", "荧光笔")},
-    {"tool_line", int(AnnotationTool::Line), QT_TRANSLATE_NOOP("MainWindow", "直线")},
-    {"tool_arrow", int(AnnotationTool::Arrow), QT_TRANSLATE_NOOP("MainWindow", "箭头")},
-    {"tool_rect", int(AnnotationTool::Rect), QT_TRANSLATE_NOOP("MainWindow", "矩形")},
-    {"tool_ellipse", int(AnnotationTool::Ellipse), QT_TRANSLATE_NOOP("MainWindow", "椭圆")},
-    {"tool_text", int(AnnotationTool::Text), QT_TRANSLATE_NOOP("MainWindow", "文字")},
-    {"tool_eraser", int(AnnotationTool::Eraser), QT_TRANSLATE_NOOP("MainWindow", "橡皮擦")},
-    {"tool_undo", -1, QT_TRANSLATE_NOOP("MainWindow", "撤销")},
-    {"tool_redo", -1, QT_TRANSLATE_NOOP("MainWindow", "重做")},
-    {"tool_clear", -1, QT_TRANSLATE_NOOP("MainWindow", "清空")},
-    {"tool_zoom_in", -1, QT_TRANSLATE_NOOP("MainWindow", "放大")},
-    {"tool_zoom_out", -1, QT_TRANSLATE_NOOP("MainWindow", "缩小")},
-    {"tool_fit", -1, QT_TRANSLATE_NOOP("MainWindow", "适应画面")},
-    {"tool_rotate", -1, QT_TRANSLATE_NOOP("MainWindow", "顺时针旋转90°")},
-};
-
-const RailEntry& railEntry(const char* name)
-{
-    for (const RailEntry& entry : kRailEntries)
-        if (qstrcmp(entry.name, name) == 0)
-            return entry;
-    Q_UNREACHABLE();
-    return kRailEntries[0];
-}
-
-const char* const kSwatchColors[] = {"#F04444", "#F0A12B", "#FFD338", "#25B76B", "#19BDB5", "#2F80ED"};
 
 const char* const kCaptureModeCaptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "拍照"),
@@ -137,81 +93,6 @@ void applyDropShadow(QWidget* widget, int blurRadius)
     shadow->setOffset(0, 3);
     shadow->setColor(QColor(0, 0, 0, 85));
     widget->setGraphicsEffect(shadow);
-}
-
-void createDivider(QBoxLayout* layout, QWidget* parent)
-{
-    auto* divider = new QWidget(parent);
-    divider->setObjectName(QStringLiteral("rizadadoreToolDivider"));
-    divider->setFixedHeight(1);
-    layout->addWidget(divider, 0);
-}
-
-bool isCompactName(const char* name)
-{
-    return qstrncmp(name, "compact_", 8) == 0;
-}
-
-SmoothRoundedButton* createToolButton(QWidget* parent, const char* name, const QString& label, int tool)
-{
-    const bool compact = isCompactName(name);
-    auto* button = new SmoothRoundedButton(parent, compact ? 0 : 4, 6);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("annotationTool", tool);
-    button->setProperty("requiresPreview", true);
-    button->setCheckable(true);
-    if (compact) {
-        button->setFixedSize(34, 34);
-    } else {
-        button->setFixedHeight(52);
-        button->setMinimumWidth(0);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        button->setProperty("caption", label);
-        button->setProperty("captionLayout", QStringLiteral("stacked"));
-    }
-    button->setToolTip(label);
-    button->setAccessibleName(label);
-    return button;
-}
-
-SmoothRoundedButton* createActionButton(QWidget* parent, const char* name, const QString& label)
-{
-    const bool compact = isCompactName(name);
-    auto* button = new SmoothRoundedButton(parent, compact ? 2 : 4, 6);
-    button->setObjectName(QLatin1String(name));
-    button->setProperty("requiresPreview", true);
-    button->setToolTip(label);
-    button->setFixedHeight(48);
-    if (!compact) {
-        button->setProperty("caption", label);
-        button->setProperty("captionLayout", QStringLiteral("stacked"));
-    }
-    button->setAccessibleName(label);
-    return button;
-}
-
-// The swatch's own colour as its background; border, checked and hover looks come from the
-// application style sheet.
-void swatchStyleSheet(QWidget* swatch, const QColor& color)
-{
-    if (!swatch || !color.isValid())
-        return;
-    const ThemeManager* theme = ThemeManager::instance();
-    swatch->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; }"
-                                         "QToolButton:disabled { background-color: %2; border: 2px solid %3; }")
-                              .arg(color.name(), theme->color(QStringLiteral("bg-control")).name(),
-                                   theme->color(QStringLiteral("bg-card")).name()));
-}
-
-QColor swatchColor(const QWidget* swatch)
-{
-    return QColor::fromString(swatch->property("annotationColor").toString());
-}
-
-template <typename T>
-QList<T*> namedChildren(const QWidget* root, const QString& name)
-{
-    return root ? root->findChildren<T*>(name) : QList<T*>();
 }
 
 } // namespace
@@ -270,8 +151,8 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
              return (cameraControlPopover && cameraControlPopover->isVisible())
                  || (recentMaterials->popover() && recentMaterials->popover()->isVisible());
          },
-         [this] { return annotationPanelCollapsed; },
-         [this](bool collapsed) { setAnnotationPanelCollapsed(collapsed, false); },
+         [this] { return toolRail->collapsed(); },
+         [this](bool collapsed) { toolRail->setAnnotationPanelCollapsed(collapsed, false); },
          [this](int index) { return guideTargets(index); }, [this] { return guideFallbackTarget(); },
          [this] { refreshDeviceStatusLabel(); }});
 
@@ -337,8 +218,8 @@ void MainWindow::setupContent()
     // document navigation in its place), the empty state's button, the mode picker above the
     // dock, the dock from left to right, then the recent materials at the bottom. Qt skips what
     // is hidden.
-    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntryButton, toolPanelCollapseButton};
-    for (QWidget* panel : {rizadadoreToolExpandedContent, rizadadoreToolCompactContent, documentNavigation})
+    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntryButton, toolRail->collapseButton()};
+    for (QWidget* panel : {toolRail->expandedContent(), toolRail->compactContent(), documentNavigation})
         for (QWidget* child : panel->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
                 order << child;
@@ -383,7 +264,7 @@ void MainWindow::updateModuleOverlay()
         canvas->syncWithPreview(previewWidget);
 
     for (QWidget* widget : {static_cast<QWidget*>(cameraEntryButton), static_cast<QWidget*>(rizadadoreRecentMaterials),
-                            rizadadoreToolRail, rizadadoreActionDock})
+                            toolRail->panel(), rizadadoreActionDock})
         if (widget)
             widget->raise();
 }
@@ -515,215 +396,19 @@ void MainWindow::setupRizadadoreWorkspace()
     rizadadoreRecentMaterials = recentMaterials->button();
 
     // 4. Tool rail.
-    rizadadoreToolRail = new SmoothRoundedPanel(previewContainer, 12);
-    rizadadoreToolRail->setObjectName(QStringLiteral("rizadadoreToolRail"));
-    auto* railLayout = new QVBoxLayout(rizadadoreToolRail);
-    railLayout->setContentsMargins(0, 0, 0, 0);
-    railLayout->setSpacing(0);
-
-    rizadadoreToolHeader = new QWidget(rizadadoreToolRail);
-    rizadadoreToolHeader->setObjectName(QStringLiteral("rizadadoreToolHeader"));
-    rizadadoreToolHeader->setFixedHeight(40);
-    auto* headerLayout = new QGridLayout(rizadadoreToolHeader);
-    headerLayout->setVerticalSpacing(0);
-    rizadadoreToolHeaderTitle = new QLabel(tr("批注"), rizadadoreToolHeader);
-    rizadadoreToolHeaderTitle->setObjectName(QStringLiteral("rizadadoreToolHeaderTitle"));
-    headerLayout->addWidget(rizadadoreToolHeaderTitle, 0, 0);
-    toolPanelCollapseButton = new SmoothRoundedButton(rizadadoreToolHeader, 0, 8);
-    toolPanelCollapseButton->setObjectName(QStringLiteral("toolPanelCollapseButton"));
-    toolPanelCollapseButton->setFixedSize(30, 30);
-    toolPanelCollapseButton->setToolTip(tr("收起批注面板"));
-    headerLayout->addWidget(toolPanelCollapseButton, 0, 1);
-    railLayout->addWidget(rizadadoreToolHeader);
-
-    const auto makeScroll = [this](QWidget* content) {
-        auto* scroll = new QScrollArea(rizadadoreToolRail);
-        scroll->setObjectName(QStringLiteral("rizadadoreToolScroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        scroll->viewport()->setAutoFillBackground(false);
-        // Tab goes to the tools inside; the scroll area still brings each into view.
-        scroll->setFocusPolicy(Qt::NoFocus);
-        scroll->setWidget(content);
-        return scroll;
-    };
-
-    rizadadoreToolExpandedContent = new QWidget;
-    rizadadoreToolExpandedContent->setObjectName(QStringLiteral("rizadadoreToolExpandedContent"));
-    auto* expanded = new QVBoxLayout(rizadadoreToolExpandedContent);
-    expanded->setContentsMargins(12, 10, 12, 12);
-    expanded->setSpacing(8);
-    QWidget* ex = rizadadoreToolExpandedContent;
-    const auto tool = [ex](const char* name) {
-        const RailEntry& entry = railEntry(name);
-        return createToolButton(ex, name, mainText(entry.label), entry.tool);
-    };
-
-    auto* toolGrid = new QGridLayout;
-    toolGrid->setContentsMargins(0, 0, 0, 0);
-    toolGrid->setSpacing(8);
-    toolGrid->addWidget(tool("tool_pencil"), 0, 0);
-    toolGrid->addWidget(tool("tool_line"), 0, 1);
-    toolGrid->addWidget(tool("tool_arrow"), 1, 0);
-    toolGrid->addWidget(tool("tool_rect"), 1, 1);
-    toolGrid->addWidget(tool("tool_ellipse"), 2, 0);
-    toolGrid->addWidget(tool("tool_select"), 2, 1);
-    expanded->addLayout(toolGrid);
-    expanded->addSpacing(4);
-
-    const auto propertyRow = [ex](const char* iconName, const QString& label, int spacing) {
-        auto* row = new QWidget(ex);
-        row->setObjectName(QStringLiteral("annotationPropertyRow"));
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(spacing);
-        auto* icon = new QLabel(row);
-        icon->setObjectName(QLatin1String(iconName));
-        icon->setFixedSize(24, 24);
-        icon->setAlignment(Qt::AlignCenter);
-        icon->setToolTip(label);
-        icon->setAccessibleName(label);
-        layout->addWidget(icon);
-        return std::make_pair(row, layout);
-    };
-
-    auto [colorRow, colorLayout] = propertyRow("annotationColorIcon", tr("颜色"), 8);
-    colorLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    auto* swatchLayout = new QHBoxLayout;
-    swatchLayout->setContentsMargins(0, 0, 0, 0);
-    swatchLayout->setSpacing(4);
-    auto* swatchGroup = new QButtonGroup(colorRow);
-    swatchGroup->setExclusive(true);
-    for (int i = 0; i < 6; ++i) {
-        const QColor color = QColor::fromString(QLatin1String(kSwatchColors[i]));
-        auto* swatch = new QToolButton(colorRow);
-        swatch->setObjectName(QStringLiteral("annotationColorSwatch"));
-        swatch->setFixedSize(19, 19);
-        swatch->setCheckable(true);
-        swatch->setFocusPolicy(Qt::TabFocus);
-        swatch->setProperty("annotationColor", color.name());
-        swatch->setProperty("customColorSlot", i == 5);
-        swatch->setProperty("requiresPreview", true);
-        swatch->setToolTip(color.name());
-        swatch->setAccessibleName(color.name());
-        swatchStyleSheet(swatch, color);
-        swatchGroup->addButton(swatch);
-        swatchLayout->addWidget(swatch);
-    }
-    auto* moreColors = new QToolButton(colorRow);
-    moreColors->setObjectName(QStringLiteral("annotationMoreColorButton"));
-    moreColors->setText(QStringLiteral("+"));
-    moreColors->setFixedSize(19, 19);
-    moreColors->setFocusPolicy(Qt::TabFocus);
-    moreColors->setToolTip(tr("更多颜色"));
-    moreColors->setProperty("requiresPreview", true);
-    swatchLayout->addWidget(moreColors);
-    colorLayout->addLayout(swatchLayout);
-    expanded->addWidget(colorRow);
-
-    auto [widthRow, widthLayout] = propertyRow("annotationWidthIcon", tr("粗细"), 8);
-    auto* widthSlider = new QSlider(Qt::Horizontal, widthRow);
-    widthSlider->setObjectName(QStringLiteral("annotationWidthSlider"));
-    widthSlider->setRange(1, 50);
-    widthSlider->setMinimumHeight(28);
-    widthSlider->setFocusPolicy(Qt::TabFocus);
-    widthSlider->setProperty("requiresPreview", true);
-    widthLayout->addWidget(widthSlider, 1);
-    auto* widthValue = new QLabel(widthRow);
-    widthValue->setObjectName(QStringLiteral("annotationWidthValue"));
-    widthValue->setFixedSize(32, 24);
-    widthValue->setAlignment(Qt::AlignCenter);
-    widthLayout->addWidget(widthValue);
-    expanded->addWidget(widthRow);
-
-    auto [styleRow, styleLayout] = propertyRow("annotationLineStyleIcon", tr("线型"), 8);
-    auto* styleGroup = new QButtonGroup(styleRow);
-    styleGroup->setExclusive(true);
-    const char* const styleTips[] = {QT_TR_NOOP("实线"), QT_TR_NOOP("虚线"), QT_TR_NOOP("点线")};
-    for (int style = 1; style <= 3; ++style) {
-        auto* button = new LineStyleButton(styleRow, style);
-        button->setObjectName(QStringLiteral("annotationLineStyleButton"));
-        button->setFixedHeight(32);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setProperty("penStyle", style);
-        button->setProperty("requiresPreview", true);
-        button->setToolTip(tr(styleTips[style - 1]));
-        styleGroup->addButton(button);
-        styleLayout->addWidget(button, 1);
-    }
-    expanded->addWidget(styleRow);
-
-    createDivider(expanded, ex);
-    auto* moreTools = new QGridLayout;
-    moreTools->setContentsMargins(0, 0, 0, 0);
-    moreTools->setSpacing(8);
-    moreTools->addWidget(tool("tool_highlighter"), 0, 0);
-    moreTools->addWidget(tool("tool_text"), 0, 1);
-    moreTools->addWidget(tool("tool_eraser"), 0, 2);
-    expanded->addLayout(moreTools);
-
-    auto* historyRow = new QHBoxLayout;
-    historyRow->setContentsMargins(0, 0, 0, 0);
-    historyRow->setSpacing(8);
-    for (const char* name : {"tool_undo", "tool_redo", "tool_clear"}) {
-        auto* button = createActionButton(ex, name, mainText(railEntry(name).label));
-        button->setMinimumWidth(0);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        historyRow->addWidget(button, 1);
-    }
-    expanded->addLayout(historyRow);
-    createDivider(expanded, ex);
-
-    auto* zoomGrid = new QGridLayout;
-    zoomGrid->setContentsMargins(0, 0, 0, 0);
-    zoomGrid->setSpacing(8);
-    int placed = 0;
-    for (const char* name : {"tool_zoom_in", "tool_zoom_out", "tool_fit", "tool_rotate"}) {
-        auto* button = createActionButton(ex, name, mainText(railEntry(name).label));
-        button->setFixedHeight(44);
-        button->setProperty("captionLayout", QStringLiteral("inline"));
-        button->setMinimumWidth(0);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        if (qstrcmp(name, "tool_rotate") == 0)
-            button->setProperty("caption", tr("旋转90°"));
-        zoomGrid->addWidget(button, placed / 2, placed % 2);
-        ++placed;
-    }
-    expanded->addLayout(zoomGrid);
-    rizadadoreToolScroll = makeScroll(rizadadoreToolExpandedContent);
-    railLayout->addWidget(rizadadoreToolScroll, 1);
-
-    rizadadoreToolCompactContent = new QWidget;
-    rizadadoreToolCompactContent->setObjectName(QStringLiteral("rizadadoreToolCompactContent"));
-    auto* compact = new QVBoxLayout(rizadadoreToolCompactContent);
-    compact->setContentsMargins(7, 7, 7, 7);
-    compact->setSpacing(2);
-    QWidget* cc = rizadadoreToolCompactContent;
-    for (const char* name : {"select", "pencil", "highlighter", "line", "arrow", "rect", "ellipse", "text", "eraser"}) {
-        const QByteArray expandedName = QByteArray("tool_") + name;
-        const RailEntry& entry = railEntry(expandedName.constData());
-        compact->addWidget(createToolButton(cc, ("compact_" + expandedName).constData(), mainText(entry.label), entry.tool));
-    }
-    createDivider(compact, cc);
-    for (const char* name : {"tool_undo", "tool_redo", "tool_clear"}) {
-        auto* button = createActionButton(cc, (QByteArray("compact_") + name).constData(), mainText(railEntry(name).label));
-        button->setFixedSize(34, 34);
-        compact->addWidget(button);
-    }
-    createDivider(compact, cc);
-    for (const char* name : {"tool_zoom_in", "tool_zoom_out", "tool_fit", "tool_rotate"}) {
-        auto* button = createActionButton(cc, (QByteArray("compact_") + name).constData(), mainText(railEntry(name).label));
-        button->setFixedSize(34, 34);
-        compact->addWidget(button);
-    }
-    rizadadoreToolCompactScroll = makeScroll(rizadadoreToolCompactContent);
-    rizadadoreToolCompactScroll->hide();
-    railLayout->addWidget(rizadadoreToolCompactScroll, 1);
-    connect(toolPanelCollapseButton, &QPushButton::clicked, this,
-            [this] { setAnnotationPanelCollapsed(!annotationPanelCollapsed, true); });
+    toolRail = std::make_unique<WorkspaceToolRail>(
+        this, previewContainer, services.config,
+        WorkspaceToolRail::Hooks{[this] { return whiteboardViewModel(); }, [this] { return whiteboardCanvas(); },
+                                 [this](float factor) { zoomPreviewAtCentre(factor); },
+                                 [this] {
+                                     if (previewWidget)
+                                         previewWidget->fitToWindow();
+                                 },
+                                 [this] {
+                                     if (SharedCameraViewModel* camera = cameraViewModel())
+                                         requestFrameRotation((camera->frameRotation() + 90) % 360);
+                                 },
+                                 [this] { applyRizadadoreIcons(); }, [this] { positionRizadadoreOverlays(); }});
 
     // 5. Action dock, picker and caption.
     rizadadoreActionDock = new QWidget(previewContainer);
@@ -874,10 +559,7 @@ void MainWindow::setupRizadadoreWorkspace()
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &MainWindow::applyRizadadoreIcons);
 
     // 8. The stored rail state, applied without storing it again.
-    bool collapsed = false;
-    if (ConfigService* config = services.config)
-        collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
-    setAnnotationPanelCollapsed(collapsed, false);
+    toolRail->restoreCollapsed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1226,7 +908,7 @@ void MainWindow::onPreviewStarted()
     deviceCombo->setEnabled(true);
     resolutionCombo->setEnabled(true);
     rizadadoreActionDock->show();
-    rizadadoreToolRail->show();
+    toolRail->panel()->show();
     updateRizadadoreChromeState();
 }
 
@@ -1250,7 +932,7 @@ void MainWindow::onPreviewStopped()
     deviceCombo->setEnabled(combosEnabled);
     resolutionCombo->setEnabled(combosEnabled);
     rizadadoreActionDock->show();
-    rizadadoreToolRail->show();
+    toolRail->panel()->show();
     updateRizadadoreChromeState();
 }
 
@@ -1337,118 +1019,8 @@ void MainWindow::connectWhiteboardModuleSignals()
         });
     }
 
-    // 7-8. Tools.
-    const QList<QPushButton*> railButtons = namedChildren<QPushButton>(rizadadoreToolRail, QString());
-    for (QPushButton* button : railButtons) {
-        if (!button->property("annotationTool").isValid())
-            continue;
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            WhiteboardViewModel* model = whiteboardViewModel();
-            if (!model)
-                return;
-            if (WhiteboardView* canvas = whiteboardCanvas())
-                canvas->setRegionZoomActive(false);
-            const int tool = button->property("annotationTool").toInt();
-            model->setCurrentTool(tool);
-            button->setChecked(model->currentTool() == tool);
-        });
-    }
-    connect(vm, &WhiteboardViewModel::currentToolChanged, this, [this] {
-        if (WhiteboardViewModel* model = whiteboardViewModel())
-            syncToolButtonChecks(rizadadoreToolRail, model->currentTool());
-    });
-    syncToolButtonChecks(rizadadoreToolRail, vm->currentTool());
-
-    // 9. Width.
-    auto* slider = rizadadoreToolRail->findChild<QSlider*>(QStringLiteral("annotationWidthSlider"));
-    auto* widthValue = rizadadoreToolRail->findChild<QLabel*>(QStringLiteral("annotationWidthValue"));
-    if (slider) {
-        slider->setValue(vm->penWidth());
-        connect(slider, &QSlider::valueChanged, vm, &WhiteboardViewModel::setPenWidth);
-        if (widthValue)
-            connect(slider, &QSlider::valueChanged, widthValue, qOverload<int>(&QLabel::setNum));
-    }
-    if (widthValue)
-        widthValue->setText(QString::number(vm->penWidth()));
-
-    // 10-12. Colours.
-    const QList<QToolButton*> swatches = namedChildren<QToolButton>(rizadadoreToolRail, QStringLiteral("annotationColorSwatch"));
-    for (QToolButton* swatch : swatches) {
-        connect(swatch, &QToolButton::clicked, this, [this, swatch] {
-            const QColor color = swatchColor(swatch);
-            WhiteboardViewModel* model = whiteboardViewModel();
-            if (model && color.isValid())
-                model->setPenColor(color);
-        });
-    }
-    connect(vm, &WhiteboardViewModel::penColorChanged, this, [this, swatches] {
-        if (WhiteboardViewModel* model = whiteboardViewModel())
-            syncColorSwatchChecks(swatches, model);
-    });
-    syncColorSwatchChecks(swatches, vm);
-    QToolButton* customSwatch = nullptr;
-    for (QToolButton* swatch : swatches) {
-        if (swatch->property("customColorSlot").toBool()) {
-            customSwatch = swatch;
-            break;
-        }
-    }
-    auto* moreColors = rizadadoreToolRail->findChild<QToolButton*>(QStringLiteral("annotationMoreColorButton"));
-    if (customSwatch && moreColors)
-        connect(moreColors, &QToolButton::clicked, this, [this, customSwatch] { showColorDialog(customSwatch); });
-
-    // 13. Line styles.
-    const QList<QPushButton*> styleButtons =
-        namedChildren<QPushButton>(rizadadoreToolRail, QStringLiteral("annotationLineStyleButton"));
-    for (QPushButton* button : styleButtons) {
-        const int style = button->property("penStyle").toInt();
-        connect(button, &QPushButton::clicked, vm, [vm, style] { vm->setPenStyle(style); });
-    }
-    const auto syncStyles = [this, styleButtons] {
-        WhiteboardViewModel* model = whiteboardViewModel();
-        if (!model)
-            return;
-        for (QPushButton* button : styleButtons)
-            button->setChecked(button->property("penStyle").toInt() == model->penStyle());
-    };
-    connect(vm, &WhiteboardViewModel::penStyleChanged, this, syncStyles);
-    syncStyles();
-
-    // 14. Rail actions, both copies.
-    const auto wireAction = [this](const QString& name, auto handler) {
-        for (const QString& prefix : {QString(), QStringLiteral("compact_")})
-            if (auto* button = findChild<QPushButton*>(prefix + name))
-                connect(button, &QPushButton::clicked, this, handler);
-    };
-    wireAction(QStringLiteral("tool_clear"), [this] {
-        if (WhiteboardViewModel* model = whiteboardViewModel())
-            model->clearAnnotations();
-    });
-    wireAction(QStringLiteral("tool_undo"), [this] {
-        if (WhiteboardViewModel* model = whiteboardViewModel())
-            model->undo();
-    });
-    wireAction(QStringLiteral("tool_redo"), [this] {
-        if (WhiteboardViewModel* model = whiteboardViewModel())
-            model->redo();
-    });
-    wireAction(QStringLiteral("tool_zoom_in"), [this] {
-        leaveRegionZoom();
-        zoomPreviewAtCentre(1.25f);
-    });
-    wireAction(QStringLiteral("tool_zoom_out"), [this] {
-        leaveRegionZoom();
-        zoomPreviewAtCentre(0.8f);
-    });
-    wireAction(QStringLiteral("tool_fit"), [this] {
-        leaveRegionZoom();
-        if (previewWidget)
-            previewWidget->fitToWindow();
-    });
-    wireAction(QStringLiteral("tool_rotate"), [this] {
-        if (SharedCameraViewModel* camera = cameraViewModel())
-            requestFrameRotation((camera->frameRotation() + 90) % 360);
-    });
+    // 7-14. The rail's tools, colours, widths, line styles and actions.
+    toolRail->connectWhiteboard(vm);
 
     // 15. Region zoom changes what fit can do.
     if (WhiteboardView* canvas = whiteboardCanvas())
@@ -1501,75 +1073,10 @@ void MainWindow::connectWhiteboardModuleSignals()
     updateRizadadoreChromeState();
 }
 
-void MainWindow::syncToolButtonChecks(QWidget* container, int tool)
-{
-    if (!container)
-        return;
-    for (QPushButton* button : container->findChildren<QPushButton*>()) {
-        const QVariant value = button->property("annotationTool");
-        if (!value.isValid())
-            continue;
-        const QSignalBlocker blocker(button);
-        button->setChecked(value.toInt() == tool);
-    }
-}
-
-void MainWindow::syncColorSwatchChecks(const QList<QToolButton*>& swatches, WhiteboardViewModel* viewModel)
-{
-    if (!viewModel)
-        return;
-    const QRgb pen = viewModel->penColor().rgb();
-    for (QToolButton* swatch : swatches) {
-        const QColor color = swatchColor(swatch);
-        swatch->setChecked(color.isValid() && color.rgb() == pen);
-    }
-}
-
-void MainWindow::leaveRegionZoom()
-{
-    if (WhiteboardView* canvas = whiteboardCanvas())
-        canvas->setRegionZoomActive(false);
-}
-
 void MainWindow::zoomPreviewAtCentre(float factor)
 {
     if (previewWidget)
         previewWidget->zoomAt(QPointF(0.5 * previewWidget->width(), 0.5 * previewWidget->height()), factor);
-}
-
-void MainWindow::previewSwatchColor(QToolButton* swatch, const QColor& color)
-{
-    if (!color.isValid())
-        return;
-    swatch->setProperty("annotationColor", color.name());
-    swatch->setToolTip(color.name());
-    swatch->setAccessibleName(color.name());
-    swatchStyleSheet(swatch, color);
-}
-
-void MainWindow::showColorDialog(QToolButton* customSwatch)
-{
-    WhiteboardViewModel* viewModel = whiteboardViewModel();
-    const QColor before = swatchColor(customSwatch);
-    QColor initial = before;
-    if (!initial.isValid() && viewModel)
-        initial = viewModel->penColor();
-
-    QColorDialog dialog(initial, this);
-    dialog.setWindowTitle(tr("选择颜色"));
-    connect(&dialog, &QColorDialog::currentColorChanged, customSwatch,
-            [this, customSwatch](const QColor& color) { previewSwatchColor(customSwatch, color); });
-    if (dialog.exec() == QDialog::Accepted) {
-        const QColor chosen = dialog.selectedColor();
-        previewSwatchColor(customSwatch, chosen);
-        if (chosen.isValid()) {
-            if (WhiteboardViewModel* model = whiteboardViewModel())
-                model->setPenColor(chosen);
-            customSwatch->setChecked(true);
-        }
-    } else {
-        previewSwatchColor(customSwatch, before);
-    }
 }
 
 void MainWindow::refreshMicrophoneButton()
@@ -1642,28 +1149,7 @@ void MainWindow::updateRizadadoreChromeState()
     if (rizadadoreEmptyState)
         rizadadoreEmptyState->setVisible(state.emptyStateVisible);
 
-    if (rizadadoreToolRail) {
-        for (QWidget* widget : rizadadoreToolRail->findChildren<QWidget*>())
-            if (widget->property("requiresPreview").toBool())
-                widget->setEnabled(state.annotationEnabled);
-        const std::pair<const char*, bool> history[] = {
-            {"tool_undo", state.undoEnabled}, {"tool_redo", state.redoEnabled}, {"tool_clear", state.clearEnabled}};
-        for (const auto& [name, enabled] : history)
-            for (const QString& prefix : {QString(), QStringLiteral("compact_")})
-                if (auto* button = findChild<QPushButton*>(prefix + QLatin1String(name)))
-                    button->setEnabled(enabled);
-
-        const bool busy = s || r || f;
-        const QString reason = busy ? tr("录像期间无法旋转画面") : (p ? tr("恢复实时预览后可旋转") : unavailable);
-        const bool rotate = p && !busy && !in.frozen;
-        for (QPushButton* button : {rizadadoreToolRail->findChild<QPushButton*>(QStringLiteral("tool_rotate")),
-                                    findChild<QPushButton*>(QStringLiteral("compact_tool_rotate"))}) {
-            if (!button)
-                continue;
-            button->setEnabled(rotate);
-            button->setToolTip(rotate ? tr("顺时针旋转90°") : reason);
-        }
-    }
+    toolRail->refresh(state, in);
 
     if (rizadadorePhotoButton) {
         rizadadorePhotoButton->setEnabled(state.photoEnabled);
@@ -1775,7 +1261,7 @@ void MainWindow::updateCaptureModeChrome()
             effect->setEnabled(p);
     }
 
-    rizadadoreToolRail->setVisible(mode != 2);
+    toolRail->panel()->setVisible(mode != 2);
     documentNavigation->setVisible(mode == 2);
     for (QPushButton* button : documentNavigation->findChildren<QPushButton*>())
         button->setEnabled(p && !scanning);
@@ -1810,14 +1296,7 @@ void MainWindow::updatePreviewNavigationState()
     const bool p = viewModel->previewAvailable();
     const bool allowed = p && viewModel->captureMode() != CaptureMode::Document;
 
-    if (rizadadoreToolRail) {
-        for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
-            if (auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + QStringLiteral("tool_zoom_out")))
-                button->setEnabled(allowed && zoomedIn);
-            if (auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + QStringLiteral("tool_fit")))
-                button->setEnabled(allowed && (zoomedIn || regionZoom));
-        }
-    }
+    toolRail->refreshNavigation(allowed, zoomedIn, regionZoom);
     if (documentNavigation) {
         const bool enabled = p && !viewModel->isScanning() && zoomedIn;
         for (int index : {1, 2})
@@ -1828,55 +1307,6 @@ void MainWindow::updatePreviewNavigationState()
 
 // ---------------------------------------------------------------------------------------------
 // Placement and rail collapse
-
-void MainWindow::setAnnotationPanelCollapsed(bool collapsed, bool persist)
-{
-    if (!rizadadoreToolRail || !rizadadoreToolHeader || !rizadadoreToolScroll || !rizadadoreToolCompactScroll
-        || !rizadadoreToolExpandedContent || !rizadadoreToolCompactContent || !rizadadoreToolHeaderTitle
-        || !toolPanelCollapseButton)
-        return;
-
-    rizadadoreToolScroll->hide();
-    rizadadoreToolCompactScroll->hide();
-    annotationPanelCollapsed = collapsed;
-    if (persist) {
-        if (ConfigService* config = services.config) {
-            config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
-            config->save();
-        }
-    }
-
-    rizadadoreToolHeaderTitle->setVisible(!collapsed);
-    rizadadoreToolHeader->setFixedHeight(40);
-    auto* header = static_cast<QGridLayout*>(rizadadoreToolHeader->layout());
-    if (collapsed) {
-        const int side = (WorkspaceGeometry::kRailCompactWidth - toolPanelCollapseButton->width()) / 2;
-        header->setContentsMargins(side, 0, side, 0);
-        header->setHorizontalSpacing(0);
-        header->setColumnStretch(0, 0);
-    } else {
-        header->setContentsMargins(14, 0, 9, 0);
-        header->setHorizontalSpacing(8);
-        header->setColumnStretch(0, 1);
-    }
-    rizadadoreToolRail->setFixedWidth(collapsed ? WorkspaceGeometry::kRailCompactWidth
-                                                : WorkspaceGeometry::kRailExpandedWidth);
-    (collapsed ? rizadadoreToolCompactScroll : rizadadoreToolScroll)->show();
-    toolPanelCollapseButton->setToolTip(collapsed ? tr("展开批注面板") : tr("收起批注面板"));
-    applyRizadadoreIcons();
-
-    const auto relayout = [this] {
-        if (!rizadadoreToolRail)
-            return;
-        rizadadoreToolRail->layout()->invalidate();
-        rizadadoreToolRail->layout()->activate();
-        positionRizadadoreOverlays();
-    };
-    relayout();
-    // Once more after the layout pass has settled the sizes; the window is the context, so a
-    // window destroyed meanwhile drops the call.
-    QTimer::singleShot(0, this, relayout);
-}
 
 void MainWindow::positionRizadadoreOverlays()
 {
@@ -1908,31 +1338,7 @@ void MainWindow::positionRizadadoreOverlays()
         documentNavigation->raise();
     }
 
-    if (rizadadoreToolRail && rizadadoreToolHeader && rizadadoreToolScroll && rizadadoreToolCompactScroll) {
-        rizadadoreToolRail->layout()->invalidate();
-        rizadadoreToolRail->layout()->activate();
-        const bool collapsed = annotationPanelCollapsed;
-        QWidget* content = collapsed ? rizadadoreToolCompactContent : rizadadoreToolExpandedContent;
-        QScrollArea* scroll = collapsed ? rizadadoreToolCompactScroll : rizadadoreToolScroll;
-        const int contentHeight = content->layout() ? content->layout()->sizeHint().height() : content->sizeHint().height();
-        content->setMinimumHeight(contentHeight);
-        const int scrollBarWidth = scroll->verticalScrollBar()->sizeHint().width();
-        const WorkspaceGeometry::Rail rail =
-            WorkspaceGeometry::rail(container, collapsed, contentHeight, rizadadoreToolHeader->height(),
-                                    toolPanelCollapseButton ? toolPanelCollapseButton->width() : 30, scrollBarWidth);
-        scroll->setVerticalScrollBarPolicy(rail.fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        if (collapsed) {
-            if (auto* header = rizadadoreToolHeader->layout()) {
-                const QMargins margins = header->contentsMargins();
-                header->setContentsMargins(rail.headerSideMargin, margins.top(), rail.headerSideMargin, margins.bottom());
-            }
-            rizadadoreToolCompactContent->layout()->setContentsMargins(rail.compactMargins);
-        }
-        rizadadoreToolRail->setFixedWidth(rail.geometry.width());
-        rizadadoreToolRail->resize(rail.geometry.size());
-        rizadadoreToolRail->move(rail.geometry.topLeft());
-        rizadadoreToolRail->raise();
-    }
+    toolRail->place(container);
 
     if (cameraEntryButton && cameraEntryButton->parentWidget() == previewContainer) {
         cameraEntryButton->move(WorkspaceGeometry::kEdgeMargin, WorkspaceGeometry::kEdgeMargin);
@@ -2070,40 +1476,6 @@ QColor deviceGlyphColor()
 {
     return ThemeManager::instance()->mode() == ThemeManager::Dark ? QColor(QStringLiteral("#B8C6CB"))
                                                                   : QColor(QStringLiteral("#34444C"));
-}
-
-QString iconResource(const QString& name)
-{
-    return QStringLiteral(":/icons/rizadadore-%1.svg").arg(name);
-}
-
-// The glyph of each rail button; the compact twin uses its expanded button's glyph.
-const std::pair<const char*, const char*> kRailIcons[] = {
-    {"tool_select", "select"},   {"tool_pencil", "pen"},         {"tool_highlighter", "highlighter"},
-    {"tool_line", "line"},       {"tool_arrow", "arrow"},        {"tool_rect", "shape"},
-    {"tool_ellipse", "ellipse"}, {"tool_text", "text"},          {"tool_eraser", "eraser"},
-    {"tool_undo", "undo"},       {"tool_redo", "redo"},          {"tool_clear", "trash"},
-    {"tool_zoom_in", "zoom-in"}, {"tool_zoom_out", "zoom-out"},  {"tool_fit", "fit"},
-    {"tool_rotate", "rotate"},
-};
-
-// One glyph in three tints: normal (unchecked, any mode but disabled), disabled (checked or not)
-// and checked; an invalid checked colour keeps the normal tint for the checked state.
-QIcon buildStateIcon(const QString& path, const QColor& normal, const QColor& disabled, const QSize& size,
-                     const QColor& checked, qreal ratio)
-{
-    const QPixmap normalPixmap = ThemeManager::svgPixmap(path, normal, size, QColor(), ratio);
-    const QPixmap disabledPixmap = ThemeManager::svgPixmap(path, disabled, size, QColor(), ratio);
-    const QPixmap checkedPixmap =
-        checked.isValid() ? ThemeManager::svgPixmap(path, checked, size, QColor(), ratio) : normalPixmap;
-    QIcon icon;
-    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
-        icon.addPixmap(normalPixmap, mode, QIcon::Off);
-        icon.addPixmap(checkedPixmap, mode, QIcon::On);
-    }
-    icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::Off);
-    icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::On);
-    return icon;
 }
 
 // Mirrors a checkable button's checked state into its `active` property, for the style sheet.
@@ -2264,10 +1636,6 @@ void MainWindow::retranslateUI()
         cameraEntryButton->setToolTip(tr("设备"));
         cameraEntryButton->setAccessibleName(tr("设备"));
     }
-    if (rizadadoreToolHeaderTitle)
-        rizadadoreToolHeaderTitle->setText(tr("批注"));
-    if (toolPanelCollapseButton)
-        toolPanelCollapseButton->setToolTip(annotationPanelCollapsed ? tr("展开批注面板") : tr("收起批注面板"));
     recentMaterials->refreshRecentMaterialsCount();
 
     if (cameraControlPopover) {
@@ -2299,41 +1667,7 @@ void MainWindow::retranslateUI()
                                                    : rizadadoreMicrophoneButton->isChecked() ? tr("录像将包含麦克风声音")
                                                                                              : tr("录像不包含麦克风声音"));
 
-    if (rizadadoreToolRail) {
-        for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
-            for (const RailEntry& entry : kRailEntries) {
-                const QString name = prefix + QLatin1String(entry.name);
-                auto* button = rizadadoreToolRail->findChild<QPushButton*>(name);
-                if (!button)
-                    continue;
-                const QString label = mainText(entry.label);
-                button->setToolTip(label);
-                button->setAccessibleName(label);
-                if (prefix.isEmpty()) {
-                    button->setProperty("caption", qstrcmp(entry.name, "tool_rotate") == 0 ? tr("旋转90°") : label);
-                    button->update();
-                }
-            }
-        }
-        const std::pair<const char*, const char*> propertyIcons[] = {
-            {"annotationColorIcon", QT_TR_NOOP("颜色")},
-            {"annotationWidthIcon", QT_TR_NOOP("粗细")},
-            {"annotationLineStyleIcon", QT_TR_NOOP("线型")},
-        };
-        for (const auto& [name, label] : propertyIcons) {
-            if (auto* icon = rizadadoreToolRail->findChild<QLabel*>(QLatin1String(name))) {
-                icon->setToolTip(tr(label));
-                icon->setAccessibleName(tr(label));
-            }
-        }
-        if (auto* more = rizadadoreToolRail->findChild<QToolButton*>(QStringLiteral("annotationMoreColorButton")))
-            more->setToolTip(tr("更多颜色"));
-        for (QPushButton* button :
-             rizadadoreToolRail->findChildren<QPushButton*>(QStringLiteral("annotationLineStyleButton"))) {
-            const int style = button->property("penStyle").toInt();
-            button->setToolTip(style == 2 ? tr("虚线") : style == 3 ? tr("点线") : tr("实线"));
-        }
-    }
+    toolRail->applyTexts();
 
     updateRizadadoreChromeState();
     retranslateCaptureModes();
@@ -2402,31 +1736,7 @@ void MainWindow::applyRizadadoreIcons()
     if (cameraEntryIconLabel)
         pixmap(cameraEntryIconLabel, QStringLiteral("device"), QSize(44, 44), deviceGlyphColor());
 
-    if (rizadadoreToolRail) {
-        // A compact twin shows its expanded button's glyph: one rendering serves both at one ratio.
-        for (const auto& [name, svg] : kRailIcons) {
-            QIcon railIcon;
-            qreal railRatio = 0;
-            for (const QString& prefix : {QString(), QStringLiteral("compact_")}) {
-                auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + QLatin1String(name));
-                if (!button)
-                    continue;
-                if (railIcon.isNull() || railRatio != button->devicePixelRatioF()) {
-                    railRatio = button->devicePixelRatioF();
-                    railIcon = buildStateIcon(iconResource(QLatin1String(svg)), text, disabled, QSize(24, 24), primary,
-                                              railRatio);
-                }
-                button->setIcon(railIcon);
-                button->setIconSize(QSize(24, 24));
-            }
-        }
-    }
-    if (toolPanelCollapseButton) {
-        const QString svg = annotationPanelCollapsed ? QStringLiteral("expand") : QStringLiteral("collapse");
-        toolPanelCollapseButton->setIcon(ThemeManager::svgIcon(iconResource(svg), icon, QSize(16, 16), QColor(),
-                                                               toolPanelCollapseButton->devicePixelRatioF()));
-        toolPanelCollapseButton->setIconSize(QSize(16, 16));
-    }
+    toolRail->applyIcons();
     if (documentNavigation) {
         const char* const navigation[] = {"zoom-in", "zoom-out", "fit", "rotate"};
         for (int i = 0; i < 4; ++i)
@@ -2448,15 +1758,6 @@ void MainWindow::applyRizadadoreIcons()
     for (int i = 0; i < captureModeButtons.size() && i < 3; ++i)
         stateIcon(captureModeButtons.at(i), QLatin1String(modeIcons[i]), QSize(22, 22), icon, disabled, primary, false);
 
-    if (rizadadoreToolRail) {
-        const std::pair<const char*, const char*> propertyIcons[] = {
-            {"annotationColorIcon", "color"}, {"annotationWidthIcon", "width"}, {"annotationLineStyleIcon", "line-style"}};
-        for (const auto& [name, svg] : propertyIcons)
-            if (auto* label = rizadadoreToolRail->findChild<QLabel*>(QLatin1String(name)))
-                pixmap(label, QLatin1String(svg), QSize(17, 17), icon);
-        for (QToolButton* swatch : rizadadoreToolRail->findChildren<QToolButton*>(QStringLiteral("annotationColorSwatch")))
-            swatchStyleSheet(swatch, swatchColor(swatch));
-    }
     if (rizadadoreRecentMaterials) {
         rizadadoreRecentMaterials->setIcon(ThemeManager::svgIcon(iconResource(QStringLiteral("folder")), icon,
                                                                  QSize(18, 18), QColor(),
@@ -2537,8 +1838,9 @@ void MainWindow::applySettingsFromConfig()
 QList<QWidget*> MainWindow::guideTargets(int index) const
 {
     QList<QWidget*> targets;
-    const auto inRail = [this](const char* name) {
-        return rizadadoreToolRail ? rizadadoreToolRail->findChild<QWidget*>(QLatin1String(name)) : nullptr;
+    QWidget* rail = toolRail->panel();
+    const auto inRail = [rail](const char* name) {
+        return rail ? rail->findChild<QWidget*>(QLatin1String(name)) : nullptr;
     };
     switch (index) {
     case 0:
@@ -2549,8 +1851,8 @@ QList<QWidget*> MainWindow::guideTargets(int index) const
             targets << inRail(name);
         break;
     case 2:
-        if (rizadadoreToolRail)
-            for (QWidget* row : rizadadoreToolRail->findChildren<QWidget*>(QStringLiteral("annotationPropertyRow")))
+        if (rail)
+            for (QWidget* row : rail->findChildren<QWidget*>(QStringLiteral("annotationPropertyRow")))
                 targets << row;
         break;
     case 3:
@@ -2584,8 +1886,8 @@ QList<QWidget*> MainWindow::guideTargets(int index) const
 
 QWidget* MainWindow::guideFallbackTarget() const
 {
-    if (rizadadoreToolRail && rizadadoreToolRail->isVisibleTo(this))
-        return rizadadoreToolRail;
+    if (toolRail->panel() && toolRail->panel()->isVisibleTo(this))
+        return toolRail->panel();
     if (captureModeToggle && captureModeToggle->isVisibleTo(this))
         return captureModeToggle;
     return nullptr;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class DocumentOverlay;
 class ModuleManager;
 class PopupPanel;
@@ -13,7 +15,6 @@ class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class RecentMaterialsCard;
 class SharedCameraViewModel;
 class SharedPreviewWidget;
@@ -22,6 +23,7 @@ class WhiteboardViewModel;
 class WorkspaceGuide;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
+class WorkspaceToolRail;
 
 // The application's one workspace window: the live picture with the whiteboard canvas laid
 // over it, the floating camera entry, tool rail, action dock, capture-mode picker and document
@@ -34,8 +36,8 @@ class WorkspaceSettingsEntry;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials); the window makes them, hands them what they need
-// through small hooks, and holds them together.
+// settings entry, the recent materials, the tool rail); the window makes them, hands them what
+// they need through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -98,13 +100,8 @@ private:
 
     // Whiteboard wiring.
     void connectWhiteboardModuleSignals();
-    static void syncToolButtonChecks(QWidget* container, int tool);
-    static void syncColorSwatchChecks(const QList<class QToolButton*>& swatches, WhiteboardViewModel* viewModel);
     WhiteboardView* whiteboardCanvas() const;
-    void leaveRegionZoom();
     void zoomPreviewAtCentre(float factor);
-    void showColorDialog(class QToolButton* customSwatch);
-    void previewSwatchColor(class QToolButton* swatch, const QColor& color);
     void refreshMicrophoneButton();
     void refreshRecordingClock();
     void revealSavedFile(const QString& path);
@@ -114,8 +111,7 @@ private:
     void updateCaptureModeChrome();
     void updatePreviewNavigationState();
 
-    // Placement and rail collapse.
-    void setAnnotationPanelCollapsed(bool collapsed, bool persist);
+    // Placement.
     void positionRizadadoreOverlays();
     void toggleCaptureModePicker();
 
@@ -148,14 +144,7 @@ private:
     QWidget* previewContainer = nullptr;
     SharedPreviewWidget* previewWidget = nullptr;
     QPointer<QGraphicsView> moduleOverlay;
-    QWidget* rizadadoreToolRail = nullptr;
-    QWidget* rizadadoreToolHeader = nullptr;
-    QScrollArea* rizadadoreToolScroll = nullptr;        // expanded column
-    QScrollArea* rizadadoreToolCompactScroll = nullptr; // compact column (same object name)
-    QWidget* rizadadoreToolExpandedContent = nullptr;
-    QWidget* rizadadoreToolCompactContent = nullptr;
-    QLabel* rizadadoreToolHeaderTitle = nullptr;
-    QPushButton* toolPanelCollapseButton = nullptr;
+    std::unique_ptr<WorkspaceToolRail> toolRail;
     QWidget* rizadadoreActionDock = nullptr;
     QPushButton* cameraEntryButton = nullptr;
     QLabel* cameraEntryIconLabel = nullptr;
@@ -183,7 +172,6 @@ private:
     QLabel* captureActionCaption = nullptr;
     QWidget* documentNavigation = nullptr;
     DocumentOverlay* documentOverlay = nullptr;
-    bool annotationPanelCollapsed = false;
     QLabel* deviceStatusLabel = nullptr;
     QLabel* deviceStatusDetailLabel = nullptr;
     QLabel* rizadadoreEmptyIcon = nullptr;

@@ -14,6 +14,7 @@
 #include "views/ui/ToastWidget.h"
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
@@ -281,7 +282,7 @@ private slots:
         setMode(CaptureMode::Document);
         QVERIFY(w->rizadadoreScanButton->isVisible());
         QVERIFY(w->documentAutoCrop->isVisible() && w->documentManualCrop->isVisible());
-        QVERIFY(!w->rizadadoreToolRail->isVisible());
+        QVERIFY(!w->toolRail->rizadadoreToolRail->isVisible());
         QVERIFY(w->documentNavigation->isVisible());
         QVERIFY(!w->moduleOverlay->isVisible());
         QVERIFY(w->documentOverlay->isVisible());
@@ -295,7 +296,7 @@ private slots:
         QVERIFY(!w->documentNavigation->findChild<QPushButton*>("document_nav_1")->isEnabled());
 
         setMode(CaptureMode::Photo);
-        QVERIFY(w->rizadadoreToolRail->isVisible());
+        QVERIFY(w->toolRail->rizadadoreToolRail->isVisible());
         QVERIFY(w->moduleOverlay->isVisible());
         QCOMPARE(w->captureActionCaption->text(), QStringLiteral("拍照"));
     }

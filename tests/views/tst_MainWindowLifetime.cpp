@@ -7,6 +7,7 @@
 #include "services/SystemPermissionService.h"
 #include "views/MainWindow.h"
 #include "views/shared/SharedPreviewWidget.h"
+#include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzTestEnv.h"
 #include "RzWait.h"
@@ -69,8 +70,8 @@ private slots:
         // Every workspace key is taken and does nothing; closing is allowed.
         for (int key : {Qt::Key_Space, Qt::Key_F, Qt::Key_R, Qt::Key_P, Qt::Key_E, Qt::Key_Escape})
             QVERIFY(sendKey(&window, key));
-        QTest::mouseClick(window.toolPanelCollapseButton, Qt::LeftButton);
-        QVERIFY(window.annotationPanelCollapsed);
+        QTest::mouseClick(window.toolRail->toolPanelCollapseButton, Qt::LeftButton);
+        QVERIFY(window.toolRail->annotationPanelCollapsed);
         QVERIFY(window.close());
     }
 
@@ -82,8 +83,8 @@ private slots:
                                 "tool_rect", "tool_ellipse", "tool_text", "tool_eraser", "tool_undo", "tool_redo",
                                 "tool_clear", "tool_zoom_in", "tool_zoom_out", "tool_fit", "tool_rotate"};
         for (const QString& name : names) {
-            auto* expanded = window.rizadadoreToolExpandedContent->findChild<QPushButton*>(name);
-            auto* compact = window.rizadadoreToolCompactContent->findChild<QPushButton*>("compact_" + name);
+            auto* expanded = window.toolRail->rizadadoreToolExpandedContent->findChild<QPushButton*>(name);
+            auto* compact = window.toolRail->rizadadoreToolCompactContent->findChild<QPushButton*>("compact_" + name);
             QVERIFY2(expanded && compact, qPrintable(name));
             QCOMPARE(compact->toolTip(), expanded->toolTip());
             QVERIFY(compact->property("caption").toString().isEmpty());
@@ -124,7 +125,7 @@ private slots:
         if (hasCanvas)
             QCOMPARE(canvas->parentWidget(), static_cast<QWidget*>(window->previewWidget));
         if (afterCollapse)
-            QTest::mouseClick(window->toolPanelCollapseButton, Qt::LeftButton);
+            QTest::mouseClick(window->toolRail->toolPanelCollapseButton, Qt::LeftButton);
 
         if (windowFirst) {
             delete window;

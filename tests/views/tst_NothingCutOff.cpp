@@ -39,6 +39,7 @@
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
+#include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
@@ -429,10 +430,10 @@ private:
             inspect(QStringLiteral("workspace mode %1").arg(int(mode)));
         }
         setMode(CaptureMode::Photo);
-        w->setAnnotationPanelCollapsed(true, false);
+        w->toolRail->setAnnotationPanelCollapsed(true, false);
         settle();
         inspect(QStringLiteral("collapsed rail"));
-        w->setAnnotationPanelCollapsed(false, false);
+        w->toolRail->setAnnotationPanelCollapsed(false, false);
         settle();
     }
 

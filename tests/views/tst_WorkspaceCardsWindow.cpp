@@ -14,6 +14,7 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
@@ -330,7 +331,7 @@ private slots:
     {
         w->retranslateUI();
         QCOMPARE(w->cameraEntryButton->accessibleName(), QStringLiteral("设备"));
-        QCOMPARE(w->rizadadoreToolHeaderTitle->text(), QStringLiteral("批注"));
+        QCOMPARE(w->toolRail->rizadadoreToolHeaderTitle->text(), QStringLiteral("批注"));
         QCOMPARE(w->emptyStateDiagnosticsButton->text(), QStringLiteral("打开设备诊断"));
         QCOMPARE(button("tool_rotate")->property("caption").toString(), QStringLiteral("旋转90°"));
         QCOMPARE(button("tool_rotate")->accessibleName(), QStringLiteral("顺时针旋转90°"));
@@ -391,9 +392,9 @@ private slots:
         QVERIFY(w->rizadadorePhotoButton->isEnabled());
 
         // Collapsing the rail turns the header glyph into the expand arrow and back.
-        const qreal ratio = w->toolPanelCollapseButton->devicePixelRatioF();
+        const qreal ratio = w->toolRail->toolPanelCollapseButton->devicePixelRatioF();
         const auto headerGlyph = [&] {
-            return w->toolPanelCollapseButton->icon().pixmap(QSize(16, 16), ratio).toImage().convertToFormat(
+            return w->toolRail->toolPanelCollapseButton->icon().pixmap(QSize(16, 16), ratio).toImage().convertToFormat(
                 QImage::Format_ARGB32);
         };
         const auto rendered = [&](const char* name) {
@@ -403,9 +404,9 @@ private slots:
                 .convertToFormat(QImage::Format_ARGB32);
         };
         QCOMPARE(headerGlyph(), rendered("collapse"));
-        w->setAnnotationPanelCollapsed(true, false);
+        w->toolRail->setAnnotationPanelCollapsed(true, false);
         QCOMPARE(headerGlyph(), rendered("expand"));
-        w->setAnnotationPanelCollapsed(false, false);
+        w->toolRail->setAnnotationPanelCollapsed(false, false);
         QCOMPARE(headerGlyph(), rendered("collapse"));
     }
     // With RZ_SCREENSHOT_DIR set, writes the screen with the popover and the card in both themes,

@@ -23,6 +23,7 @@
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
+#include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzApplicationWindow.h"
 #include "RzTestEnv.h"
@@ -571,7 +572,7 @@ private slots:
         if (!QFontDatabase::families().contains(face))
             QSKIP("the Noto CJK faces are not installed (fonts-noto-cjk)");
         const QList<QWidget*> widgets{w->titleSettingsBtn, w->deviceStatusLabel, w->rizadadoreRecentMaterials,
-                                      w->rizadadoreToolRail};
+                                      w->toolRail->rizadadoreToolRail};
         QList<int> sizes;
         for (QWidget* widget : widgets)
             sizes << QFontInfo(widget->font()).pixelSize();
@@ -642,8 +643,8 @@ private slots:
                 setMode(CaptureMode::Photo);
             };
         } else if (state == "collapsed rail") {
-            w->setAnnotationPanelCollapsed(true, false);
-            undo = [this] { w->setAnnotationPanelCollapsed(false, false); };
+            w->toolRail->setAnnotationPanelCollapsed(true, false);
+            undo = [this] { w->toolRail->setAnnotationPanelCollapsed(false, false); };
         } else if (state == "mode picker") {
             show = [this] {
                 if (w->captureModePicker->isHidden())
@@ -745,7 +746,7 @@ private slots:
     // in every language each one fits its button.
     void railCaptionsFitInEveryLanguage()
     {
-        w->setAnnotationPanelCollapsed(false, false);
+        w->toolRail->setAnnotationPanelCollapsed(false, false);
         settle();
         QStringList cut;
         for (int index = 1; index < w->menus->languageEntries.size(); ++index) {
@@ -754,9 +755,9 @@ private slots:
             // For review: RZ_SCREENSHOT_DIR=<folder> keeps a picture of the rail per language.
             const QString shots = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
             if (!shots.isEmpty())
-                w->rizadadoreToolRail->grab().save(
+                w->toolRail->rizadadoreToolRail->grab().save(
                     QStringLiteral("%1/rail-%2.png").arg(shots, w->menus->languageEntries.at(index).qmFile.section('/', -1)));
-            for (QPushButton* button : w->rizadadoreToolRail->findChildren<QPushButton*>()) {
+            for (QPushButton* button : w->toolRail->rizadadoreToolRail->findChildren<QPushButton*>()) {
                 const QString caption = button->property("caption").toString();
                 if (caption.isEmpty() || !button->isVisible())
                     continue;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+// The resource path of a workspace glyph by its short name.
+QString iconResource(const QString& name);
+
+// One glyph in three tints: normal (unchecked, any mode but disabled), disabled (checked or not)
+// and checked; an invalid checked colour keeps the normal tint for the checked state.
+QIcon buildStateIcon(const QString& path, const QColor& normal, const QColor& disabled, const QSize& size,
+                     const QColor& checked, qreal ratio);
