@@ -8,8 +8,6 @@
 
 class DocumentOverlay;
 class ModuleManager;
-class PopupPanel;
-class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
@@ -19,6 +17,7 @@ class SharedCameraViewModel;
 class SharedPreviewWidget;
 class WhiteboardView;
 class WhiteboardViewModel;
+class WorkspaceCameraEntry;
 class WorkspaceGuide;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
@@ -34,7 +33,7 @@ class WorkspaceSettingsEntry;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials); the window makes them, hands them what they need
+// settings entry, the recent materials, the camera entry with the empty state); the window makes them, hands them what they need
 // through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
@@ -56,14 +55,6 @@ public:
     // Minimum size: 1280 x 720, reduced to the available area of the screen under the window's
     // frame centre (else the primary screen).
     void updateMinimumSizeForCurrentScreen();
-
-private slots:
-    void onDeviceChanged(int index);
-    void onResolutionChanged(int index);
-    void onCameraSettingsClicked();
-    void onRefreshDevicesClicked();
-    void onPreviewStarted();
-    void onPreviewStopped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,12 +78,9 @@ private:
     void applyTitleBarIcons();
     void setupRizadadoreWorkspace();
     void setupCenterPanel();
-    void setupDevicePopover();
 
     // Camera wiring.
     void connectSignals();
-    void updateDeviceList();
-    void updateResolutionList(int deviceComboIndex);
     void requestFrameRotation(int degrees);
     SharedCameraViewModel* cameraViewModel() const;
 
@@ -118,11 +106,6 @@ private:
     void setAnnotationPanelCollapsed(bool collapsed, bool persist);
     void positionRizadadoreOverlays();
     void toggleCaptureModePicker();
-
-    // Camera entry and empty state (texts and popover come later).
-    void refreshDeviceStatusLabel();
-    void updateCameraEntry();
-    void positionCameraPopover();
 
     // Settings, diagnostics and update entry.
     void applySettingsFromConfig();
@@ -157,15 +140,7 @@ private:
     QLabel* rizadadoreToolHeaderTitle = nullptr;
     QPushButton* toolPanelCollapseButton = nullptr;
     QWidget* rizadadoreActionDock = nullptr;
-    QPushButton* cameraEntryButton = nullptr;
-    QLabel* cameraEntryIconLabel = nullptr;
-    QLabel* cameraStatusDot = nullptr;
-    PopupPanel* cameraControlPopover = nullptr;
-    QComboBox* deviceCombo = nullptr;
-    QComboBox* resolutionCombo = nullptr;
-    QLabel* deviceLabel = nullptr;
-    QLabel* resolutionLabel = nullptr;
-    QPushButton* cameraSettingsBtn = nullptr;
+    WorkspaceCameraEntry* cameraEntry = nullptr;
     QPushButton* rizadadorePhotoButton = nullptr;
     QPushButton* rizadadoreFreezeButton = nullptr;
     QPushButton* rizadadoreRecordButton = nullptr;
@@ -184,14 +159,6 @@ private:
     QWidget* documentNavigation = nullptr;
     DocumentOverlay* documentOverlay = nullptr;
     bool annotationPanelCollapsed = false;
-    QLabel* deviceStatusLabel = nullptr;
-    QLabel* deviceStatusDetailLabel = nullptr;
-    QLabel* rizadadoreEmptyIcon = nullptr;
-    QWidget* rizadadoreEmptyState = nullptr;
-    QPushButton* emptyStateDiagnosticsButton = nullptr;
-    int deviceStatus = 1; // 0 previewing, 1 detecting, 2 no device, 3 disconnected, 4 preview failed
     WorkspaceGuide* guide = nullptr;
     WorkspaceSettingsEntry* settingsEntry = nullptr;
-    bool cameraPopoverJustHidden = false;          // the device popover hid in this turn of the event loop
-    bool cameraEntryPressFoundPopoverOpen = false; // the last press on the camera entry found it open
 };
