@@ -3,20 +3,17 @@
 #include "modules/ModuleManager.h"
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
-#include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
-#include "views/DeviceStatusText.h"
 #include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
 #include "views/SmoothRoundedButton.h"
 #include "views/SmoothRoundedPanel.h"
 #include "views/WorkspaceGeometry.h"
-#include "views/shared/CameraPropertiesDialog.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/AppMessageBox.h"
 #include "views/ui/PopupPanel.h"
@@ -24,8 +21,9 @@
 #include "views/ui/ToastWidget.h"
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/whiteboard/WhiteboardView.h"
-#include "views/workspace/AvailableScreenArea.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/Repolish.h"
+#include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceIcons.h"
 #include "views/workspace/WorkspaceMenus.h"
@@ -35,8 +33,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDebug>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -44,7 +40,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -75,15 +70,6 @@ const char* const kNavigationLabels[] = {
 QString mainText(const char* source)
 {
     return QCoreApplication::translate("MainWindow", source);
-}
-
-void repolish(QWidget* widget)
-{
-    if (!widget)
-        return;
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
 }
 
 void applyDropShadow(QWidget* widget, int blurRadius)
@@ -119,6 +105,19 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
                                     if (guide)
                                         guide->startGuide();
                                 }});
+    cameraEntry = new WorkspaceCameraEntry(
+        this, services,
+        {[this] { return cameraViewModel(); }, [this] { updateRizadadoreChromeState(); },
+         [this] { positionRizadadoreOverlays(); },
+         [this] {
+             rizadadoreActionDock->show();
+             toolRail->panel()->show();
+         },
+         [this] {
+             if (auto* canvas = qobject_cast<WhiteboardView*>(moduleOverlay.data()))
+                 canvas->syncWithPreview(previewWidget);
+         },
+         [this] { settingsEntry->openSettings(true); }});
     setWindowTitle(QStringLiteral("ZorviRizadadore"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
     updateMinimumSizeForCurrentScreen();
@@ -142,19 +141,19 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
         this, previewContainer, services,
         {[this] { return whiteboardViewModel(); },
          [this] {
-             for (QWidget* popup : {static_cast<QWidget*>(cameraControlPopover),
+             for (QWidget* popup : {static_cast<QWidget*>(cameraEntry->popover()),
                                     static_cast<QWidget*>(recentMaterials->popover()), captureModePicker})
                  if (popup)
                      popup->hide();
          },
          [this] {
-             return (cameraControlPopover && cameraControlPopover->isVisible())
+             return (cameraEntry->popover() && cameraEntry->popover()->isVisible())
                  || (recentMaterials->popover() && recentMaterials->popover()->isVisible());
          },
          [this] { return toolRail->collapsed(); },
          [this](bool collapsed) { toolRail->setAnnotationPanelCollapsed(collapsed, false); },
          [this](int index) { return guideTargets(index); }, [this] { return guideFallbackTarget(); },
-         [this] { refreshDeviceStatusLabel(); }});
+         [this] { cameraEntry->refreshDeviceStatusLabel(); }});
 
     // The window itself holds the keyboard focus when it becomes active, so that no workspace
     // button takes it (Space would press that button instead of taking a photo).
@@ -176,8 +175,10 @@ MainWindow::~MainWindow()
         if (guide)
             viewModel->disconnect(guide);
     }
-    if (SharedCameraViewModel* camera = cameraViewModel())
+    if (SharedCameraViewModel* camera = cameraViewModel()) {
         camera->disconnect(this);
+        camera->disconnect(cameraEntry);
+    }
 
     // The canvas lives in the preview's tree but belongs to the whiteboard module: it leaves
     // the tree before the preview is deleted, so either owner may go first.
@@ -212,18 +213,18 @@ void MainWindow::setupContent()
     rizadadoreWorkspace->setAttribute(Qt::WA_StyledBackground);
     rizadadoreWorkspace->setAutoFillBackground(true);
     layout->addWidget(rizadadoreWorkspace, 1);
-    setupDevicePopover();
+    cameraEntry->setupDevicePopover();
 
     // Tab walks the workspace in reading order: the title bar, the camera entry, the rail (or the
     // document navigation in its place), the empty state's button, the mode picker above the
     // dock, the dock from left to right, then the recent materials at the bottom. Qt skips what
     // is hidden.
-    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntryButton, toolRail->collapseButton()};
+    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntry->entryButton(), toolRail->collapseButton()};
     for (QWidget* panel : {toolRail->expandedContent(), toolRail->compactContent(), documentNavigation})
         for (QWidget* child : panel->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
                 order << child;
-    order << emptyStateDiagnosticsButton;
+    order << cameraEntry->diagnosticsButton();
     for (QWidget* item : std::as_const(captureModeButtons))
         order << item;
     order << captureModeToggle << rizadadorePhotoButton << rizadadoreRecordButton << rizadadoreScanButton
@@ -263,7 +264,7 @@ void MainWindow::updateModuleOverlay()
     if (auto* canvas = qobject_cast<WhiteboardView*>(overlay))
         canvas->syncWithPreview(previewWidget);
 
-    for (QWidget* widget : {static_cast<QWidget*>(cameraEntryButton), static_cast<QWidget*>(rizadadoreRecentMaterials),
+    for (QWidget* widget : {static_cast<QWidget*>(cameraEntry->entryButton()), static_cast<QWidget*>(rizadadoreRecentMaterials),
                             toolRail->panel(), rizadadoreActionDock})
         if (widget)
             widget->raise();
@@ -318,80 +319,11 @@ void MainWindow::setupRizadadoreWorkspace()
     documentOverlay = new DocumentOverlay(previewWidget);
     documentOverlay->setGeometry(0, 0, previewWidget->width(), previewWidget->height());
     documentOverlay->hide();
-    deviceStatus = 1;
 
-    // 2. Empty state and the diagnostics button.
-    rizadadoreEmptyState = new QWidget(previewContainer);
-    rizadadoreEmptyState->setObjectName(QStringLiteral("rizadadoreEmptyState"));
-    rizadadoreEmptyState->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* emptyLayout = new QVBoxLayout(rizadadoreEmptyState);
-    emptyLayout->setContentsMargins(30, 30, 30, 30);
-    emptyLayout->setSpacing(0);
-    emptyLayout->setAlignment(Qt::AlignCenter);
-    auto* emptyContent = new QWidget(rizadadoreEmptyState);
-    emptyContent->setObjectName(QStringLiteral("rizadadoreEmptyContent"));
-    emptyContent->setFixedWidth(370);
-    auto* contentLayout = new QVBoxLayout(emptyContent);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(10);
-    contentLayout->setAlignment(Qt::AlignHCenter);
-    emptyLayout->addWidget(emptyContent, 0, Qt::AlignCenter);
+    // 2. Empty state with the diagnostics button, and the camera entry.
+    cameraEntry->setupEmptyStateAndEntry(previewContainer);
 
-    rizadadoreEmptyIcon = new QLabel(emptyContent);
-    rizadadoreEmptyIcon->setObjectName(QStringLiteral("rizadadoreEmptyIcon"));
-    rizadadoreEmptyIcon->setFixedSize(370, 56);
-    rizadadoreEmptyIcon->setAlignment(Qt::AlignCenter);
-    rizadadoreEmptyIcon->setScaledContents(false);
-    contentLayout->addWidget(rizadadoreEmptyIcon, 0, Qt::AlignHCenter);
-
-    deviceStatusLabel = new QLabel(emptyContent);
-    deviceStatusLabel->setObjectName(QStringLiteral("deviceStatusLabel"));
-    deviceStatusLabel->setFixedWidth(370);
-    deviceStatusLabel->setAlignment(Qt::AlignCenter);
-    deviceStatusLabel->setWordWrap(true);
-    deviceStatusLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    contentLayout->addWidget(deviceStatusLabel, 0, Qt::AlignHCenter);
-
-    deviceStatusDetailLabel = new QLabel(emptyContent);
-    deviceStatusDetailLabel->setObjectName(QStringLiteral("deviceStatusDetailLabel"));
-    deviceStatusDetailLabel->setFixedWidth(370);
-    deviceStatusDetailLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    deviceStatusDetailLabel->setWordWrap(true);
-    deviceStatusDetailLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    contentLayout->addWidget(deviceStatusDetailLabel, 0, Qt::AlignHCenter);
-
-    emptyStateDiagnosticsButton = new SmoothRoundedButton(tr("打开设备诊断"), previewContainer, 3, 8);
-    emptyStateDiagnosticsButton->setObjectName(QStringLiteral("emptyStateDiagnosticsButton"));
-    emptyStateDiagnosticsButton->setMinimumHeight(36);
-    emptyStateDiagnosticsButton->setCursor(Qt::PointingHandCursor);
-    connect(emptyStateDiagnosticsButton, &QPushButton::clicked, this, [this] { settingsEntry->openSettings(true); });
-    refreshDeviceStatusLabel();
-
-    // 3. Camera entry and recent materials.
-    cameraEntryButton = new SmoothRoundedButton(previewContainer, 3, 10);
-    cameraEntryButton->setObjectName(QStringLiteral("cameraEntryButton"));
-    cameraEntryButton->setFixedSize(72, 64);
-    cameraEntryButton->move(16, 16);
-    cameraEntryButton->setToolTip(tr("设备"));
-    cameraEntryButton->setAccessibleName(tr("设备"));
-    cameraEntryButton->setCursor(Qt::PointingHandCursor);
-    auto* entryLayout = new QHBoxLayout(cameraEntryButton);
-    entryLayout->setContentsMargins(0, 0, 0, 0);
-    entryLayout->setSpacing(0);
-    auto* indicator = new QWidget(cameraEntryButton);
-    indicator->setObjectName(QStringLiteral("cameraEntryIndicator"));
-    indicator->setFixedSize(58, 48);
-    indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    entryLayout->addWidget(indicator, 0, Qt::AlignCenter);
-    cameraEntryIconLabel = new QLabel(indicator);
-    cameraEntryIconLabel->setGeometry(0, 2, 44, 44);
-    cameraEntryIconLabel->setAlignment(Qt::AlignCenter);
-    cameraEntryIconLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cameraStatusDot = new QLabel(indicator);
-    cameraStatusDot->setObjectName(QStringLiteral("cameraStatusDot"));
-    cameraStatusDot->setGeometry(50, 2, 8, 8);
-    cameraStatusDot->setAttribute(Qt::WA_TransparentForMouseEvents);
-
+    // 3. Recent materials.
     recentMaterials = new RecentMaterialsCard(this, previewContainer, moduleManager);
     rizadadoreRecentMaterials = recentMaterials->button();
 
@@ -537,22 +469,7 @@ void MainWindow::setupRizadadoreWorkspace()
     }
     documentNavigation->hide();
 
-    // The camera choices live in the device popover, which re-parents them; until it exists
-    // they are kept hidden on the window.
-    deviceLabel = new QLabel(tr("设备选择"), this);
-    deviceLabel->hide();
-    deviceCombo = new QComboBox(this);
-    deviceCombo->setObjectName(QStringLiteral("deviceCombo"));
-    deviceCombo->hide();
-    resolutionLabel = new QLabel(tr("分辨率"), this);
-    resolutionLabel->hide();
-    resolutionCombo = new QComboBox(this);
-    resolutionCombo->setObjectName(QStringLiteral("resolutionCombo"));
-    resolutionCombo->hide();
-    cameraSettingsBtn = new QPushButton(tr("更多图像参数"), this);
-    cameraSettingsBtn->setObjectName(QStringLiteral("cameraSettingsBtn"));
-    cameraSettingsBtn->setEnabled(false);
-    cameraSettingsBtn->hide();
+    cameraEntry->setupCameraChoices();
 
     // 7. Texts that follow the state, and icons that follow the theme.
     retranslateCaptureModes();
@@ -617,8 +534,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         if (captureModePicker)
             captureModePicker->hide();
         applyRizadadoreIcons();
-        if (cameraControlPopover)
-            cameraControlPopover->hide();
+        if (cameraEntry->popover())
+            cameraEntry->popover()->hide();
         if (recentMaterials->popover())
             recentMaterials->popover()->hide();
         event->accept();
@@ -650,11 +567,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        // An open device popover closes on this very press when it lands on the camera entry;
-        // the entry's click must then not open it again.
-        if (cameraEntryButton && watched == cameraEntryButton)
-            cameraEntryPressFoundPopoverOpen =
-                cameraPopoverJustHidden || (cameraControlPopover && cameraControlPopover->isVisible());
+        cameraEntry->notePress(watched);
         if (captureModePicker && captureModePicker->isVisible() && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             const bool inPicker = widget == captureModePicker || captureModePicker->isAncestorOf(widget);
@@ -667,10 +580,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Hide:
-        if (cameraControlPopover && watched == cameraControlPopover) {
-            cameraPopoverJustHidden = true;
-            QTimer::singleShot(0, this, [this] { cameraPopoverJustHidden = false; });
-        }
+        cameraEntry->noteHide(watched);
         break;
     case QEvent::Resize:
         if (watched == previewContainer) {
@@ -725,221 +635,10 @@ void MainWindow::connectSignals()
         });
     if (titleSettingsBtn)
         connect(titleSettingsBtn, &QPushButton::clicked, this, [this] { settingsEntry->openSettings(false); });
-    connect(deviceCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onDeviceChanged);
-    connect(resolutionCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &MainWindow::onResolutionChanged);
-    connect(cameraSettingsBtn, &QPushButton::clicked, this, &MainWindow::onCameraSettingsClicked);
-
-    SharedCameraViewModel* camera = cameraViewModel();
-    if (camera) {
-        connect(camera, &SharedCameraViewModel::deviceListChanged, this, &MainWindow::updateDeviceList);
-        connect(camera, &SharedCameraViewModel::previewStateChanged, this, [this] {
-            SharedCameraViewModel* model = cameraViewModel();
-            if (model && model->isPreviewRunning())
-                onPreviewStarted();
-            else
-                onPreviewStopped();
-        });
-        connect(camera, &BaseViewModel::errorOccurred, this, [this] {
-            SharedCameraViewModel* model = cameraViewModel();
-            if (model && !model->isPreviewRunning() && !model->isPreviewStarting())
-                onPreviewStopped();
-        });
-        connect(camera, &SharedCameraViewModel::previewSizeChanged, this, [this] {
-            SharedCameraViewModel* model = cameraViewModel();
-            if (!model)
-                return;
-            const int row = resolutionCombo->findData(model->previewSize());
-            if (row >= 0) {
-                const QSignalBlocker blocker(resolutionCombo);
-                resolutionCombo->setCurrentIndex(row);
-            }
-            if (auto* canvas = qobject_cast<WhiteboardView*>(moduleOverlay.data()))
-                canvas->syncWithPreview(previewWidget);
-            updateCameraEntry();
-        });
-        connect(camera, &SharedCameraViewModel::currentDeviceConnected, this,
-                [this] { ToastWidget::show(this, tr("设备连接成功"), ToastWidget::Success, kToastResultMs); });
-        connect(camera, &SharedCameraViewModel::currentDeviceDisconnected, this, [this] {
-            deviceStatus = 3;
-            refreshDeviceStatusLabel();
-            if (rizadadoreEmptyState)
-                rizadadoreEmptyState->show();
-            updateCameraEntry();
-            updateRizadadoreChromeState();
-            ToastWidget::show(this, tr("设备已断开"), ToastWidget::Warning, kToastErrorMs);
-        });
-    }
+    cameraEntry->connectCamera();
 
     connectWhiteboardModuleSignals();
-    updateDeviceList();
-    if (camera)
-        camera->refreshDevices();
-}
-
-void MainWindow::updateDeviceList()
-{
-    SharedCameraViewModel* camera = cameraViewModel();
-    if (!camera || !deviceCombo)
-        return;
-
-    const QString selectedId = deviceCombo->currentIndex() >= 0 ? deviceCombo->currentData().toString() : QString();
-    const QList<DeviceInfo> devices = camera->deviceList();
-    int selection = -1;
-    {
-        const QSignalBlocker blocker(deviceCombo);
-        deviceCombo->clear();
-        for (int i = 0; i < devices.size(); ++i) {
-            const DeviceInfo& device = devices.at(i);
-            deviceCombo->addItem(device.name.isEmpty() ? device.id : device.name, device.id);
-            if (!selectedId.isEmpty() && device.id == selectedId)
-                selection = i;
-        }
-        if (!devices.isEmpty()) {
-            if (selection < 0)
-                selection = qBound(0, camera->currentDeviceIndex(), int(devices.size()) - 1);
-            deviceCombo->setCurrentIndex(selection);
-        }
-    }
-
-    if (devices.isEmpty()) {
-        deviceStatus = 2;
-        resolutionCombo->clear();
-        rizadadoreEmptyState->show();
-    } else if (camera->isPreviewStarting()) {
-        updateResolutionList(selection);
-        deviceStatus = 1;
-        rizadadoreEmptyState->show();
-    } else if (camera->currentDeviceIndex() == selection) {
-        updateResolutionList(selection);
-        if (camera->isPreviewRunning()) {
-            deviceStatus = 0;
-            rizadadoreEmptyState->hide();
-        } else {
-            onPreviewStopped();
-        }
-    } else {
-        onDeviceChanged(selection);
-    }
-
-    refreshDeviceStatusLabel();
-    updateCameraEntry();
-    updateRizadadoreChromeState();
-}
-
-void MainWindow::onDeviceChanged(int index)
-{
-    SharedCameraViewModel* camera = cameraViewModel();
-    if (!camera || index < 0 || index >= camera->deviceList().size())
-        return;
-
-    deviceStatus = 1;
-    refreshDeviceStatusLabel();
-    rizadadoreEmptyState->show();
-    deviceCombo->setEnabled(false);
-    resolutionCombo->setEnabled(false);
-    camera->setCurrentDeviceIndex(index);
-
-    // A refused switch reopens the camera that was open before without announcing a change:
-    // the choices then show the camera that is actually open.
-    int shown = index;
-    const int open = camera->currentDeviceIndex();
-    if (open != index && open >= 0 && open < deviceCombo->count()) {
-        const QSignalBlocker blocker(deviceCombo);
-        deviceCombo->setCurrentIndex(open);
-        shown = open;
-    }
-    updateResolutionList(shown);
-    camera->startPreview();
-    if (camera->isPreviewRunning()) {
-        deviceStatus = 0;
-        rizadadoreEmptyState->hide();
-    }
-    refreshDeviceStatusLabel();
-    updateCameraEntry();
-    updateRizadadoreChromeState();
-}
-
-void MainWindow::updateResolutionList(int deviceComboIndex)
-{
-    SharedCameraViewModel* camera = cameraViewModel();
-    if (!camera || !camera->cameraService())
-        return;
-
-    bool applyFirst = false;
-    {
-        const QSignalBlocker blocker(resolutionCombo);
-        resolutionCombo->clear();
-        const QString id = deviceCombo->itemData(deviceComboIndex).toString();
-        const QList<DeviceInfo> devices = camera->deviceList();
-        const auto device = std::find_if(devices.cbegin(), devices.cend(),
-                                         [&id](const DeviceInfo& info) { return info.id == id; });
-        if (device == devices.cend() || device->resolutions.isEmpty())
-            return;
-        for (const QSize& size : device->resolutions)
-            resolutionCombo->addItem(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()), size);
-        const int row = resolutionCombo->findData(camera->previewSize());
-        resolutionCombo->setCurrentIndex(row >= 0 ? row : 0);
-        applyFirst = row < 0 && !camera->isPreviewStarting();
-    }
-    if (applyFirst)
-        onResolutionChanged(0);
-}
-
-void MainWindow::onResolutionChanged(int index)
-{
-    SharedCameraViewModel* camera = cameraViewModel();
-    if (!camera || index < 0)
-        return;
-    const QList<DeviceInfo> devices = camera->deviceList();
-    const int row = deviceCombo->currentIndex();
-    if (row < 0 || row >= devices.size() || index >= devices.at(row).resolutions.size())
-        return;
-    const QSize size = devices.at(row).resolutions.at(index);
-    camera->setPreviewSize(size);
-    qInfo() << "Resolution changed to:" << size;
-}
-
-void MainWindow::onPreviewStarted()
-{
-    deviceStatus = 0;
-    refreshDeviceStatusLabel();
-    rizadadoreEmptyState->hide();
-    cameraSettingsBtn->setEnabled(true);
-    deviceCombo->setEnabled(true);
-    resolutionCombo->setEnabled(true);
-    rizadadoreActionDock->show();
-    toolRail->panel()->show();
-    updateRizadadoreChromeState();
-}
-
-void MainWindow::onPreviewStopped()
-{
-    SharedCameraViewModel* camera = cameraViewModel();
-    bool combosEnabled = true;
-    if (!camera) {
-        if (deviceStatus == 0)
-            deviceStatus = 1;
-    } else if (camera->isPreviewStarting()) {
-        deviceStatus = 1;
-        combosEnabled = false;
-    } else if (!camera->errorMessage().isEmpty() && deviceStatus != 2 && deviceStatus != 3) {
-        deviceStatus = 4;
-    } else if (deviceStatus == 0) {
-        deviceStatus = 1;
-    }
-    refreshDeviceStatusLabel();
-    cameraSettingsBtn->setEnabled(false);
-    deviceCombo->setEnabled(combosEnabled);
-    resolutionCombo->setEnabled(combosEnabled);
-    rizadadoreActionDock->show();
-    toolRail->panel()->show();
-    updateRizadadoreChromeState();
-}
-
-void MainWindow::onRefreshDevicesClicked()
-{
-    if (SharedCameraViewModel* camera = cameraViewModel())
-        camera->refreshDevices();
+    cameraEntry->listDevices();
 }
 
 void MainWindow::requestFrameRotation(int degrees)
@@ -1146,8 +845,7 @@ void MainWindow::updateRizadadoreChromeState()
 
     if (previewWidget)
         previewWidget->setVisible(state.previewVisible);
-    if (rizadadoreEmptyState)
-        rizadadoreEmptyState->setVisible(state.emptyStateVisible);
+    cameraEntry->emptyState()->setVisible(state.emptyStateVisible);
 
     toolRail->refresh(state, in);
 
@@ -1217,7 +915,7 @@ void MainWindow::updateRizadadoreChromeState()
         repolish(button);
 
     applyRizadadoreIcons();
-    updateCameraEntry();
+    cameraEntry->updateCameraEntry();
     updateCaptureModeChrome();
     positionRizadadoreOverlays();
 }
@@ -1313,8 +1011,6 @@ void MainWindow::positionRizadadoreOverlays()
     if (!previewContainer)
         return;
     const QSize container = previewContainer->size();
-    const int w = container.width();
-    const int h = container.height();
 
     QPoint dockPos;
     if (rizadadoreActionDock) {
@@ -1340,32 +1036,13 @@ void MainWindow::positionRizadadoreOverlays()
 
     toolRail->place(container);
 
-    if (cameraEntryButton && cameraEntryButton->parentWidget() == previewContainer) {
-        cameraEntryButton->move(WorkspaceGeometry::kEdgeMargin, WorkspaceGeometry::kEdgeMargin);
-        cameraEntryButton->raise();
-    }
+    cameraEntry->positionEntry(previewContainer);
     if (rizadadoreRecentMaterials) {
         rizadadoreRecentMaterials->adjustSize();
         rizadadoreRecentMaterials->move(WorkspaceGeometry::recentMaterialsPosition(container, rizadadoreRecentMaterials->size()));
         rizadadoreRecentMaterials->raise();
     }
-    if (rizadadoreEmptyState) {
-        rizadadoreEmptyState->setGeometry(0, 0, w, h);
-        rizadadoreEmptyState->raise();
-    }
-    if (emptyStateDiagnosticsButton) {
-        const bool visible = rizadadoreEmptyState && !rizadadoreEmptyState->isHidden();
-        emptyStateDiagnosticsButton->setVisible(visible);
-        if (visible) {
-            emptyStateDiagnosticsButton->adjustSize();
-            int detailBottom = 0;
-            if (deviceStatusDetailLabel)
-                detailBottom = deviceStatusDetailLabel->mapTo(previewContainer, QPoint(0, deviceStatusDetailLabel->height())).y();
-            emptyStateDiagnosticsButton->move(
-                WorkspaceGeometry::diagnosticsButtonPosition(container, emptyStateDiagnosticsButton->size(), detailBottom));
-            emptyStateDiagnosticsButton->raise();
-        }
-    }
+    cameraEntry->positionEmptyState(previewContainer);
     if (guide)
         guide->positionGuide();
 }
@@ -1467,16 +1144,9 @@ void MainWindow::retranslateCaptureModes()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Camera entry, device popover and the empty state's texts
+// The icons' glyphs
 
 namespace {
-
-// The camera entry's device glyph: its own two greys rather than a theme token.
-QColor deviceGlyphColor()
-{
-    return ThemeManager::instance()->mode() == ThemeManager::Dark ? QColor(QStringLiteral("#B8C6CB"))
-                                                                  : QColor(QStringLiteral("#34444C"));
-}
 
 // Mirrors a checkable button's checked state into its `active` property, for the style sheet.
 void syncActiveProperty(QAbstractButton* button)
@@ -1492,133 +1162,6 @@ void syncActiveProperty(QAbstractButton* button)
 
 } // namespace
 
-
-void MainWindow::setupDevicePopover()
-{
-    if (!cameraEntryButton)
-        return;
-
-    cameraControlPopover = new PopupPanel(this);
-    cameraControlPopover->setObjectName(QStringLiteral("cameraControlPopover"));
-    cameraControlPopover->setFixedWidth(292);
-    auto* layout = new QVBoxLayout(cameraControlPopover);
-    layout->setContentsMargins(18, 18, 18, 18);
-    layout->setSpacing(8);
-
-    auto* title = new QLabel(tr("设备"), cameraControlPopover);
-    title->setObjectName(QStringLiteral("cameraPopoverTitle"));
-    layout->addWidget(title);
-    auto* hint = new QLabel(tr("选择设备、分辨率并调整图像参数"), cameraControlPopover);
-    hint->setObjectName(QStringLiteral("cameraPopoverHint"));
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    layout->addSpacing(6);
-
-    if (!deviceLabel)
-        deviceLabel = new QLabel(tr("设备选择"));
-    if (!deviceCombo) {
-        deviceCombo = new QComboBox;
-        deviceCombo->setObjectName(QStringLiteral("deviceCombo"));
-    }
-    if (!resolutionLabel)
-        resolutionLabel = new QLabel(tr("分辨率"));
-    if (!resolutionCombo) {
-        resolutionCombo = new QComboBox;
-        resolutionCombo->setObjectName(QStringLiteral("resolutionCombo"));
-    }
-    if (!cameraSettingsBtn) {
-        cameraSettingsBtn = new QPushButton(tr("更多图像参数"));
-        cameraSettingsBtn->setObjectName(QStringLiteral("cameraSettingsBtn"));
-        cameraSettingsBtn->setEnabled(false);
-    }
-    for (QWidget* widget : std::initializer_list<QWidget*>{deviceLabel, deviceCombo, resolutionLabel, resolutionCombo}) {
-        widget->setParent(cameraControlPopover);
-        layout->addWidget(widget);
-        widget->show();
-    }
-    layout->addSpacing(6);
-    cameraSettingsBtn->setParent(cameraControlPopover);
-    layout->addWidget(cameraSettingsBtn);
-    cameraSettingsBtn->show();
-
-    connect(cameraEntryButton, &QPushButton::clicked, this, [this] {
-        if (!cameraControlPopover)
-            return;
-        // The press on the entry already closed an open popover (it closes on any press outside
-        // itself): the click then only keeps it closed.
-        const bool wasOpen = cameraEntryPressFoundPopoverOpen || cameraControlPopover->isVisible();
-        cameraEntryPressFoundPopoverOpen = false;
-        if (wasOpen) {
-            cameraControlPopover->hide();
-            return;
-        }
-        positionCameraPopover();
-        cameraControlPopover->show();
-        cameraControlPopover->raise();
-        cameraControlPopover->activateWindow();
-    });
-}
-
-void MainWindow::refreshDeviceStatusLabel()
-{
-    if (!deviceStatusLabel)
-        return;
-    QList<SystemPermissionInfo> permissions;
-    if (deviceStatus != 0)
-        if (SystemPermissionService* service = services.permissions)
-            permissions = service->permissions();
-    const DeviceStatusText texts = deviceStatusText(deviceStatus, permissions);
-    if (texts.status)
-        deviceStatusLabel->setText(*texts.status);
-    if (texts.detail && deviceStatusDetailLabel)
-        deviceStatusDetailLabel->setText(*texts.detail);
-
-    // The detail label's height decides where the diagnostics button goes.
-    QTimer::singleShot(0, this, &MainWindow::positionRizadadoreOverlays);
-}
-
-void MainWindow::updateCameraEntry()
-{
-    if (!cameraEntryButton)
-        return;
-    const bool online = deviceStatus == 0;
-    if (cameraStatusDot) {
-        cameraStatusDot->setProperty("online", online);
-        repolish(cameraStatusDot);
-    }
-    cameraEntryButton->setProperty("deviceOnline", online);
-    repolish(cameraEntryButton);
-    cameraEntryButton->setFixedSize(72, 64);
-    if (cameraEntryIconLabel)
-        cameraEntryIconLabel->setPixmap(ThemeManager::svgPixmap(QStringLiteral(":/icons/rizadadore-device.svg"),
-                                                                deviceGlyphColor(), QSize(28, 28), QColor(),
-                                                                cameraEntryIconLabel->devicePixelRatioF()));
-    if (cameraControlPopover && cameraControlPopover->isVisible())
-        positionCameraPopover();
-}
-
-void MainWindow::positionCameraPopover()
-{
-    if (!cameraControlPopover || !cameraEntryButton)
-        return;
-    cameraControlPopover->adjustSize();
-    const QPoint entry = cameraEntryButton->mapToGlobal(QPoint(0, 0));
-    cameraControlPopover->move(WorkspaceGeometry::cameraPopoverPosition(
-        entry, cameraEntryButton->height(), cameraControlPopover->size(), availableScreenArea(entry)));
-}
-
-void MainWindow::onCameraSettingsClicked()
-{
-    SharedCameraViewModel* camera = SharedCameraViewModel::instance();
-    if (!camera || !camera->isPreviewRunning())
-        return;
-    // Frames keep arriving while the dialog runs its own loop; a window closed meanwhile
-    // takes the dialog with it, which the pointer notices.
-    QPointer<CameraPropertiesDialog> dialog = new CameraPropertiesDialog(camera->cameraService(), this);
-    dialog->exec();
-    delete dialog.data();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Texts
 
@@ -1632,24 +1175,8 @@ void MainWindow::retranslateUI()
         titleLanguageBtn->setToolTip(tr("语言"));
     if (titleSettingsBtn)
         titleSettingsBtn->setToolTip(tr("设置"));
-    if (cameraEntryButton) {
-        cameraEntryButton->setToolTip(tr("设备"));
-        cameraEntryButton->setAccessibleName(tr("设备"));
-    }
+    cameraEntry->applyTexts();
     recentMaterials->refreshRecentMaterialsCount();
-
-    if (cameraControlPopover) {
-        if (auto* title = cameraControlPopover->findChild<QLabel*>(QStringLiteral("cameraPopoverTitle")))
-            title->setText(tr("设备"));
-        if (auto* hint = cameraControlPopover->findChild<QLabel*>(QStringLiteral("cameraPopoverHint")))
-            hint->setText(tr("选择设备、分辨率并调整图像参数"));
-    }
-    if (deviceLabel)
-        deviceLabel->setText(tr("设备选择"));
-    if (resolutionLabel)
-        resolutionLabel->setText(tr("分辨率"));
-    if (cameraSettingsBtn)
-        cameraSettingsBtn->setText(tr("更多图像参数"));
 
     const QString unavailable = tr("连接设备后可用");
     if (rizadadorePhotoButton)
@@ -1671,15 +1198,13 @@ void MainWindow::retranslateUI()
 
     updateRizadadoreChromeState();
     retranslateCaptureModes();
-    if (emptyStateDiagnosticsButton)
-        emptyStateDiagnosticsButton->setText(tr("打开设备诊断"));
+    cameraEntry->applyEmptyStateTexts();
     if (guide) {
         guide->refreshGuidePrompt();
         if (guide->guideRunning())
             guide->showGuide();
     }
     menus->setupMenuBar(titleBarLeadingLayout);
-    refreshDeviceStatusLabel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1723,18 +1248,7 @@ void MainWindow::applyRizadadoreIcons()
         if (setSize)
             button->setIconSize(size);
     };
-    const auto pixmap = [](QLabel* label, const QString& name, const QSize& size, const QColor& color) {
-        label->setPixmap(
-            ThemeManager::svgPixmap(iconResource(name), color, size, QColor(), label->devicePixelRatioF()));
-    };
-
-    if (rizadadoreEmptyIcon) {
-        rizadadoreEmptyIcon->setFixedSize(370, 56);
-        rizadadoreEmptyIcon->setAlignment(Qt::AlignCenter);
-        pixmap(rizadadoreEmptyIcon, QStringLiteral("empty-device"), QSize(56, 56), primary);
-    }
-    if (cameraEntryIconLabel)
-        pixmap(cameraEntryIconLabel, QStringLiteral("device"), QSize(44, 44), deviceGlyphColor());
+    cameraEntry->applyIcons();
 
     toolRail->applyIcons();
     if (documentNavigation) {
@@ -1844,7 +1358,7 @@ QList<QWidget*> MainWindow::guideTargets(int index) const
     };
     switch (index) {
     case 0:
-        targets << cameraEntryButton;
+        targets << cameraEntry->entryButton();
         break;
     case 1:
         for (const char* name : {"tool_pencil", "tool_line", "tool_arrow", "tool_rect", "tool_ellipse"})

@@ -10,8 +10,6 @@
 
 class DocumentOverlay;
 class ModuleManager;
-class PopupPanel;
-class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QPushButton;
@@ -20,6 +18,7 @@ class SharedCameraViewModel;
 class SharedPreviewWidget;
 class WhiteboardView;
 class WhiteboardViewModel;
+class WorkspaceCameraEntry;
 class WorkspaceGuide;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
@@ -36,8 +35,8 @@ class WorkspaceToolRail;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials, the tool rail); the window makes them, hands them what
-// they need through small hooks, and holds them together.
+// settings entry, the recent materials, the tool rail, the camera entry with the empty state); the
+// window makes them, hands them what they need through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -58,14 +57,6 @@ public:
     // Minimum size: 1280 x 720, reduced to the available area of the screen under the window's
     // frame centre (else the primary screen).
     void updateMinimumSizeForCurrentScreen();
-
-private slots:
-    void onDeviceChanged(int index);
-    void onResolutionChanged(int index);
-    void onCameraSettingsClicked();
-    void onRefreshDevicesClicked();
-    void onPreviewStarted();
-    void onPreviewStopped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,12 +80,9 @@ private:
     void applyTitleBarIcons();
     void setupRizadadoreWorkspace();
     void setupCenterPanel();
-    void setupDevicePopover();
 
     // Camera wiring.
     void connectSignals();
-    void updateDeviceList();
-    void updateResolutionList(int deviceComboIndex);
     void requestFrameRotation(int degrees);
     SharedCameraViewModel* cameraViewModel() const;
 
@@ -114,11 +102,6 @@ private:
     // Placement.
     void positionRizadadoreOverlays();
     void toggleCaptureModePicker();
-
-    // Camera entry and empty state (texts and popover come later).
-    void refreshDeviceStatusLabel();
-    void updateCameraEntry();
-    void positionCameraPopover();
 
     // Settings, diagnostics and update entry.
     void applySettingsFromConfig();
@@ -146,15 +129,7 @@ private:
     QPointer<QGraphicsView> moduleOverlay;
     std::unique_ptr<WorkspaceToolRail> toolRail;
     QWidget* rizadadoreActionDock = nullptr;
-    QPushButton* cameraEntryButton = nullptr;
-    QLabel* cameraEntryIconLabel = nullptr;
-    QLabel* cameraStatusDot = nullptr;
-    PopupPanel* cameraControlPopover = nullptr;
-    QComboBox* deviceCombo = nullptr;
-    QComboBox* resolutionCombo = nullptr;
-    QLabel* deviceLabel = nullptr;
-    QLabel* resolutionLabel = nullptr;
-    QPushButton* cameraSettingsBtn = nullptr;
+    WorkspaceCameraEntry* cameraEntry = nullptr;
     QPushButton* rizadadorePhotoButton = nullptr;
     QPushButton* rizadadoreFreezeButton = nullptr;
     QPushButton* rizadadoreRecordButton = nullptr;
@@ -172,14 +147,6 @@ private:
     QLabel* captureActionCaption = nullptr;
     QWidget* documentNavigation = nullptr;
     DocumentOverlay* documentOverlay = nullptr;
-    QLabel* deviceStatusLabel = nullptr;
-    QLabel* deviceStatusDetailLabel = nullptr;
-    QLabel* rizadadoreEmptyIcon = nullptr;
-    QWidget* rizadadoreEmptyState = nullptr;
-    QPushButton* emptyStateDiagnosticsButton = nullptr;
-    int deviceStatus = 1; // 0 previewing, 1 detecting, 2 no device, 3 disconnected, 4 preview failed
     WorkspaceGuide* guide = nullptr;
     WorkspaceSettingsEntry* settingsEntry = nullptr;
-    bool cameraPopoverJustHidden = false;          // the device popover hid in this turn of the event loop
-    bool cameraEntryPressFoundPopoverOpen = false; // the last press on the camera entry found it open
 };

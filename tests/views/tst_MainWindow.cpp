@@ -13,6 +13,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/whiteboard/DocumentOverlay.h"
+#include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
@@ -110,10 +111,10 @@ private:
     {
         // A photo needs a frame: the preview counts as running before its first frame is in.
         const bool ok = rztest::waitUntil([&] {
-            return w->deviceStatus == 0 && vm() && vm()->previewAvailable() && !camera()->currentFrame().isNull();
+            return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable() && !camera()->currentFrame().isNull();
         });
         if (!ok)
-            qWarning() << "no preview: status" << w->deviceStatus << "view model" << vm()
+            qWarning() << "no preview: status" << w->cameraEntry->deviceStatus << "view model" << vm()
                        << (vm() ? vm()->previewAvailable() : false) << "camera running"
                        << camera()->isPreviewRunning() << camera()->deviceList().size();
         return ok;
@@ -150,7 +151,7 @@ private slots:
         QVERIFY(Application::instance()->initialize());
         w = Application::instance()->mainWindow();
         QVERIFY(w);
-        toasts.deviceStatus = [this] { return w->deviceStatus; };
+        toasts.deviceStatus = [this] { return w->cameraEntry->deviceStatus; };
         qApp->installEventFilter(&toasts);
         Application::instance()->showMainWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -167,12 +168,12 @@ private slots:
         QCOMPARE(connected->durationMs, 2500);
         QCOMPARE(connected->deviceStatus, 0);
 
-        QCOMPARE(w->deviceCombo->count(), 1);
-        QCOMPARE(w->deviceCombo->currentData().toString(), QStringLiteral("virtual:1"));
-        QCOMPARE(w->resolutionCombo->count(), 4);
-        QCOMPARE(w->resolutionCombo->currentData().toSize(), camera()->previewSize());
+        QCOMPARE(w->cameraEntry->deviceCombo->count(), 1);
+        QCOMPARE(w->cameraEntry->deviceCombo->currentData().toString(), QStringLiteral("virtual:1"));
+        QCOMPARE(w->cameraEntry->resolutionCombo->count(), 4);
+        QCOMPARE(w->cameraEntry->resolutionCombo->currentData().toSize(), camera()->previewSize());
         QVERIFY(w->previewWidget->isVisible());
-        QVERIFY(w->rizadadoreEmptyState->isHidden());
+        QVERIFY(w->cameraEntry->rizadadoreEmptyState->isHidden());
         QVERIFY(w->rizadadorePhotoButton->isEnabled());
         QCOMPARE(w->rizadadorePhotoButton->toolTip(), QStringLiteral("拍照 (Space)"));
         // The canvas lies over the picture with its geometry.
@@ -477,31 +478,31 @@ private slots:
         config.resolutions = small;
         config.resolution_count = 2;
         QVERIFY(qxsdk_test_plug_camera(&config));
-        QVERIFY(rztest::waitUntil([&] { return w->deviceCombo->count() == 2; }));
-        QCOMPARE(w->deviceCombo->itemText(1), QStringLiteral("Second"));
-        QCOMPARE(w->deviceCombo->itemData(1).toString(), QStringLiteral("cam-2"));
-        QCOMPARE(w->deviceCombo->currentIndex(), 0);
-        QCOMPARE(w->deviceStatus, 0);
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceCombo->count() == 2; }));
+        QCOMPARE(w->cameraEntry->deviceCombo->itemText(1), QStringLiteral("Second"));
+        QCOMPARE(w->cameraEntry->deviceCombo->itemData(1).toString(), QStringLiteral("cam-2"));
+        QCOMPARE(w->cameraEntry->deviceCombo->currentIndex(), 0);
+        QCOMPARE(w->cameraEntry->deviceStatus, 0);
         QCOMPARE(camera()->currentDeviceIndex(), 0);
 
         qxsdk_test_inject_fault(QXSDK_TEST_FAULT_OPEN, QXSDK_ERR_BUSY, 1);
-        w->deviceCombo->setCurrentIndex(1);
+        w->cameraEntry->deviceCombo->setCurrentIndex(1);
         QVERIFY(waitForPreview());
-        QCOMPARE(w->deviceCombo->currentIndex(), 0);
-        QCOMPARE(w->resolutionCombo->count(), 4);
-        QCOMPARE(w->resolutionCombo->currentData().toSize(), camera()->previewSize());
+        QCOMPARE(w->cameraEntry->deviceCombo->currentIndex(), 0);
+        QCOMPARE(w->cameraEntry->resolutionCombo->count(), 4);
+        QCOMPARE(w->cameraEntry->resolutionCombo->currentData().toSize(), camera()->previewSize());
 
-        w->deviceCombo->setCurrentIndex(1);
+        w->cameraEntry->deviceCombo->setCurrentIndex(1);
         QVERIFY(rztest::waitUntil([&] { return camera()->currentDeviceIndex() == 1 && camera()->isPreviewRunning(); }));
-        QCOMPARE(w->resolutionCombo->count(), 2);
+        QCOMPARE(w->cameraEntry->resolutionCombo->count(), 2);
         QCOMPARE(camera()->previewSize(), QSize(800, 600));
-        QCOMPARE(w->resolutionCombo->currentIndex(), 0);
+        QCOMPARE(w->cameraEntry->resolutionCombo->currentIndex(), 0);
 
-        w->deviceCombo->setCurrentIndex(0);
+        w->cameraEntry->deviceCombo->setCurrentIndex(0);
         QVERIFY(rztest::waitUntil([&] { return camera()->currentDeviceIndex() == 0 && camera()->isPreviewRunning(); }));
         QCOMPARE(camera()->previewSize(), QSize(640, 480));
         qxsdk_test_unplug_camera(qxsdk_get_device(1));
-        QVERIFY(rztest::waitUntil([&] { return w->deviceCombo->count() == 1; }));
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceCombo->count() == 1; }));
         QVERIFY(waitForPreview());
     }
 
@@ -515,13 +516,13 @@ private slots:
         QCOMPARE(lost->level, QStringLiteral("warning"));
         QCOMPARE(lost->durationMs, 3500);
         QCOMPARE(lost->deviceStatus, 3);
-        QVERIFY(rztest::waitUntil([&] { return w->deviceStatus == 2; }));
-        QVERIFY(w->rizadadoreEmptyState->isVisible());
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 2; }));
+        QVERIFY(w->cameraEntry->rizadadoreEmptyState->isVisible());
         QVERIFY(!w->previewWidget->isVisible());
         QVERIFY(!w->rizadadorePhotoButton->isEnabled());
         QCOMPARE(w->rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
         QCOMPARE(button("tool_rotate")->toolTip(), QStringLiteral("连接设备后可用"));
-        QVERIFY(w->emptyStateDiagnosticsButton->isVisible());
+        QVERIFY(w->cameraEntry->emptyStateDiagnosticsButton->isVisible());
 
         // Space does nothing without a picture.
         const int before = fileCount(AppPaths::dataPath());

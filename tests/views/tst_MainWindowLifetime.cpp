@@ -7,6 +7,7 @@
 #include "services/SystemPermissionService.h"
 #include "views/MainWindow.h"
 #include "views/shared/SharedPreviewWidget.h"
+#include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzTestEnv.h"
@@ -59,8 +60,8 @@ private slots:
         window.resize(1280, 720);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.rizadadoreEmptyState->isVisible());
-        QCOMPARE(window.deviceStatus, 1);
+        QVERIFY(window.cameraEntry->rizadadoreEmptyState->isVisible());
+        QCOMPARE(window.cameraEntry->deviceStatus, 1);
         QVERIFY(!window.rizadadorePhotoButton->isEnabled());
         QCOMPARE(window.rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
         QCOMPARE(window.rizadadoreRecentMaterials->text(), QStringLiteral("最近素材"));

@@ -36,6 +36,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
@@ -421,7 +422,7 @@ private:
     // The workspace in each mode, the rail collapsed and expanded.
     void lookAtWorkspace()
     {
-        QVERIFY(rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
         settle();
         for (CaptureMode mode : {CaptureMode::Photo, CaptureMode::Record, CaptureMode::Document}) {
             setMode(mode);
@@ -487,11 +488,11 @@ private:
         settle();
 
         // The camera popover.
-        QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
-        QVERIFY(rztest::waitUntil([&] { return w->cameraControlPopover->isVisible(); }));
+        QTest::mouseClick(w->cameraEntry->cameraEntryButton, Qt::LeftButton);
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->cameraControlPopover->isVisible(); }));
         settle();
         inspect(QStringLiteral("camera popover"));
-        w->cameraControlPopover->hide();
+        w->cameraEntry->cameraControlPopover->hide();
 
         // The recent card, with a saved picture and one being saved, then empty.
         ImageListViewModel* materials =
@@ -516,19 +517,19 @@ private:
         w->recentMaterials->popover()->hide();
 
         // No camera.
-        w->deviceStatus = 2;
+        w->cameraEntry->deviceStatus = 2;
         w->previewWidget->hide();
-        w->rizadadoreEmptyState->show();
-        w->refreshDeviceStatusLabel();
-        w->updateCameraEntry();
+        w->cameraEntry->rizadadoreEmptyState->show();
+        w->cameraEntry->refreshDeviceStatusLabel();
+        w->cameraEntry->updateCameraEntry();
         w->updateRizadadoreChromeState();
         settle();
         inspect(QStringLiteral("no camera"));
-        w->deviceStatus = 0;
-        w->rizadadoreEmptyState->hide();
+        w->cameraEntry->deviceStatus = 0;
+        w->cameraEntry->rizadadoreEmptyState->hide();
         w->previewWidget->show();
-        w->refreshDeviceStatusLabel();
-        w->updateCameraEntry();
+        w->cameraEntry->refreshDeviceStatusLabel();
+        w->cameraEntry->updateCameraEntry();
         w->updateRizadadoreChromeState();
         settle();
 
@@ -570,7 +571,7 @@ private:
                                            [this](SettingsDialog* dialog) { lookAtNavigationPages(dialog, "settings"); }));
 
         // Every camera-properties page.
-        QVERIFY(whileModal<CameraPropertiesDialog>([this] { w->onCameraSettingsClicked(); },
+        QVERIFY(whileModal<CameraPropertiesDialog>([this] { w->cameraEntry->onCameraSettingsClicked(); },
                                                    [this](CameraPropertiesDialog* dialog) {
                                                        lookAtNavigationPages(dialog, "camera properties");
                                                        checkCameraPropertyColumns(dialog);

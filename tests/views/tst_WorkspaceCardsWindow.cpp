@@ -14,6 +14,7 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzApplicationWindow.h"
@@ -89,13 +90,14 @@ private:
     }
     bool waitForPreview()
     {
-        return rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); });
+        return rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable(); });
     }
     QPushButton* button(const char* name) const { return w->findChild<QPushButton*>(QLatin1String(name)); }
     // A click through the window system, as a user's.
     void clickEntry()
     {
-        const QPoint centre = w->cameraEntryButton->mapTo(w, w->cameraEntryButton->rect().center());
+        QPushButton* entry = w->cameraEntry->cameraEntryButton;
+        const QPoint centre = entry->mapTo(w, entry->rect().center());
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     }
     static void settle()
@@ -117,15 +119,16 @@ private slots:
     // The popover is the only parent of the camera choices, in the order of the card.
     void devicePopoverHoldsTheChoices()
     {
-        PopupPanel* popover = w->cameraControlPopover;
+        PopupPanel* popover = w->cameraEntry->cameraControlPopover;
         QVERIFY(popover);
         QCOMPARE(popover->objectName(), QStringLiteral("cameraControlPopover"));
         QCOMPARE(popover->width(), 292);
         QCOMPARE(popover->findChild<QLabel*>(QStringLiteral("cameraPopoverTitle"))->text(), QStringLiteral("设备"));
         QCOMPARE(popover->findChild<QLabel*>(QStringLiteral("cameraPopoverHint"))->text(),
                  QStringLiteral("选择设备、分辨率并调整图像参数"));
-        const QList<QWidget*> order = {w->deviceLabel, w->deviceCombo, w->resolutionLabel, w->resolutionCombo,
-                                       w->cameraSettingsBtn};
+        const WorkspaceCameraEntry* entry = w->cameraEntry;
+        const QList<QWidget*> order = {entry->deviceLabel, entry->deviceCombo, entry->resolutionLabel,
+                                       entry->resolutionCombo, entry->cameraSettingsBtn};
         int lastY = -1;
         for (QWidget* widget : order) {
             QCOMPARE(widget->parentWidget(), static_cast<QWidget*>(popover));
@@ -133,10 +136,10 @@ private slots:
             QVERIFY(widget->geometry().y() > lastY);
             lastY = widget->geometry().y();
         }
-        QCOMPARE(w->deviceLabel->text(), QStringLiteral("设备选择"));
-        QVERIFY(w->cameraSettingsBtn->isEnabled()); // the preview runs
-        QVERIFY(w->cameraStatusDot->property("online").toBool());
-        QVERIFY(w->cameraEntryButton->property("deviceOnline").toBool());
+        QCOMPARE(w->cameraEntry->deviceLabel->text(), QStringLiteral("设备选择"));
+        QVERIFY(w->cameraEntry->cameraSettingsBtn->isEnabled()); // the preview runs
+        QVERIFY(w->cameraEntry->cameraStatusDot->property("online").toBool());
+        QVERIFY(w->cameraEntry->cameraEntryButton->property("deviceOnline").toBool());
     }
 
     // "更多图像参数" runs the camera properties dialog modally, parented to the window, and
@@ -154,7 +157,7 @@ private slots:
             }
         });
         poll.start(20);
-        QTest::mouseClick(w->cameraSettingsBtn, Qt::LeftButton);
+        QTest::mouseClick(w->cameraEntry->cameraSettingsBtn, Qt::LeftButton);
         poll.stop();
         QVERIFY(parentedToWindow);
         QVERIFY(seen.isNull());
@@ -165,12 +168,12 @@ private slots:
     // click that follows must not open it again.
     void entryClicksShowHideShow()
     {
-        PopupPanel* popover = w->cameraControlPopover;
+        PopupPanel* popover = w->cameraEntry->cameraControlPopover;
         QVERIFY(!popover->isVisible());
         clickEntry();
         QVERIFY(popover->isVisible());
-        const QPoint entry = w->cameraEntryButton->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(popover->pos(), QPoint(entry.x(), entry.y() + w->cameraEntryButton->height() + 8));
+        const QPoint entry = w->cameraEntry->cameraEntryButton->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(popover->pos(), QPoint(entry.x(), entry.y() + w->cameraEntry->cameraEntryButton->height() + 8));
         settle();
         clickEntry();
         QVERIFY(!popover->isVisible());
@@ -183,7 +186,7 @@ private slots:
         QTest::keyClick(popover, Qt::Key_Escape);
         QVERIFY(!popover->isVisible());
         settle();
-        QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
+        QTest::mouseClick(w->cameraEntry->cameraEntryButton, Qt::LeftButton);
         QVERIFY(popover->isVisible());
         settle();
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
@@ -191,10 +194,10 @@ private slots:
         QVERIFY(w->recentMaterials->popover() && w->recentMaterials->popover()->isVisible());
         w->recentMaterials->popover()->hide();
         settle();
-        QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
+        QTest::mouseClick(w->cameraEntry->cameraEntryButton, Qt::LeftButton);
         QVERIFY(popover->isVisible());
         settle();
-        QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
+        QTest::mouseClick(w->cameraEntry->cameraEntryButton, Qt::LeftButton);
         QVERIFY(!popover->isVisible());
     }
 
@@ -227,14 +230,14 @@ private slots:
             return list;
         };
         SystemPermissionPlatform::setFunctions(functions);
-        const int before = w->deviceStatus;
-        w->deviceStatus = status;
-        w->refreshDeviceStatusLabel();
-        QTEST(w->deviceStatusLabel->text(), "title");
-        QTEST(w->deviceStatusDetailLabel->text(), "detail");
+        const int before = w->cameraEntry->deviceStatus;
+        w->cameraEntry->deviceStatus = status;
+        w->cameraEntry->refreshDeviceStatusLabel();
+        QTEST(w->cameraEntry->deviceStatusLabel->text(), "title");
+        QTEST(w->cameraEntry->deviceStatusDetailLabel->text(), "detail");
         SystemPermissionPlatform::resetFunctions();
-        w->deviceStatus = before;
-        w->refreshDeviceStatusLabel();
+        w->cameraEntry->deviceStatus = before;
+        w->cameraEntry->refreshDeviceStatusLabel();
     }
 
     void recentCardWithoutMaterials()
@@ -330,9 +333,9 @@ private slots:
     void textsAfterRetranslation()
     {
         w->retranslateUI();
-        QCOMPARE(w->cameraEntryButton->accessibleName(), QStringLiteral("设备"));
+        QCOMPARE(w->cameraEntry->cameraEntryButton->accessibleName(), QStringLiteral("设备"));
         QCOMPARE(w->toolRail->rizadadoreToolHeaderTitle->text(), QStringLiteral("批注"));
-        QCOMPARE(w->emptyStateDiagnosticsButton->text(), QStringLiteral("打开设备诊断"));
+        QCOMPARE(w->cameraEntry->emptyStateDiagnosticsButton->text(), QStringLiteral("打开设备诊断"));
         QCOMPARE(button("tool_rotate")->property("caption").toString(), QStringLiteral("旋转90°"));
         QCOMPARE(button("tool_rotate")->accessibleName(), QStringLiteral("顺时针旋转90°"));
         QCOMPARE(button("tool_pencil")->property("caption").toString(), QStringLiteral("画笔"));
@@ -353,11 +356,11 @@ private slots:
         for (ThemeManager::Mode mode : {ThemeManager::Light, ThemeManager::Dark}) {
             theme->setMode(mode);
             const QColor device = mode == ThemeManager::Dark ? QColor(0xB8, 0xC6, 0xCB) : QColor(0x34, 0x44, 0x4C);
-            QCOMPARE(glyphColor(w->cameraEntryIconLabel->pixmap()), device);
-            QCOMPARE(w->cameraEntryIconLabel->pixmap().deviceIndependentSize().toSize(), QSize(44, 44));
-            w->updateCameraEntry();
-            QCOMPARE(w->cameraEntryIconLabel->pixmap().deviceIndependentSize().toSize(), QSize(28, 28));
-            QCOMPARE(glyphColor(w->cameraEntryIconLabel->pixmap()), device);
+            QCOMPARE(glyphColor(w->cameraEntry->cameraEntryIconLabel->pixmap()), device);
+            QCOMPARE(w->cameraEntry->cameraEntryIconLabel->pixmap().deviceIndependentSize().toSize(), QSize(44, 44));
+            w->cameraEntry->updateCameraEntry();
+            QCOMPARE(w->cameraEntry->cameraEntryIconLabel->pixmap().deviceIndependentSize().toSize(), QSize(28, 28));
+            QCOMPARE(glyphColor(w->cameraEntry->cameraEntryIconLabel->pixmap()), device);
             w->applyRizadadoreIcons();
 
             QPushButton* pencil = button("tool_pencil");
@@ -368,7 +371,7 @@ private slots:
             QPushButton* navigation = button("document_nav_0");
             QCOMPARE(iconColor(navigation, QIcon::Normal, QIcon::On), token("text"));
             QCOMPARE(iconColor(w->rizadadorePhotoButton, QIcon::Normal, QIcon::Off), QColor(Qt::white));
-            QCOMPARE(glyphColor(w->rizadadoreEmptyIcon->pixmap()), token("primary"));
+            QCOMPARE(glyphColor(w->cameraEntry->rizadadoreEmptyIcon->pixmap()), token("primary"));
             if (w->titleSettingsBtn)
                 QCOMPARE(iconColor(w->titleSettingsBtn, QIcon::Normal, QIcon::Off), token("icon"));
         }
@@ -437,7 +440,7 @@ private slots:
             theme->setMode(mode);
             clickEntry();
             shot("popover" + suffix);
-            w->cameraControlPopover->hide();
+            w->cameraEntry->cameraControlPopover->hide();
             QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
             shot("recent" + suffix);
             w->recentMaterials->popover()->hide();
@@ -448,13 +451,13 @@ private slots:
         shot("recent-empty");
         w->recentMaterials->popover()->hide();
 
-        const int status = w->deviceStatus;
+        const int status = w->cameraEntry->deviceStatus;
         const auto emptyState = [&](int value, const QString& name) {
-            w->deviceStatus = value;
+            w->cameraEntry->deviceStatus = value;
             w->previewWidget->hide();
-            w->rizadadoreEmptyState->show();
-            w->refreshDeviceStatusLabel();
-            w->updateCameraEntry();
+            w->cameraEntry->rizadadoreEmptyState->show();
+            w->cameraEntry->refreshDeviceStatusLabel();
+            w->cameraEntry->updateCameraEntry();
             w->applyRizadadoreIcons();
             QCoreApplication::processEvents();
             shot(name);
@@ -475,8 +478,8 @@ private slots:
                                                                  : QStringLiteral("camera-restricted"));
             SystemPermissionPlatform::resetFunctions();
         }
-        w->deviceStatus = status;
-        w->refreshDeviceStatusLabel();
+        w->cameraEntry->deviceStatus = status;
+        w->cameraEntry->refreshDeviceStatusLabel();
         w->updateRizadadoreChromeState();
     }
 };

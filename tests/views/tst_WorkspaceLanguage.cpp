@@ -20,6 +20,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
@@ -281,11 +282,11 @@ private:
     }
     void showEmptyState(int status)
     {
-        w->deviceStatus = status;
+        w->cameraEntry->deviceStatus = status;
         w->previewWidget->hide();
-        w->rizadadoreEmptyState->show();
-        w->refreshDeviceStatusLabel();
-        w->updateCameraEntry();
+        w->cameraEntry->rizadadoreEmptyState->show();
+        w->cameraEntry->refreshDeviceStatusLabel();
+        w->cameraEntry->updateCameraEntry();
         w->updateRizadadoreChromeState();
     }
     void switchTo(MainWindow* window, int index)
@@ -571,7 +572,7 @@ private slots:
         QFETCH(QString, face);
         if (!QFontDatabase::families().contains(face))
             QSKIP("the Noto CJK faces are not installed (fonts-noto-cjk)");
-        const QList<QWidget*> widgets{w->titleSettingsBtn, w->deviceStatusLabel, w->rizadadoreRecentMaterials,
+        const QList<QWidget*> widgets{w->titleSettingsBtn, w->cameraEntry->deviceStatusLabel, w->rizadadoreRecentMaterials,
                                       w->toolRail->rizadadoreToolRail};
         QList<int> sizes;
         for (QWidget* widget : widgets)
@@ -611,7 +612,7 @@ private slots:
     void englishLeavesNoChinese()
     {
         QFETCH(QString, state);
-        QVERIFY(rztest::waitUntil([&] { return w->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
         ImageListViewModel* materials =
             ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
         const auto setMode = [this](CaptureMode mode) {
@@ -652,9 +653,9 @@ private slots:
             };
             undo = [this] { w->toggleCaptureModePicker(); };
         } else if (state == "camera popover") {
-            QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
-            QVERIFY(rztest::waitUntil([&] { return w->cameraControlPopover->isVisible(); }));
-            undo = [this] { w->cameraControlPopover->hide(); };
+            QTest::mouseClick(w->cameraEntry->cameraEntryButton, Qt::LeftButton);
+            QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->cameraControlPopover->isVisible(); }));
+            undo = [this] { w->cameraEntry->cameraControlPopover->hide(); };
         } else if (state.startsWith("recent card")) {
             materials->clear();
             if (state == "recent card") {
@@ -690,11 +691,11 @@ private slots:
             show = [=] { showEmptyState(status); };
             undo = [this] {
                 SystemPermissionPlatform::resetFunctions();
-                w->deviceStatus = 0;
-                w->rizadadoreEmptyState->hide();
+                w->cameraEntry->deviceStatus = 0;
+                w->cameraEntry->rizadadoreEmptyState->hide();
                 w->previewWidget->show();
-                w->refreshDeviceStatusLabel();
-                w->updateCameraEntry();
+                w->cameraEntry->refreshDeviceStatusLabel();
+                w->cameraEntry->updateCameraEntry();
                 w->updateRizadadoreChromeState();
             };
         } else if (state == "guide") {
