@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class DocumentOverlay;
 class ModuleManager;
 class PopupPanel;
@@ -19,6 +21,7 @@ class SharedCameraViewModel;
 class SharedPreviewWidget;
 class WhiteboardView;
 class WhiteboardViewModel;
+class WorkspaceActionDock;
 class WorkspaceGuide;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
@@ -34,8 +37,8 @@ class WorkspaceSettingsEntry;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials); the window makes them, hands them what they need
-// through small hooks, and holds them together.
+// settings entry, the recent materials, the action dock); the window makes them, hands them
+// what they need through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -105,8 +108,6 @@ private:
     void zoomPreviewAtCentre(float factor);
     void showColorDialog(class QToolButton* customSwatch);
     void previewSwatchColor(class QToolButton* swatch, const QColor& color);
-    void refreshMicrophoneButton();
-    void refreshRecordingClock();
     void revealSavedFile(const QString& path);
 
     // Chrome.
@@ -117,7 +118,6 @@ private:
     // Placement and rail collapse.
     void setAnnotationPanelCollapsed(bool collapsed, bool persist);
     void positionRizadadoreOverlays();
-    void toggleCaptureModePicker();
 
     // Camera entry and empty state (texts and popover come later).
     void refreshDeviceStatusLabel();
@@ -156,7 +156,6 @@ private:
     QWidget* rizadadoreToolCompactContent = nullptr;
     QLabel* rizadadoreToolHeaderTitle = nullptr;
     QPushButton* toolPanelCollapseButton = nullptr;
-    QWidget* rizadadoreActionDock = nullptr;
     QPushButton* cameraEntryButton = nullptr;
     QLabel* cameraEntryIconLabel = nullptr;
     QLabel* cameraStatusDot = nullptr;
@@ -166,21 +165,9 @@ private:
     QLabel* deviceLabel = nullptr;
     QLabel* resolutionLabel = nullptr;
     QPushButton* cameraSettingsBtn = nullptr;
-    QPushButton* rizadadorePhotoButton = nullptr;
-    QPushButton* rizadadoreFreezeButton = nullptr;
-    QPushButton* rizadadoreRecordButton = nullptr;
-    QPushButton* rizadadoreMicrophoneButton = nullptr;
+    std::unique_ptr<WorkspaceActionDock> dock;
     RecentMaterialsCard* recentMaterials = nullptr;
     QPushButton* rizadadoreRecentMaterials = nullptr; // the card's entry
-    QLabel* rizadadoreRecordDuration = nullptr;
-    QLabel* rizadadoreRecordStatusDot = nullptr;
-    QPushButton* rizadadoreScanButton = nullptr;
-    QPushButton* documentAutoCrop = nullptr;
-    QPushButton* documentManualCrop = nullptr;
-    QPushButton* captureModeToggle = nullptr;
-    QWidget* captureModePicker = nullptr;
-    QList<QPushButton*> captureModeButtons;
-    QLabel* captureActionCaption = nullptr;
     QWidget* documentNavigation = nullptr;
     DocumentOverlay* documentOverlay = nullptr;
     bool annotationPanelCollapsed = false;

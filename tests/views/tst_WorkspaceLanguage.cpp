@@ -20,6 +20,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
@@ -646,10 +647,10 @@ private slots:
             undo = [this] { w->setAnnotationPanelCollapsed(false, false); };
         } else if (state == "mode picker") {
             show = [this] {
-                if (w->captureModePicker->isHidden())
-                    w->toggleCaptureModePicker();
+                if (w->dock->captureModePicker->isHidden())
+                    w->dock->toggleCaptureModePicker();
             };
-            undo = [this] { w->toggleCaptureModePicker(); };
+            undo = [this] { w->dock->toggleCaptureModePicker(); };
         } else if (state == "camera popover") {
             QTest::mouseClick(w->cameraEntryButton, Qt::LeftButton);
             QVERIFY(rztest::waitUntil([&] { return w->cameraControlPopover->isVisible(); }));
