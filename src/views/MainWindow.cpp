@@ -1952,15 +1952,7 @@ void MainWindow::applyRizadadoreIcons()
     const QColor disabled = theme->color(QStringLiteral("text-disabled"));
     const QColor primary = theme->color(QStringLiteral("primary"));
     const QColor icon = theme->color(QStringLiteral("icon"));
-    const QColor white(Qt::white);
     const QColor none;
-    const auto stateIcon = [](QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
-                              const QColor& disabledColor, const QColor& checked, bool setSize = true) {
-        button->setIcon(buildStateIcon(iconResource(name), normal, disabledColor, size, checked,
-                                       button->devicePixelRatioF()));
-        if (setSize)
-            button->setIconSize(size);
-    };
     const auto pixmap = [](QLabel* label, const QString& name, const QSize& size, const QColor& color) {
         label->setPixmap(
             ThemeManager::svgPixmap(iconResource(name), color, size, QColor(), label->devicePixelRatioF()));

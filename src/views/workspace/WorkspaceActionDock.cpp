@@ -454,13 +454,6 @@ void WorkspaceActionDock::applyIcons()
     const QColor icon = theme->color(QStringLiteral("icon"));
     const QColor white(Qt::white);
     const QColor none;
-    const auto stateIcon = [](QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
-                              const QColor& disabledColor, const QColor& checked, bool setSize = true) {
-        button->setIcon(buildStateIcon(iconResource(name), normal, disabledColor, size, checked,
-                                       button->devicePixelRatioF()));
-        if (setSize)
-            button->setIconSize(size);
-    };
 
     if (rizadadoreScanButton)
         stateIcon(rizadadoreScanButton, QStringLiteral("scan"), QSize(32, 32), white, disabled, primary);

@@ -2,6 +2,7 @@
 
 #include "views/ui/ThemeManager.h"
 
+#include <QAbstractButton>
 #include <QPixmap>
 #include <QStyle>
 #include <QWidget>
@@ -35,4 +36,12 @@ QIcon buildStateIcon(const QString& path, const QColor& normal, const QColor& di
     icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::Off);
     icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::On);
     return icon;
+}
+
+void stateIcon(QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
+               const QColor& disabledColor, const QColor& checked, bool setSize)
+{
+    button->setIcon(buildStateIcon(iconResource(name), normal, disabledColor, size, checked, button->devicePixelRatioF()));
+    if (setSize)
+        button->setIconSize(size);
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // Looks shared by the workspace window's parts.
@@ -19,3 +20,8 @@ QString iconResource(const QString& name);
 // and checked; an invalid checked colour keeps the normal tint for the checked state.
 QIcon buildStateIcon(const QString& path, const QColor& normal, const QColor& disabled, const QSize& size,
                      const QColor& checked, qreal ratio);
+
+// Gives the button the glyph `name` in three tints, at `size`; the icon size too, unless `setSize`
+// is false.
+void stateIcon(QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
+               const QColor& disabledColor, const QColor& checked, bool setSize = true);
