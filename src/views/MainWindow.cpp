@@ -9,7 +9,6 @@
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
-#include "views/RecordingClockText.h"
 #include "views/RizadadoreChromeState.h"
 #include "views/SmoothRoundedButton.h"
 #include "views/SmoothRoundedPanel.h"
@@ -22,10 +21,10 @@
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/whiteboard/WhiteboardView.h"
 #include "views/workspace/RecentMaterialsCard.h"
-#include "views/workspace/Repolish.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
-#include "views/workspace/WorkspaceIcons.h"
+#include "views/workspace/WorkspaceLook.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
 #include "views/workspace/WorkspaceToolRail.h"
@@ -35,7 +34,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,18 +45,10 @@
 namespace {
 
 const QSize kPreferredMinimumSize(1280, 720);
-// The recording clock's place in the dock, beside the record button.
-constexpr QRect kRecordDurationGeometry(66, 50, 104, 32);
 
 constexpr int kToastResultMs = 2500;
 constexpr int kToastErrorMs = 3500;
 constexpr int kToastWorkflowWarningMs = 4500;
-
-const char* const kCaptureModeCaptions[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "拍照"),
-    QT_TRANSLATE_NOOP("MainWindow", "录制"),
-    QT_TRANSLATE_NOOP("MainWindow", "文档"),
-};
 
 const char* const kNavigationLabels[] = {
     QT_TRANSLATE_NOOP("MainWindow", "放大"),
@@ -70,15 +60,6 @@ const char* const kNavigationLabels[] = {
 QString mainText(const char* source)
 {
     return QCoreApplication::translate("MainWindow", source);
-}
-
-void applyDropShadow(QWidget* widget, int blurRadius)
-{
-    auto* shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setBlurRadius(blurRadius);
-    shadow->setOffset(0, 3);
-    shadow->setColor(QColor(0, 0, 0, 85));
-    widget->setGraphicsEffect(shadow);
 }
 
 } // namespace
@@ -110,7 +91,7 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
         {[this] { return cameraViewModel(); }, [this] { updateRizadadoreChromeState(); },
          [this] { positionRizadadoreOverlays(); },
          [this] {
-             rizadadoreActionDock->show();
+             dock->widget()->show();
              toolRail->panel()->show();
          },
          [this] {
@@ -142,7 +123,7 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
         {[this] { return whiteboardViewModel(); },
          [this] {
              for (QWidget* popup : {static_cast<QWidget*>(cameraEntry->popover()),
-                                    static_cast<QWidget*>(recentMaterials->popover()), captureModePicker})
+                                    static_cast<QWidget*>(recentMaterials->popover()), dock->picker()})
                  if (popup)
                      popup->hide();
          },
@@ -188,7 +169,6 @@ MainWindow::~MainWindow()
         overlay->hide();
         overlay->setParent(nullptr);
     }
-    captureModeButtons.clear();
     moduleOverlay.clear();
     moduleManager.clear();
 }
@@ -225,11 +205,8 @@ void MainWindow::setupContent()
             if (child->focusPolicy() & Qt::TabFocus)
                 order << child;
     order << cameraEntry->diagnosticsButton();
-    for (QWidget* item : std::as_const(captureModeButtons))
-        order << item;
-    order << captureModeToggle << rizadadorePhotoButton << rizadadoreRecordButton << rizadadoreScanButton
-          << rizadadoreFreezeButton << rizadadoreMicrophoneButton << documentAutoCrop << documentManualCrop
-          << rizadadoreRecentMaterials;
+    order << dock->tabOrder();
+    order << rizadadoreRecentMaterials;
     order.removeAll(nullptr);
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
@@ -265,7 +242,7 @@ void MainWindow::updateModuleOverlay()
         canvas->syncWithPreview(previewWidget);
 
     for (QWidget* widget : {static_cast<QWidget*>(cameraEntry->entryButton()), static_cast<QWidget*>(rizadadoreRecentMaterials),
-                            toolRail->panel(), rizadadoreActionDock})
+                            toolRail->panel(), dock ? dock->widget() : nullptr})
         if (widget)
             widget->raise();
 }
@@ -343,93 +320,11 @@ void MainWindow::setupRizadadoreWorkspace()
                                  [this] { applyRizadadoreIcons(); }, [this] { positionRizadadoreOverlays(); }});
 
     // 5. Action dock, picker and caption.
-    rizadadoreActionDock = new QWidget(previewContainer);
-    rizadadoreActionDock->setObjectName(QStringLiteral("rizadadoreActionDock"));
-    rizadadoreActionDock->setFixedSize(WorkspaceGeometry::kDockWidth, 128);
-    QWidget* dock = rizadadoreActionDock;
-
-    captureModeToggle = new SmoothRoundedButton(dock, 8, 14);
-    captureModeToggle->setObjectName(QStringLiteral("captureModeToggle"));
-    captureModeToggle->setGeometry(196, 10, 28, 28);
-    connect(captureModeToggle, &QPushButton::clicked, this, &MainWindow::toggleCaptureModePicker);
-
-    const auto captureButton = [dock](const char* name) {
-        auto* button = new SmoothRoundedButton(dock, 6, 32);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(178, 34, 64, 64);
-        return button;
-    };
-    rizadadorePhotoButton = captureButton("rizadadorePhotoButton");
-    rizadadorePhotoButton->setToolTip(tr("拍照 (Space)"));
-    rizadadoreRecordButton = captureButton("rizadadoreRecordButton");
-    rizadadoreRecordButton->setToolTip(tr("开始/停止录像 (R)"));
-    rizadadoreScanButton = captureButton("rizadadoreScanButton");
-
-    const auto roundButton = [dock](const char* name, int x) {
-        auto* button = new SmoothRoundedButton(dock, 7, 22);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, 44, 44, 44);
-        button->setCheckable(true);
-        return button;
-    };
-    rizadadoreFreezeButton = roundButton("rizadadoreFreezeButton", 262);
-    rizadadoreFreezeButton->setToolTip(tr("冻结画面 (F)"));
-    rizadadoreMicrophoneButton = roundButton("rizadadoreMicrophoneButton", 262);
-    rizadadoreMicrophoneButton->setToolTip(tr("录像麦克风"));
-    documentAutoCrop = roundButton("documentAutoCrop", 262);
-    documentManualCrop = roundButton("documentManualCrop", 318);
-    auto* cropGroup = new QButtonGroup(dock);
-    cropGroup->setExclusive(true);
-    cropGroup->addButton(documentAutoCrop);
-    cropGroup->addButton(documentManualCrop);
-
-    rizadadoreRecordStatusDot = new QLabel(dock);
-    rizadadoreRecordStatusDot->setObjectName(QStringLiteral("rizadadoreRecordStatusDot"));
-    rizadadoreRecordStatusDot->setGeometry(52, 62, 8, 8);
-    rizadadoreRecordStatusDot->hide();
-    rizadadoreRecordDuration = new QLabel(QStringLiteral("00:00:00"), dock);
-    rizadadoreRecordDuration->setObjectName(QStringLiteral("rizadadoreRecordDuration"));
-    rizadadoreRecordDuration->setGeometry(kRecordDurationGeometry);
-    rizadadoreRecordDuration->setAlignment(Qt::AlignCenter);
-    rizadadoreRecordDuration->hide();
-
-    captureActionCaption = new QLabel(dock);
-    captureActionCaption->setObjectName(QStringLiteral("captureActionCaption"));
-    captureActionCaption->setGeometry(114, 104, 192, 24);
-    captureActionCaption->setAlignment(Qt::AlignCenter);
-
-    auto* picker = new SmoothRoundedPanel(previewContainer, 10);
-    captureModePicker = picker;
-    captureModePicker->setObjectName(QStringLiteral("captureModePicker"));
-    applyDropShadow(captureModePicker, 14);
-    auto* pickerLayout = new QHBoxLayout(captureModePicker);
-    pickerLayout->setContentsMargins(6, 6, 6, 6);
-    pickerLayout->setSpacing(4);
-    for (int mode = 0; mode < 3; ++mode) {
-        auto* item = new SmoothRoundedButton(captureModePicker, 5, 6);
-        item->setObjectName(QStringLiteral("captureMode_%1").arg(mode));
-        item->setFixedHeight(48);
-        item->setIconSize(QSize(22, 22));
-        item->setCheckable(true);
-        item->setProperty("captionLayout", QStringLiteral("stacked"));
-        pickerLayout->addWidget(item);
-        captureModeButtons.append(item);
-        connect(item, &QPushButton::clicked, this, [this, mode] {
-            if (WhiteboardViewModel* viewModel = whiteboardViewModel())
-                viewModel->setCaptureMode(CaptureMode(mode));
-            captureModePicker->hide();
-            updateRizadadoreChromeState();
-        });
-    }
-    captureModePicker->hide();
-
-    auto* captionShadow = new QGraphicsDropShadowEffect(captureActionCaption);
-    captionShadow->setBlurRadius(4);
-    captionShadow->setOffset(0, 1);
-    captionShadow->setColor(QColor(0, 0, 0, 210));
-    captureActionCaption->setGraphicsEffect(captionShadow);
-    for (QWidget* button : {rizadadorePhotoButton, rizadadoreRecordButton, rizadadoreScanButton})
-        applyDropShadow(button, 10);
+    dock = std::make_unique<WorkspaceActionDock>(this, previewContainer,
+                                                 WorkspaceActionDock::Hooks{[this] { return whiteboardViewModel(); },
+                                                                            [this] { updateRizadadoreChromeState(); },
+                                                                            [this] { applyRizadadoreIcons(); },
+                                                                            [this] { positionRizadadoreOverlays(); }});
 
     // 6. Document navigation.
     documentNavigation = new SmoothRoundedPanel(previewContainer, 12);
@@ -531,8 +426,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_Escape:
-        if (captureModePicker)
-            captureModePicker->hide();
+        if (dock)
+            dock->hidePicker();
         applyRizadadoreIcons();
         if (cameraEntry->popover())
             cameraEntry->popover()->hide();
@@ -568,16 +463,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         cameraEntry->notePress(watched);
-        if (captureModePicker && captureModePicker->isVisible() && watched->isWidgetType()) {
-            auto* widget = static_cast<QWidget*>(watched);
-            const bool inPicker = widget == captureModePicker || captureModePicker->isAncestorOf(widget);
-            const bool inToggle = captureModeToggle
-                && (widget == captureModeToggle || captureModeToggle->isAncestorOf(widget));
-            if (!inPicker && !inToggle) {
-                captureModePicker->hide();
-                applyRizadadoreIcons();
-            }
-        }
+        if (dock)
+            dock->closePickerOnPressOutside(watched);
         break;
     case QEvent::Hide:
         cameraEntry->noteHide(watched);
@@ -669,11 +556,6 @@ void MainWindow::connectWhiteboardModuleSignals()
     connect(vm, &WhiteboardViewModel::documentStateChanged, this, &MainWindow::updateRizadadoreChromeState);
     if (documentOverlay)
         connect(documentOverlay, &DocumentOverlay::cornersEdited, vm, &WhiteboardViewModel::setDocumentCorners);
-    connect(rizadadoreScanButton, &QPushButton::clicked, vm, &WhiteboardViewModel::scanDocument);
-    connect(documentAutoCrop, &QPushButton::clicked, vm,
-            [vm] { vm->setDocumentSelectionMode(DocumentSelectionMode::Auto); });
-    connect(documentManualCrop, &QPushButton::clicked, vm,
-            [vm] { vm->setDocumentSelectionMode(DocumentSelectionMode::Manual); });
 
     // 4. Results and refusals.
     connect(vm, &WhiteboardViewModel::captureCompleted, this, [this](const QString& path) {
@@ -702,22 +584,6 @@ void MainWindow::connectWhiteboardModuleSignals()
         connect(list, &ImageListViewModel::countChanged, recentMaterials, &RecentMaterialsCard::refreshRecentMaterialsCount);
     recentMaterials->refreshRecentMaterialsCount();
 
-    // 6. Freeze.
-    if (rizadadoreFreezeButton) {
-        connect(rizadadoreFreezeButton, &QPushButton::clicked, vm, &WhiteboardViewModel::toggleFreeze);
-        connect(rizadadoreFreezeButton, &QPushButton::toggled, this, &MainWindow::applyRizadadoreIcons);
-        connect(vm, &WhiteboardViewModel::frozenChanged, this, [this] {
-            WhiteboardViewModel* model = whiteboardViewModel();
-            if (!model)
-                return;
-            rizadadoreFreezeButton->setChecked(model->isFrozen());
-            if (rizadadoreFreezeButton->isEnabled())
-                rizadadoreFreezeButton->setToolTip(model->isFrozen() ? tr("恢复实时预览 (F)") : tr("冻结画面 (F)"));
-            applyRizadadoreIcons();
-            updateRizadadoreChromeState();
-        });
-    }
-
     // 7-14. The rail's tools, colours, widths, line styles and actions.
     toolRail->connectWhiteboard(vm);
 
@@ -725,32 +591,8 @@ void MainWindow::connectWhiteboardModuleSignals()
     if (WhiteboardView* canvas = whiteboardCanvas())
         connect(canvas, &WhiteboardView::regionZoomActiveChanged, this, &MainWindow::updatePreviewNavigationState);
 
-    // 16. Capture buttons.
-    connect(rizadadorePhotoButton, &QPushButton::clicked, vm, &WhiteboardViewModel::captureScreen);
-    connect(rizadadoreRecordButton, &QPushButton::clicked, vm, &WhiteboardViewModel::toggleRecording);
-
-    // 17. Microphone. After every toggle the button shows what the view model holds, so a
-    // refused microphone never leaves the button showing sound.
-    if (rizadadoreMicrophoneButton) {
-        connect(rizadadoreMicrophoneButton, &QPushButton::toggled, this, [this](bool on) {
-            if (WhiteboardViewModel* model = whiteboardViewModel()) {
-                model->setMicrophoneEnabled(on);
-                const QSignalBlocker blocker(rizadadoreMicrophoneButton);
-                rizadadoreMicrophoneButton->setChecked(model->microphoneEnabled());
-            }
-            applyRizadadoreIcons();
-        });
-        connect(vm, &WhiteboardViewModel::microphoneEnabledChanged, this, &MainWindow::refreshMicrophoneButton);
-        for (auto signal : {&WhiteboardViewModel::recordingAudioActiveChanged, &WhiteboardViewModel::microphoneRequestingChanged})
-            connect(vm, signal, this, [this] {
-                updateRizadadoreChromeState();
-                applyRizadadoreIcons();
-            });
-        rizadadoreMicrophoneButton->setChecked(vm->microphoneEnabled());
-        if (rizadadoreMicrophoneButton->isEnabled())
-            rizadadoreMicrophoneButton->setToolTip(vm->microphoneEnabled() ? tr("录像将包含麦克风声音")
-                                                                           : tr("录像不包含麦克风声音"));
-    }
+    // 16-17. The dock: capture buttons, freeze, microphone, document choices and the clock.
+    dock->connectWhiteboard(vm);
 
     // 18-19. Recording and the rest of the state.
     connect(vm, &WhiteboardViewModel::recordingStateChanged, this, [this] {
@@ -760,7 +602,6 @@ void MainWindow::connectWhiteboardModuleSignals()
     connect(vm, &WhiteboardViewModel::previewAvailabilityChanged, this, &MainWindow::updateRizadadoreChromeState);
     connect(vm, &WhiteboardViewModel::undoStateChanged, this, &MainWindow::updateRizadadoreChromeState);
     connect(vm, &WhiteboardViewModel::annotationsChanged, this, &MainWindow::updateRizadadoreChromeState);
-    connect(vm, &WhiteboardViewModel::recordingDurationChanged, this, &MainWindow::refreshRecordingClock);
 
     // 20. The recorder composes the current annotations over each frame.
     if (SharedCameraViewModel* camera = cameraViewModel())
@@ -776,40 +617,6 @@ void MainWindow::zoomPreviewAtCentre(float factor)
 {
     if (previewWidget)
         previewWidget->zoomAt(QPointF(0.5 * previewWidget->width(), 0.5 * previewWidget->height()), factor);
-}
-
-void MainWindow::refreshMicrophoneButton()
-{
-    WhiteboardViewModel* viewModel = whiteboardViewModel();
-    if (!viewModel || !rizadadoreMicrophoneButton)
-        return;
-    const QSignalBlocker blocker(rizadadoreMicrophoneButton);
-    rizadadoreMicrophoneButton->setChecked(viewModel->microphoneEnabled());
-    if (!rizadadoreMicrophoneButton->isEnabled())
-        rizadadoreMicrophoneButton->setToolTip(tr("连接设备后可用"));
-    else
-        rizadadoreMicrophoneButton->setToolTip(viewModel->microphoneEnabled() ? tr("录像将包含麦克风声音")
-                                                                              : tr("录像不包含麦克风声音"));
-    applyRizadadoreIcons();
-}
-
-void MainWindow::refreshRecordingClock()
-{
-    WhiteboardViewModel* viewModel = whiteboardViewModel();
-    if (!viewModel || !rizadadoreRecordDuration)
-        return;
-    const bool saving = viewModel->isFinalizing();
-    if (rizadadoreRecordDuration->property("saving").toBool() != saving) {
-        rizadadoreRecordDuration->setProperty("saving", saving);
-        repolish(rizadadoreRecordDuration);
-    }
-    rizadadoreRecordDuration->setText(recordingClockText(viewModel->recordingDuration(), saving));
-    // The saving text is longer than the clock: the label grows to the left, its right edge
-    // staying beside the record button.
-    const QRect clock = kRecordDurationGeometry;
-    const int right = clock.x() + clock.width();
-    const int width = std::clamp(rizadadoreRecordDuration->sizeHint().width(), clock.width(), right);
-    rizadadoreRecordDuration->setGeometry(right - width, clock.y(), width, clock.height());
 }
 
 void MainWindow::revealSavedFile(const QString& path)
@@ -837,82 +644,14 @@ void MainWindow::updateRizadadoreChromeState()
         in.microphoneRequesting = viewModel->microphoneRequesting();
     }
     const RizadadoreChromeState state = computeRizadadoreChromeState(in);
-    const bool p = in.previewAvailable;
-    const bool s = in.recordingStarting;
-    const bool r = in.recording;
-    const bool f = in.finalizing;
-    const QString unavailable = tr("连接设备后可用");
-
     if (previewWidget)
         previewWidget->setVisible(state.previewVisible);
     cameraEntry->emptyState()->setVisible(state.emptyStateVisible);
 
     toolRail->refresh(state, in);
 
-    if (rizadadorePhotoButton) {
-        rizadadorePhotoButton->setEnabled(state.photoEnabled);
-        rizadadorePhotoButton->setToolTip(state.photoEnabled ? tr("拍照 (Space)") : unavailable);
-    }
-    if (rizadadoreFreezeButton) {
-        rizadadoreFreezeButton->setEnabled(state.freezeEnabled);
-        if (state.freezeEnabled)
-            rizadadoreFreezeButton->setToolTip(rizadadoreFreezeButton->isChecked() ? tr("恢复实时预览 (F)")
-                                                                                   : tr("冻结画面 (F)"));
-        else
-            rizadadoreFreezeButton->setToolTip(unavailable);
-    }
-    if (rizadadoreRecordButton) {
-        rizadadoreRecordButton->setEnabled(state.recordEnabled && !in.microphoneRequesting);
-        rizadadoreRecordButton->setText(QString());
-        QString tip;
-        if (in.microphoneRequesting)
-            tip = tr("正在请求麦克风权限…");
-        else if (f)
-            tip = tr("正在保存录像");
-        else if (state.recordEnabled)
-            tip = (s || r) ? tr("停止录像 (R)") : tr("开始录像 (R)");
-        else
-            tip = unavailable;
-        rizadadoreRecordButton->setToolTip(tip);
-        rizadadoreRecordButton->setProperty("recording", r && !f);
-    }
-    if (rizadadoreMicrophoneButton) {
-        const bool audioActive = viewModel && viewModel->recordingAudioActive();
-        rizadadoreMicrophoneButton->setProperty("recordingAudioActive", r && p && audioActive);
-        rizadadoreMicrophoneButton->setEnabled(state.microphoneEnabled && !in.microphoneRequesting);
-        {
-            const QSignalBlocker blocker(rizadadoreMicrophoneButton);
-            rizadadoreMicrophoneButton->setChecked(r ? audioActive : (viewModel && viewModel->microphoneEnabled()));
-        }
-        QString tip;
-        if (in.microphoneRequesting)
-            tip = tr("正在请求麦克风权限…");
-        else if (f)
-            tip = tr("正在保存录像");
-        else if (r)
-            tip = audioActive ? tr("正在录制系统默认麦克风")
-                              : (viewModel->isRecordingAudioInterrupted() ? tr("麦克风已停止，本次录像将继续但后续无声")
-                                                                          : tr("本次录像为无声视频"));
-        else if (p)
-            tip = state.microphoneEnabled ? (rizadadoreMicrophoneButton->isChecked() ? tr("录像将使用系统默认麦克风")
-                                                                                     : tr("录像不包含麦克风声音"))
-                                          : tr("录制开始后不可更改");
-        else
-            tip = unavailable;
-        rizadadoreMicrophoneButton->setToolTip(tip);
-    }
-
-    if (rizadadoreRecordDuration) {
-        rizadadoreRecordDuration->setVisible(state.durationVisible);
-        // Never left saying "saving" from the last recording, nor in the last language.
-        refreshRecordingClock();
-    }
-    if (rizadadoreRecordStatusDot)
-        rizadadoreRecordStatusDot->setVisible(r && !f);
-
-    for (QWidget* button : {rizadadorePhotoButton, rizadadoreFreezeButton, rizadadoreRecordButton,
-                            rizadadoreMicrophoneButton})
-        repolish(button);
+    if (dock)
+        dock->refresh(state, in, viewModel);
 
     applyRizadadoreIcons();
     cameraEntry->updateCameraEntry();
@@ -923,41 +662,14 @@ void MainWindow::updateRizadadoreChromeState()
 void MainWindow::updateCaptureModeChrome()
 {
     WhiteboardViewModel* viewModel = whiteboardViewModel();
-    if (!viewModel || !captureModeToggle)
+    if (!viewModel || !dock)
         return;
     const int mode = int(viewModel->captureMode());
     const bool p = viewModel->previewAvailable();
     const bool scanning = viewModel->isScanning();
 
-    rizadadorePhotoButton->setVisible(mode == 0);
-    rizadadoreFreezeButton->setVisible(mode == 0);
-    rizadadoreRecordButton->setVisible(mode == 1);
-    rizadadoreMicrophoneButton->setVisible(mode == 1);
-    rizadadoreScanButton->setVisible(mode == 2);
-    documentAutoCrop->setVisible(mode == 2);
-    documentManualCrop->setVisible(mode == 2);
-
-    rizadadoreScanButton->setEnabled(viewModel->canScanDocument());
-    documentAutoCrop->setEnabled(p && !scanning);
-    documentManualCrop->setEnabled(p && !scanning);
+    dock->refreshCaptureMode(viewModel);
     const bool manual = viewModel->documentSelectionMode() == DocumentSelectionMode::Manual;
-    documentAutoCrop->setChecked(!manual);
-    documentManualCrop->setChecked(manual);
-
-    const bool canChange = viewModel->canChangeCaptureMode();
-    captureModeToggle->setEnabled(canChange);
-    if (!canChange && captureModePicker)
-        captureModePicker->hide();
-    for (int i = 0; i < captureModeButtons.size(); ++i) {
-        captureModeButtons.at(i)->setEnabled(canChange);
-        captureModeButtons.at(i)->setChecked(i == mode);
-    }
-
-    if (captureActionCaption) {
-        captureActionCaption->setEnabled(p);
-        if (QGraphicsEffect* effect = captureActionCaption->graphicsEffect())
-            effect->setEnabled(p);
-    }
 
     toolRail->panel()->setVisible(mode != 2);
     documentNavigation->setVisible(mode == 2);
@@ -1012,21 +724,11 @@ void MainWindow::positionRizadadoreOverlays()
         return;
     const QSize container = previewContainer->size();
 
-    QPoint dockPos;
-    if (rizadadoreActionDock) {
-        dockPos = WorkspaceGeometry::dockPosition(container, rizadadoreActionDock->size());
-        rizadadoreActionDock->move(dockPos);
-        rizadadoreActionDock->raise();
-    }
+    if (dock)
+        dock->place(container);
     if (documentOverlay && previewWidget) {
         documentOverlay->setGeometry(0, 0, previewWidget->width(), previewWidget->height());
         documentOverlay->raise();
-    }
-    if (captureModePicker && captureModePicker->isVisible()) {
-        captureModePicker->adjustSize();
-        const int toggleY = captureModeToggle ? captureModeToggle->y() : 0;
-        captureModePicker->move(WorkspaceGeometry::pickerPosition(container, captureModePicker->size(), dockPos, toggleY));
-        captureModePicker->raise();
     }
     if (documentNavigation) {
         documentNavigation->adjustSize();
@@ -1047,56 +749,13 @@ void MainWindow::positionRizadadoreOverlays()
         guide->positionGuide();
 }
 
-void MainWindow::toggleCaptureModePicker()
-{
-    if (!captureModePicker)
-        return;
-    captureModePicker->setVisible(captureModePicker->isHidden());
-    applyRizadadoreIcons();
-    retranslateCaptureModes();
-    positionRizadadoreOverlays();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Capture-mode texts
 
 void MainWindow::retranslateCaptureModes()
 {
-    const int count = captureModeButtons.size();
-    if (count >= 1) {
-        QList<int> advances;
-        for (int i = 0; i < count; ++i)
-            advances << captureModeButtons.at(i)->fontMetrics().horizontalAdvance(mainText(kCaptureModeCaptions[i % 3]));
-        const int width = WorkspaceGeometry::captureModeItemWidth(advances);
-        for (int i = 0; i < count; ++i) {
-            QPushButton* item = captureModeButtons.at(i);
-            const QString caption = mainText(kCaptureModeCaptions[i % 3]);
-            item->setFixedWidth(width);
-            item->setText(caption);
-            item->setProperty("caption", caption);
-            item->setToolTip(caption);
-            item->setAccessibleName(caption);
-        }
-    }
-
-    WhiteboardViewModel* viewModel = whiteboardViewModel();
-    if (captureModeToggle) {
-        if (!captureModeToggle->isEnabled())
-            captureModeToggle->setToolTip(viewModel && viewModel->previewAvailable() ? tr("操作进行中无法切换模式")
-                                                                                     : tr("连接设备后可用"));
-        else
-            captureModeToggle->setToolTip(captureModePicker && captureModePicker->isVisible() ? tr("收起模式选择")
-                                                                                              : tr("选择拍照、录制或文档模式"));
-        captureModeToggle->setAccessibleName(tr("拍摄模式"));
-    }
-    if (documentAutoCrop) {
-        documentAutoCrop->setToolTip(tr("自动裁剪"));
-        documentAutoCrop->setAccessibleName(tr("自动裁剪"));
-    }
-    if (documentManualCrop) {
-        documentManualCrop->setToolTip(tr("手动选择：拖动四角调整文档边界"));
-        documentManualCrop->setAccessibleName(tr("手动选择"));
-    }
+    if (dock)
+        dock->retranslateCaptureModes();
     if (documentNavigation) {
         for (int i = 0; i < 4; ++i) {
             if (auto* button = documentNavigation->findChild<QPushButton*>(QStringLiteral("document_nav_%1").arg(i))) {
@@ -1105,60 +764,12 @@ void MainWindow::retranslateCaptureModes()
             }
         }
     }
-
-    if (captureActionCaption) {
-        const int mode = viewModel ? int(viewModel->captureMode()) : 0;
-        QString text;
-        if (mode == 0)
-            text = tr("拍照");
-        else if (mode == 1)
-            text = viewModel->isFinalizing()
-                ? tr("正在保存...")
-                : (viewModel->isRecording() || viewModel->isPreparing() ? tr("停止录像") : tr("开始录像"));
-        else
-            text = viewModel->isScanning() ? tr("正在扫描...") : tr("扫描文档");
-        captureActionCaption->setText(text);
-        captureActionCaption->setToolTip(text);
-        const QRect geometry =
-            WorkspaceGeometry::captionLabelGeometry(captureActionCaption->fontMetrics().horizontalAdvance(text));
-        captureActionCaption->setGeometry(geometry);
-        captureActionCaption->setText(
-            captureActionCaption->fontMetrics().elidedText(text, Qt::ElideRight, geometry.width() - 8));
-    }
-
-    if (rizadadoreScanButton) {
-        rizadadoreScanButton->setAccessibleName(tr("扫描文档"));
-        QString tip;
-        if (!viewModel)
-            tip = tr("连接设备后可用");
-        else if (viewModel->isScanning())
-            tip = tr("正在扫描...");
-        else if (viewModel->canScanDocument())
-            tip = tr("扫描文档 (Space)");
-        else if (viewModel->previewAvailable())
-            tip = tr("未检测到文档，请调整位置或改用手动选择");
-        else
-            tip = tr("连接设备后可用");
-        rizadadoreScanButton->setToolTip(tip);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // The icons' glyphs
 
 namespace {
-
-// Mirrors a checkable button's checked state into its `active` property, for the style sheet.
-void syncActiveProperty(QAbstractButton* button)
-{
-    if (!button || !button->isCheckable())
-        return;
-    const bool checked = button->isChecked();
-    if (button->property("active").toBool() == checked)
-        return;
-    button->setProperty("active", checked);
-    repolish(button);
-}
 
 } // namespace
 
@@ -1178,21 +789,9 @@ void MainWindow::retranslateUI()
     cameraEntry->applyTexts();
     recentMaterials->refreshRecentMaterialsCount();
 
-    const QString unavailable = tr("连接设备后可用");
-    if (rizadadorePhotoButton)
-        rizadadorePhotoButton->setToolTip(rizadadorePhotoButton->isEnabled() ? tr("拍照 (Space)") : unavailable);
-    if (rizadadoreFreezeButton)
-        rizadadoreFreezeButton->setToolTip(!rizadadoreFreezeButton->isEnabled() ? unavailable
-                                               : rizadadoreFreezeButton->isChecked() ? tr("恢复实时预览 (F)")
-                                                                                     : tr("冻结画面 (F)"));
-    if (rizadadoreRecordButton)
-        rizadadoreRecordButton->setToolTip(!rizadadoreRecordButton->isEnabled()              ? unavailable
-                                               : rizadadoreRecordButton->property("recording").toBool() ? tr("停止录像 (R)")
-                                                                                                        : tr("开始录像 (R)"));
-    if (rizadadoreMicrophoneButton)
-        rizadadoreMicrophoneButton->setToolTip(!rizadadoreMicrophoneButton->isEnabled() ? unavailable
-                                                   : rizadadoreMicrophoneButton->isChecked() ? tr("录像将包含麦克风声音")
-                                                                                             : tr("录像不包含麦克风声音"));
+    if (dock)
+        dock->applyTexts();
+
 
     toolRail->applyTexts();
 
@@ -1237,19 +836,9 @@ void MainWindow::applyRizadadoreIcons()
     const ThemeManager* theme = ThemeManager::instance();
     const QColor text = theme->color(QStringLiteral("text"));
     const QColor disabled = theme->color(QStringLiteral("text-disabled"));
-    const QColor primary = theme->color(QStringLiteral("primary"));
     const QColor icon = theme->color(QStringLiteral("icon"));
-    const QColor white(Qt::white);
     const QColor none;
-    const auto stateIcon = [](QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
-                              const QColor& disabledColor, const QColor& checked, bool setSize = true) {
-        button->setIcon(buildStateIcon(iconResource(name), normal, disabledColor, size, checked,
-                                       button->devicePixelRatioF()));
-        if (setSize)
-            button->setIconSize(size);
-    };
     cameraEntry->applyIcons();
-
     toolRail->applyIcons();
     if (documentNavigation) {
         const char* const navigation[] = {"zoom-in", "zoom-out", "fit", "rotate"};
@@ -1257,20 +846,8 @@ void MainWindow::applyRizadadoreIcons()
             if (auto* button = documentNavigation->findChild<QPushButton*>(QStringLiteral("document_nav_%1").arg(i)))
                 stateIcon(button, QLatin1String(navigation[i]), QSize(28, 28), text, disabled, none);
     }
-    if (rizadadoreScanButton)
-        stateIcon(rizadadoreScanButton, QStringLiteral("scan"), QSize(32, 32), white, disabled, primary);
-    if (documentAutoCrop)
-        stateIcon(documentAutoCrop, QStringLiteral("auto-crop"), QSize(26, 26), text, disabled, primary);
-    if (documentManualCrop)
-        stateIcon(documentManualCrop, QStringLiteral("manual-crop"), QSize(26, 26), text, disabled, primary);
-    if (captureModeToggle) {
-        const bool open = captureModePicker && captureModePicker->isVisible();
-        stateIcon(captureModeToggle, open ? QStringLiteral("down") : QStringLiteral("up"), QSize(16, 16), text,
-                  disabled, none);
-    }
-    const char* const modeIcons[] = {"photo", "record", "document"};
-    for (int i = 0; i < captureModeButtons.size() && i < 3; ++i)
-        stateIcon(captureModeButtons.at(i), QLatin1String(modeIcons[i]), QSize(22, 22), icon, disabled, primary, false);
+    if (dock)
+        dock->applyIcons();
 
     if (rizadadoreRecentMaterials) {
         rizadadoreRecentMaterials->setIcon(ThemeManager::svgIcon(iconResource(QStringLiteral("folder")), icon,
@@ -1278,26 +855,6 @@ void MainWindow::applyRizadadoreIcons()
                                                                  rizadadoreRecentMaterials->devicePixelRatioF()));
         rizadadoreRecentMaterials->setIconSize(QSize(18, 18));
     }
-
-    if (QPushButton* button = rizadadorePhotoButton)
-        stateIcon(button, QStringLiteral("photo"), QSize(32, 32), button->isEnabled() ? white : disabled, disabled, none);
-    if (QPushButton* button = rizadadoreFreezeButton)
-        stateIcon(button, QStringLiteral("freeze"), QSize(26, 26),
-                  !button->isEnabled() ? disabled : (button->isChecked() ? primary : text), disabled, none);
-    if (QPushButton* button = rizadadoreRecordButton) {
-        const bool recording = button->property("recording").toBool();
-        stateIcon(button, recording ? QStringLiteral("stop") : QStringLiteral("record"), QSize(32, 32),
-                  button->isEnabled() ? white : disabled, disabled, none);
-    }
-    if (QPushButton* button = rizadadoreMicrophoneButton) {
-        const bool audioActive = button->property("recordingAudioActive").toBool();
-        const bool checked = button->isChecked();
-        const QColor normal = button->isEnabled() ? (checked ? primary : text) : (audioActive ? primary : disabled);
-        stateIcon(button, checked ? QStringLiteral("mic") : QStringLiteral("mic-off"), QSize(26, 26), normal,
-                  audioActive ? primary : disabled, none);
-    }
-    syncActiveProperty(rizadadoreFreezeButton);
-    syncActiveProperty(rizadadoreMicrophoneButton);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1383,7 +940,7 @@ QList<QWidget*> MainWindow::guideTargets(int index) const
     case 5:
     case 6:
     case 7:
-        targets << rizadadoreActionDock;
+        targets << dock->widget();
         break;
     case 8:
         targets << rizadadoreRecentMaterials;
@@ -1402,7 +959,7 @@ QWidget* MainWindow::guideFallbackTarget() const
 {
     if (toolRail->panel() && toolRail->panel()->isVisibleTo(this))
         return toolRail->panel();
-    if (captureModeToggle && captureModeToggle->isVisibleTo(this))
-        return captureModeToggle;
+    if (dock && dock->modeToggle()->isVisibleTo(this))
+        return dock->modeToggle();
     return nullptr;
 }

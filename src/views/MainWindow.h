@@ -18,6 +18,7 @@ class SharedCameraViewModel;
 class SharedPreviewWidget;
 class WhiteboardView;
 class WhiteboardViewModel;
+class WorkspaceActionDock;
 class WorkspaceCameraEntry;
 class WorkspaceGuide;
 class WorkspaceMenus;
@@ -35,8 +36,9 @@ class WorkspaceToolRail;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials, the tool rail, the camera entry with the empty state); the
-// window makes them, hands them what they need through small hooks, and holds them together.
+// settings entry, the recent materials, the tool rail, the camera entry with the empty state,
+// the action dock); the window makes them, hands them what they need through small hooks, and
+// holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -90,8 +92,6 @@ private:
     void connectWhiteboardModuleSignals();
     WhiteboardView* whiteboardCanvas() const;
     void zoomPreviewAtCentre(float factor);
-    void refreshMicrophoneButton();
-    void refreshRecordingClock();
     void revealSavedFile(const QString& path);
 
     // Chrome.
@@ -101,7 +101,6 @@ private:
 
     // Placement.
     void positionRizadadoreOverlays();
-    void toggleCaptureModePicker();
 
     // Settings, diagnostics and update entry.
     void applySettingsFromConfig();
@@ -128,23 +127,10 @@ private:
     SharedPreviewWidget* previewWidget = nullptr;
     QPointer<QGraphicsView> moduleOverlay;
     std::unique_ptr<WorkspaceToolRail> toolRail;
-    QWidget* rizadadoreActionDock = nullptr;
     WorkspaceCameraEntry* cameraEntry = nullptr;
-    QPushButton* rizadadorePhotoButton = nullptr;
-    QPushButton* rizadadoreFreezeButton = nullptr;
-    QPushButton* rizadadoreRecordButton = nullptr;
-    QPushButton* rizadadoreMicrophoneButton = nullptr;
+    std::unique_ptr<WorkspaceActionDock> dock;
     RecentMaterialsCard* recentMaterials = nullptr;
     QPushButton* rizadadoreRecentMaterials = nullptr; // the card's entry
-    QLabel* rizadadoreRecordDuration = nullptr;
-    QLabel* rizadadoreRecordStatusDot = nullptr;
-    QPushButton* rizadadoreScanButton = nullptr;
-    QPushButton* documentAutoCrop = nullptr;
-    QPushButton* documentManualCrop = nullptr;
-    QPushButton* captureModeToggle = nullptr;
-    QWidget* captureModePicker = nullptr;
-    QList<QPushButton*> captureModeButtons;
-    QLabel* captureActionCaption = nullptr;
     QWidget* documentNavigation = nullptr;
     DocumentOverlay* documentOverlay = nullptr;
     WorkspaceGuide* guide = nullptr;

@@ -13,6 +13,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/whiteboard/DocumentOverlay.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceToolRail.h"
@@ -174,8 +175,8 @@ private slots:
         QCOMPARE(w->cameraEntry->resolutionCombo->currentData().toSize(), camera()->previewSize());
         QVERIFY(w->previewWidget->isVisible());
         QVERIFY(w->cameraEntry->rizadadoreEmptyState->isHidden());
-        QVERIFY(w->rizadadorePhotoButton->isEnabled());
-        QCOMPARE(w->rizadadorePhotoButton->toolTip(), QStringLiteral("拍照 (Space)"));
+        QVERIFY(w->dock->rizadadorePhotoButton->isEnabled());
+        QCOMPARE(w->dock->rizadadorePhotoButton->toolTip(), QStringLiteral("拍照 (Space)"));
         // The canvas lies over the picture with its geometry.
         QVERIFY(w->moduleOverlay);
         QCOMPARE(w->moduleOverlay->parentWidget(), static_cast<QWidget*>(w->previewWidget));
@@ -212,11 +213,11 @@ private slots:
         QCOMPARE(fileCount(folder), before + 1);
 
         // Clicking freeze twice, then Space through the window system: the photo is taken.
-        QTest::mouseClick(w->rizadadoreFreezeButton, Qt::LeftButton);
+        QTest::mouseClick(w->dock->rizadadoreFreezeButton, Qt::LeftButton);
         QVERIFY(rztest::waitUntil([&] { return vm()->isFrozen(); }));
-        QTest::mouseClick(w->rizadadoreFreezeButton, Qt::LeftButton);
+        QTest::mouseClick(w->dock->rizadadoreFreezeButton, Qt::LeftButton);
         QVERIFY(rztest::waitUntil([&] { return !vm()->isFrozen(); }));
-        QVERIFY(!w->rizadadoreFreezeButton->hasFocus());
+        QVERIFY(!w->dock->rizadadoreFreezeButton->hasFocus());
         key(Qt::Key_Space);
         QVERIFY(rztest::waitUntil([&] { return fileCount(folder) == before + 2; }));
     }
@@ -227,8 +228,8 @@ private slots:
         // F and Shift+F toggle the freeze; a held F toggles once.
         QVERIFY(sendKey(Qt::Key_F));
         QVERIFY(vm()->isFrozen());
-        QVERIFY(w->rizadadoreFreezeButton->isChecked());
-        QCOMPARE(w->rizadadoreFreezeButton->toolTip(), QStringLiteral("恢复实时预览 (F)"));
+        QVERIFY(w->dock->rizadadoreFreezeButton->isChecked());
+        QCOMPARE(w->dock->rizadadoreFreezeButton->toolTip(), QStringLiteral("恢复实时预览 (F)"));
         QVERIFY(sendKey(Qt::Key_F, Qt::NoModifier, true));
         QVERIFY(vm()->isFrozen());
         QVERIFY(sendKey(Qt::Key_F, Qt::ShiftModifier));
@@ -255,34 +256,34 @@ private slots:
         QVERIFY(!sendKey(Qt::Key_Q));
 
         // Esc closes the open picker; a press elsewhere closes it too, the toggle's own does not.
-        QTest::mouseClick(w->captureModeToggle, Qt::LeftButton);
-        QVERIFY(w->captureModePicker->isVisible());
-        QCOMPARE(w->captureModePicker->geometry().bottom() + 1,
-                 w->rizadadoreActionDock->y() + w->captureModeToggle->y());
+        QTest::mouseClick(w->dock->captureModeToggle, Qt::LeftButton);
+        QVERIFY(w->dock->captureModePicker->isVisible());
+        QCOMPARE(w->dock->captureModePicker->geometry().bottom() + 1,
+                 w->dock->rizadadoreActionDock->y() + w->dock->captureModeToggle->y());
         QVERIFY(sendKey(Qt::Key_Escape));
-        QVERIFY(!w->captureModePicker->isVisible());
-        QTest::mouseClick(w->captureModeToggle, Qt::LeftButton);
-        QVERIFY(w->captureModePicker->isVisible());
+        QVERIFY(!w->dock->captureModePicker->isVisible());
+        QTest::mouseClick(w->dock->captureModeToggle, Qt::LeftButton);
+        QVERIFY(w->dock->captureModePicker->isVisible());
         QTest::mouseClick(w->rizadadoreRecentMaterials, Qt::LeftButton);
-        QVERIFY(!w->captureModePicker->isVisible());
+        QVERIFY(!w->dock->captureModePicker->isVisible());
     }
 
     void captureModesSwapTheDock()
     {
         QVERIFY(waitForPreview());
-        QTest::mouseClick(w->captureModeToggle, Qt::LeftButton);
-        QTest::mouseClick(w->captureModeButtons.at(1), Qt::LeftButton);
+        QTest::mouseClick(w->dock->captureModeToggle, Qt::LeftButton);
+        QTest::mouseClick(w->dock->captureModeButtons.at(1), Qt::LeftButton);
         QCOMPARE(int(vm()->captureMode()), 1);
-        QVERIFY(!w->captureModePicker->isVisible());
-        QVERIFY(w->rizadadoreRecordButton->isVisible());
-        QVERIFY(w->rizadadoreMicrophoneButton->isVisible());
-        QVERIFY(!w->rizadadorePhotoButton->isVisible());
-        QCOMPARE(w->captureActionCaption->toolTip(), QStringLiteral("开始录像"));
-        QVERIFY(w->captureModeButtons.at(1)->isChecked());
+        QVERIFY(!w->dock->captureModePicker->isVisible());
+        QVERIFY(w->dock->rizadadoreRecordButton->isVisible());
+        QVERIFY(w->dock->rizadadoreMicrophoneButton->isVisible());
+        QVERIFY(!w->dock->rizadadorePhotoButton->isVisible());
+        QCOMPARE(w->dock->captureActionCaption->toolTip(), QStringLiteral("开始录像"));
+        QVERIFY(w->dock->captureModeButtons.at(1)->isChecked());
 
         setMode(CaptureMode::Document);
-        QVERIFY(w->rizadadoreScanButton->isVisible());
-        QVERIFY(w->documentAutoCrop->isVisible() && w->documentManualCrop->isVisible());
+        QVERIFY(w->dock->rizadadoreScanButton->isVisible());
+        QVERIFY(w->dock->documentAutoCrop->isVisible() && w->dock->documentManualCrop->isVisible());
         QVERIFY(!w->toolRail->rizadadoreToolRail->isVisible());
         QVERIFY(w->documentNavigation->isVisible());
         QVERIFY(!w->moduleOverlay->isVisible());
@@ -299,7 +300,7 @@ private slots:
         setMode(CaptureMode::Photo);
         QVERIFY(w->toolRail->rizadadoreToolRail->isVisible());
         QVERIFY(w->moduleOverlay->isVisible());
-        QCOMPARE(w->captureActionCaption->text(), QStringLiteral("拍照"));
+        QCOMPARE(w->dock->captureActionCaption->text(), QStringLiteral("拍照"));
     }
 
     // Record mode: R starts and stops; the record button paints `danger` while recording and a
@@ -308,31 +309,31 @@ private slots:
     {
         QVERIFY(waitForPreview());
         setMode(CaptureMode::Record);
-        const QColor idle = facePixel(w->rizadadoreRecordButton);
+        const QColor idle = facePixel(w->dock->rizadadoreRecordButton);
         QVERIFY(sendKey(Qt::Key_R));
         QVERIFY(rztest::waitUntil([&] { return vm()->isRecording(); }));
         QVERIFY(sendKey(Qt::Key_R, Qt::NoModifier, true));
         QVERIFY(vm()->isRecording());
-        QVERIFY(w->rizadadoreRecordButton->property("recording").toBool());
-        QCOMPARE(w->rizadadoreRecordButton->toolTip(), QStringLiteral("停止录像 (R)"));
-        QCOMPARE(facePixel(w->rizadadoreRecordButton).rgb(), ThemeManager::instance()->color("danger").rgb());
-        QVERIFY(idle.rgb() != facePixel(w->rizadadoreRecordButton).rgb());
-        QVERIFY(w->rizadadoreRecordDuration->isVisible());
-        QVERIFY(w->rizadadoreRecordStatusDot->isVisible());
-        QVERIFY(!w->captureModeToggle->isEnabled());
+        QVERIFY(w->dock->rizadadoreRecordButton->property("recording").toBool());
+        QCOMPARE(w->dock->rizadadoreRecordButton->toolTip(), QStringLiteral("停止录像 (R)"));
+        QCOMPARE(facePixel(w->dock->rizadadoreRecordButton).rgb(), ThemeManager::instance()->color("danger").rgb());
+        QVERIFY(idle.rgb() != facePixel(w->dock->rizadadoreRecordButton).rgb());
+        QVERIFY(w->dock->rizadadoreRecordDuration->isVisible());
+        QVERIFY(w->dock->rizadadoreRecordStatusDot->isVisible());
+        QVERIFY(!w->dock->captureModeToggle->isEnabled());
         // The clock counts: a busy machine may show 00:00:02 before the test looks at 00:00:01.
         QVERIFY(rztest::waitUntil([&] {
             static const QRegularExpression counted(QStringLiteral("^00:00:0[1-9]$"));
-            return counted.match(w->rizadadoreRecordDuration->text()).hasMatch();
+            return counted.match(w->dock->rizadadoreRecordDuration->text()).hasMatch();
         }));
-        QVERIFY(!w->rizadadoreMicrophoneButton->isEnabled());
+        QVERIFY(!w->dock->rizadadoreMicrophoneButton->isEnabled());
 
         QVERIFY(sendKey(Qt::Key_R));
         QVERIFY(rztest::waitUntil([&] { return !vm()->isRecording() && !vm()->isFinalizing(); }));
         QVERIFY(toasts.waitFor(QStringLiteral("录像已保存")));
         QCOMPARE(toasts.find(QStringLiteral("录像已保存"))->durationMs, 2500);
-        QVERIFY(!w->rizadadoreRecordButton->property("recording").toBool());
-        QVERIFY(!w->rizadadoreRecordDuration->isVisible());
+        QVERIFY(!w->dock->rizadadoreRecordButton->property("recording").toBool());
+        QVERIFY(!w->dock->rizadadoreRecordDuration->isVisible());
         setMode(CaptureMode::Photo);
     }
 
@@ -358,8 +359,8 @@ private slots:
             }
         });
         poll.start(20);
-        QTest::mouseClick(w->captureModeToggle, Qt::LeftButton);
-        QTest::mouseClick(w->captureModeButtons.at(1), Qt::LeftButton);
+        QTest::mouseClick(w->dock->captureModeToggle, Qt::LeftButton);
+        QTest::mouseClick(w->dock->captureModeButtons.at(1), Qt::LeftButton);
         QVERIFY(rztest::waitUntil([&] { return seen != nullptr; }));
         QVERIFY2(text.contains(QStringLiteral("冻结状态")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("提示")) || title.contains(QStringLiteral("提示")));
@@ -429,9 +430,9 @@ private slots:
         if (vm()->microphoneEnabled())
             vm()->setMicrophoneEnabled(false);
         setMode(CaptureMode::Record);
-        QVERIFY(w->rizadadoreMicrophoneButton->isEnabled());
+        QVERIFY(w->dock->rizadadoreMicrophoneButton->isEnabled());
         const int before = int(toasts.records.size());
-        QTest::mouseClick(w->rizadadoreMicrophoneButton, Qt::LeftButton);
+        QTest::mouseClick(w->dock->rizadadoreMicrophoneButton, Qt::LeftButton);
         QVERIFY(rztest::waitUntil([&] {
             for (int i = before; i < toasts.records.size(); ++i)
                 if (toasts.records.at(i).level == QStringLiteral("warning"))
@@ -442,7 +443,7 @@ private slots:
             if (toasts.records.at(i).level == QStringLiteral("warning"))
                 QCOMPARE(toasts.records.at(i).durationMs, 4500);
         QVERIFY(!vm()->microphoneEnabled());
-        QVERIFY(!w->rizadadoreMicrophoneButton->isChecked());
+        QVERIFY(!w->dock->rizadadoreMicrophoneButton->isChecked());
         SystemPermissionPlatform::resetFunctions();
         setMode(CaptureMode::Photo);
     }
@@ -519,8 +520,8 @@ private slots:
         QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 2; }));
         QVERIFY(w->cameraEntry->rizadadoreEmptyState->isVisible());
         QVERIFY(!w->previewWidget->isVisible());
-        QVERIFY(!w->rizadadorePhotoButton->isEnabled());
-        QCOMPARE(w->rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
+        QVERIFY(!w->dock->rizadadorePhotoButton->isEnabled());
+        QCOMPARE(w->dock->rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
         QCOMPARE(button("tool_rotate")->toolTip(), QStringLiteral("连接设备后可用"));
         QVERIFY(w->cameraEntry->emptyStateDiagnosticsButton->isVisible());
 

@@ -7,6 +7,7 @@
 #include "services/SystemPermissionService.h"
 #include "views/MainWindow.h"
 #include "views/shared/SharedPreviewWidget.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
@@ -62,11 +63,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.cameraEntry->rizadadoreEmptyState->isVisible());
         QCOMPARE(window.cameraEntry->deviceStatus, 1);
-        QVERIFY(!window.rizadadorePhotoButton->isEnabled());
-        QCOMPARE(window.rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
+        QVERIFY(!window.dock->rizadadorePhotoButton->isEnabled());
+        QCOMPARE(window.dock->rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
         QCOMPARE(window.rizadadoreRecentMaterials->text(), QStringLiteral("最近素材"));
-        QCOMPARE(window.captureActionCaption->text(), QStringLiteral("拍照"));
-        QCOMPARE(window.rizadadoreScanButton->toolTip(), QStringLiteral("连接设备后可用"));
+        QCOMPARE(window.dock->captureActionCaption->text(), QStringLiteral("拍照"));
+        QCOMPARE(window.dock->rizadadoreScanButton->toolTip(), QStringLiteral("连接设备后可用"));
         QVERIFY(!window.moduleOverlay);
         // Every workspace key is taken and does nothing; closing is allowed.
         for (int key : {Qt::Key_Space, Qt::Key_F, Qt::Key_R, Qt::Key_P, Qt::Key_E, Qt::Key_Escape})
@@ -96,8 +97,8 @@ private slots:
         QCOMPARE(rotate->property("caption").toString(), QStringLiteral("旋转90°"));
         QCOMPARE(rotate->accessibleName(), QStringLiteral("顺时针旋转90°"));
         // The photo, record and scan buttons share one place.
-        QCOMPARE(window.rizadadorePhotoButton->geometry(), window.rizadadoreRecordButton->geometry());
-        QCOMPARE(window.rizadadorePhotoButton->geometry(), window.rizadadoreScanButton->geometry());
+        QCOMPARE(window.dock->rizadadorePhotoButton->geometry(), window.dock->rizadadoreRecordButton->geometry());
+        QCOMPARE(window.dock->rizadadorePhotoButton->geometry(), window.dock->rizadadoreScanButton->geometry());
     }
 
     void windowAndModuleGoInEitherOrder_data()

@@ -36,6 +36,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
@@ -470,9 +471,9 @@ private:
         if (vm()->isFinalizing()) {
             inspect(QStringLiteral("saving"));
             const QString saving = QCoreApplication::translate("MainWindow", "正在保存...");
-            if (w->captureActionCaption->toolTip() != saving)
+            if (w->dock->captureActionCaption->toolTip() != saving)
                 found << QStringLiteral("saving: the caption under the record button says \"%1\", not \"%2\"")
-                             .arg(w->captureActionCaption->toolTip(), saving);
+                             .arg(w->dock->captureActionCaption->toolTip(), saving);
         }
         QVERIFY(rztest::waitUntil([&] { return !vm()->isRecording() && !vm()->isFinalizing(); }));
         setMode(CaptureMode::Photo);
@@ -480,11 +481,11 @@ private:
             toast->hide();
 
         // The mode picker.
-        if (w->captureModePicker->isHidden())
-            w->toggleCaptureModePicker();
+        if (w->dock->captureModePicker->isHidden())
+            w->dock->toggleCaptureModePicker();
         settle();
         inspect(QStringLiteral("mode picker"));
-        w->toggleCaptureModePicker();
+        w->dock->toggleCaptureModePicker();
         settle();
 
         // The camera popover.

@@ -14,6 +14,7 @@
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
@@ -370,7 +371,7 @@ private slots:
             QCOMPARE(iconColor(pencil, QIcon::Disabled, QIcon::On), token("text-disabled"));
             QPushButton* navigation = button("document_nav_0");
             QCOMPARE(iconColor(navigation, QIcon::Normal, QIcon::On), token("text"));
-            QCOMPARE(iconColor(w->rizadadorePhotoButton, QIcon::Normal, QIcon::Off), QColor(Qt::white));
+            QCOMPARE(iconColor(w->dock->rizadadorePhotoButton, QIcon::Normal, QIcon::Off), QColor(Qt::white));
             QCOMPARE(glyphColor(w->cameraEntry->rizadadoreEmptyIcon->pixmap()), token("primary"));
             if (w->titleSettingsBtn)
                 QCOMPARE(iconColor(w->titleSettingsBtn, QIcon::Normal, QIcon::Off), token("icon"));
@@ -378,21 +379,21 @@ private slots:
         theme->setMode(before);
 
         // Disabled photo and microphone; the record button's stop glyph while recording.
-        w->rizadadorePhotoButton->setEnabled(false);
-        w->rizadadoreMicrophoneButton->setEnabled(false);
-        w->rizadadoreMicrophoneButton->setProperty("recordingAudioActive", true);
-        w->rizadadoreRecordButton->setProperty("recording", true);
+        w->dock->rizadadorePhotoButton->setEnabled(false);
+        w->dock->rizadadoreMicrophoneButton->setEnabled(false);
+        w->dock->rizadadoreMicrophoneButton->setProperty("recordingAudioActive", true);
+        w->dock->rizadadoreRecordButton->setProperty("recording", true);
         w->applyRizadadoreIcons();
-        QCOMPARE(iconColor(w->rizadadorePhotoButton, QIcon::Disabled, QIcon::Off), token("text-disabled"));
-        QCOMPARE(iconColor(w->rizadadoreMicrophoneButton, QIcon::Disabled, QIcon::Off), token("primary"));
-        const QImage stop = w->rizadadoreRecordButton->icon().pixmap(QSize(32, 32), 1.0).toImage();
+        QCOMPARE(iconColor(w->dock->rizadadorePhotoButton, QIcon::Disabled, QIcon::Off), token("text-disabled"));
+        QCOMPARE(iconColor(w->dock->rizadadoreMicrophoneButton, QIcon::Disabled, QIcon::Off), token("primary"));
+        const QImage stop = w->dock->rizadadoreRecordButton->icon().pixmap(QSize(32, 32), 1.0).toImage();
         QCOMPARE(qAlpha(stop.pixel(16, 16)), 255); // the filled square; the camera glyph is hollow there
-        w->rizadadoreMicrophoneButton->setProperty("recordingAudioActive", false);
+        w->dock->rizadadoreMicrophoneButton->setProperty("recordingAudioActive", false);
         w->applyRizadadoreIcons();
-        QCOMPARE(iconColor(w->rizadadoreMicrophoneButton, QIcon::Disabled, QIcon::Off), token("text-disabled"));
-        w->rizadadoreRecordButton->setProperty("recording", false);
+        QCOMPARE(iconColor(w->dock->rizadadoreMicrophoneButton, QIcon::Disabled, QIcon::Off), token("text-disabled"));
+        w->dock->rizadadoreRecordButton->setProperty("recording", false);
         w->updateRizadadoreChromeState();
-        QVERIFY(w->rizadadorePhotoButton->isEnabled());
+        QVERIFY(w->dock->rizadadorePhotoButton->isEnabled());
 
         // Collapsing the rail turns the header glyph into the expand arrow and back.
         const qreal ratio = w->toolRail->toolPanelCollapseButton->devicePixelRatioF();

@@ -20,6 +20,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
@@ -648,10 +649,10 @@ private slots:
             undo = [this] { w->toolRail->setAnnotationPanelCollapsed(false, false); };
         } else if (state == "mode picker") {
             show = [this] {
-                if (w->captureModePicker->isHidden())
-                    w->toggleCaptureModePicker();
+                if (w->dock->captureModePicker->isHidden())
+                    w->dock->toggleCaptureModePicker();
             };
-            undo = [this] { w->toggleCaptureModePicker(); };
+            undo = [this] { w->dock->toggleCaptureModePicker(); };
         } else if (state == "camera popover") {
             QTest::mouseClick(w->cameraEntry->cameraEntryButton, Qt::LeftButton);
             QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->cameraControlPopover->isVisible(); }));

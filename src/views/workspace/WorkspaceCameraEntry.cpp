@@ -10,8 +10,7 @@
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/AvailableScreenArea.h"
-#include "views/workspace/Repolish.h"
-#include "views/workspace/WorkspaceIcons.h"
+#include "views/workspace/WorkspaceLook.h"
 
 #include <QComboBox>
 #include <QDebug>

@@ -10,7 +10,7 @@
 #include "views/WorkspaceGeometry.h"
 #include "views/ui/ThemeManager.h"
 #include "views/whiteboard/WhiteboardView.h"
-#include "views/workspace/WorkspaceIcons.h"
+#include "views/workspace/WorkspaceLook.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>

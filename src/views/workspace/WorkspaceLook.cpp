@@ -1,8 +1,20 @@
-#include "views/workspace/WorkspaceIcons.h"
+#include "views/workspace/WorkspaceLook.h"
 
 #include "views/ui/ThemeManager.h"
 
+#include <QAbstractButton>
 #include <QPixmap>
+#include <QStyle>
+#include <QWidget>
+
+void repolish(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
 
 QString iconResource(const QString& name)
 {
@@ -24,4 +36,12 @@ QIcon buildStateIcon(const QString& path, const QColor& normal, const QColor& di
     icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::Off);
     icon.addPixmap(disabledPixmap, QIcon::Disabled, QIcon::On);
     return icon;
+}
+
+void stateIcon(QAbstractButton* button, const QString& name, const QSize& size, const QColor& normal,
+               const QColor& disabledColor, const QColor& checked, bool setSize)
+{
+    button->setIcon(buildStateIcon(iconResource(name), normal, disabledColor, size, checked, button->devicePixelRatioF()));
+    if (setSize)
+        button->setIconSize(size);
 }
