@@ -10,8 +10,6 @@
 #include "viewmodels/shared/ImageListViewModel.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/RizadadoreChromeState.h"
-#include "views/SmoothRoundedButton.h"
-#include "views/SmoothRoundedPanel.h"
 #include "views/WorkspaceGeometry.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/AppMessageBox.h"
@@ -23,6 +21,7 @@
 #include "views/workspace/RecentMaterialsCard.h"
 #include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
+#include "views/workspace/WorkspaceDocumentNavigation.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceLook.h"
 #include "views/workspace/WorkspaceMenus.h"
@@ -33,10 +32,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,18 +48,6 @@ const QSize kPreferredMinimumSize(1280, 720);
 constexpr int kToastResultMs = 2500;
 constexpr int kToastErrorMs = 3500;
 constexpr int kToastWorkflowWarningMs = 4500;
-
-const char* const kNavigationLabels[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "放大"),
-    QT_TRANSLATE_NOOP("MainWindow", "缩小"),
-    QT_TRANSLATE_NOOP("MainWindow", "适应画面"),
-    QT_TRANSLATE_NOOP("MainWindow", "顺时针旋转90°"),
-};
-
-QString mainText(const char* source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
 
 } // namespace
 
@@ -200,7 +187,7 @@ void MainWindow::setupContent()
     // dock, the dock from left to right, then the recent materials at the bottom. Qt skips what
     // is hidden.
     QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntry->entryButton(), toolRail->collapseButton()};
-    for (QWidget* panel : {toolRail->expandedContent(), toolRail->compactContent(), documentNavigation})
+    for (QWidget* panel : {toolRail->expandedContent(), toolRail->compactContent(), documentNavigation->widget()})
         for (QWidget* child : panel->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
                 order << child;
@@ -305,19 +292,21 @@ void MainWindow::setupRizadadoreWorkspace()
     rizadadoreRecentMaterials = recentMaterials->button();
 
     // 4. Tool rail.
+    // The rail and the document navigation share the picture's zoom, fit and rotation.
+    const auto zoomPreview = [this](float factor) { zoomPreviewAtCentre(factor); };
+    const auto fitPreview = [this] {
+        if (previewWidget)
+            previewWidget->fitToWindow();
+    };
+    const auto rotatePreview = [this] {
+        if (SharedCameraViewModel* camera = cameraViewModel())
+            requestFrameRotation((camera->frameRotation() + 90) % 360);
+    };
     toolRail = std::make_unique<WorkspaceToolRail>(
         this, previewContainer, services.config,
         WorkspaceToolRail::Hooks{[this] { return whiteboardViewModel(); }, [this] { return whiteboardCanvas(); },
-                                 [this](float factor) { zoomPreviewAtCentre(factor); },
-                                 [this] {
-                                     if (previewWidget)
-                                         previewWidget->fitToWindow();
-                                 },
-                                 [this] {
-                                     if (SharedCameraViewModel* camera = cameraViewModel())
-                                         requestFrameRotation((camera->frameRotation() + 90) % 360);
-                                 },
-                                 [this] { applyRizadadoreIcons(); }, [this] { positionRizadadoreOverlays(); }});
+                                 zoomPreview, fitPreview, rotatePreview, [this] { applyRizadadoreIcons(); },
+                                 [this] { positionRizadadoreOverlays(); }});
 
     // 5. Action dock, picker and caption.
     dock = std::make_unique<WorkspaceActionDock>(this, previewContainer,
@@ -327,42 +316,8 @@ void MainWindow::setupRizadadoreWorkspace()
                                                                             [this] { positionRizadadoreOverlays(); }});
 
     // 6. Document navigation.
-    documentNavigation = new SmoothRoundedPanel(previewContainer, 12);
-    documentNavigation->setObjectName(QStringLiteral("documentNavigation"));
-    auto* navigationLayout = new QVBoxLayout(documentNavigation);
-    navigationLayout->setContentsMargins(7, 7, 7, 7);
-    navigationLayout->setSpacing(4);
-    for (int action = 0; action < 4; ++action) {
-        if (action > 0) {
-            auto* divider = new QFrame(documentNavigation);
-            divider->setObjectName(QStringLiteral("documentNavigationDivider"));
-            divider->setFixedHeight(1);
-            navigationLayout->addWidget(divider);
-        }
-        auto* button = new SmoothRoundedButton(documentNavigation, 0, 8);
-        button->setObjectName(QStringLiteral("document_nav_%1").arg(action));
-        button->setFixedSize(52, 52);
-        navigationLayout->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, action] {
-            switch (action) {
-            case 0:
-                zoomPreviewAtCentre(1.25f);
-                break;
-            case 1:
-                zoomPreviewAtCentre(0.8f);
-                break;
-            case 2:
-                if (previewWidget)
-                    previewWidget->fitToWindow();
-                break;
-            default:
-                if (SharedCameraViewModel* camera = cameraViewModel())
-                    requestFrameRotation((camera->frameRotation() + 90) % 360);
-                break;
-            }
-        });
-    }
-    documentNavigation->hide();
+    documentNavigation = std::make_unique<WorkspaceDocumentNavigation>(
+        this, previewContainer, WorkspaceDocumentNavigation::Hooks{zoomPreview, fitPreview, rotatePreview});
 
     cameraEntry->setupCameraChoices();
 
@@ -672,9 +627,7 @@ void MainWindow::updateCaptureModeChrome()
     const bool manual = viewModel->documentSelectionMode() == DocumentSelectionMode::Manual;
 
     toolRail->panel()->setVisible(mode != 2);
-    documentNavigation->setVisible(mode == 2);
-    for (QPushButton* button : documentNavigation->findChildren<QPushButton*>())
-        button->setEnabled(p && !scanning);
+    documentNavigation->refreshCaptureMode(mode == 2, p && !scanning);
 
     if (QGraphicsView* overlay = moduleOverlay.data()) {
         if (auto* canvas = qobject_cast<WhiteboardView*>(overlay)) {
@@ -707,12 +660,8 @@ void MainWindow::updatePreviewNavigationState()
     const bool allowed = p && viewModel->captureMode() != CaptureMode::Document;
 
     toolRail->refreshNavigation(allowed, zoomedIn, regionZoom);
-    if (documentNavigation) {
-        const bool enabled = p && !viewModel->isScanning() && zoomedIn;
-        for (int index : {1, 2})
-            if (auto* button = documentNavigation->findChild<QPushButton*>(QStringLiteral("document_nav_%1").arg(index)))
-                button->setEnabled(enabled);
-    }
+    if (documentNavigation)
+        documentNavigation->refreshZoom(p && !viewModel->isScanning() && zoomedIn);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -730,11 +679,8 @@ void MainWindow::positionRizadadoreOverlays()
         documentOverlay->setGeometry(0, 0, previewWidget->width(), previewWidget->height());
         documentOverlay->raise();
     }
-    if (documentNavigation) {
-        documentNavigation->adjustSize();
-        documentNavigation->move(WorkspaceGeometry::sidePanelPosition(container, documentNavigation->size()));
-        documentNavigation->raise();
-    }
+    if (documentNavigation)
+        documentNavigation->place(container);
 
     toolRail->place(container);
 
@@ -756,14 +702,8 @@ void MainWindow::retranslateCaptureModes()
 {
     if (dock)
         dock->retranslateCaptureModes();
-    if (documentNavigation) {
-        for (int i = 0; i < 4; ++i) {
-            if (auto* button = documentNavigation->findChild<QPushButton*>(QStringLiteral("document_nav_%1").arg(i))) {
-                button->setToolTip(mainText(kNavigationLabels[i]));
-                button->setAccessibleName(mainText(kNavigationLabels[i]));
-            }
-        }
-    }
+    if (documentNavigation)
+        documentNavigation->applyTexts();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -833,19 +773,11 @@ void MainWindow::applyTitleBarIcons()
 
 void MainWindow::applyRizadadoreIcons()
 {
-    const ThemeManager* theme = ThemeManager::instance();
-    const QColor text = theme->color(QStringLiteral("text"));
-    const QColor disabled = theme->color(QStringLiteral("text-disabled"));
-    const QColor icon = theme->color(QStringLiteral("icon"));
-    const QColor none;
+    const QColor icon = ThemeManager::instance()->color(QStringLiteral("icon"));
     cameraEntry->applyIcons();
     toolRail->applyIcons();
-    if (documentNavigation) {
-        const char* const navigation[] = {"zoom-in", "zoom-out", "fit", "rotate"};
-        for (int i = 0; i < 4; ++i)
-            if (auto* button = documentNavigation->findChild<QPushButton*>(QStringLiteral("document_nav_%1").arg(i)))
-                stateIcon(button, QLatin1String(navigation[i]), QSize(28, 28), text, disabled, none);
-    }
+    if (documentNavigation)
+        documentNavigation->applyIcons();
     if (dock)
         dock->applyIcons();
 
@@ -931,8 +863,8 @@ QList<QWidget*> MainWindow::guideTargets(int index) const
             targets << inRail(name);
         break;
     case 4:
-        if (documentNavigation && documentNavigation->isVisibleTo(this))
-            targets << documentNavigation;
+        if (documentNavigation && documentNavigation->widget()->isVisibleTo(this))
+            targets << documentNavigation->widget();
         else
             for (const char* name : {"tool_zoom_in", "tool_zoom_out", "tool_fit", "tool_rotate"})
                 targets << inRail(name);

@@ -20,6 +20,7 @@ class WhiteboardView;
 class WhiteboardViewModel;
 class WorkspaceActionDock;
 class WorkspaceCameraEntry;
+class WorkspaceDocumentNavigation;
 class WorkspaceGuide;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
@@ -37,7 +38,7 @@ class WorkspaceToolRail;
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
 // settings entry, the recent materials, the tool rail, the camera entry with the empty state,
-// the action dock); the window makes them, hands them what they need through small hooks, and
+// the action dock, the document navigation); the window makes them, hands them what they need through small hooks, and
 // holds them together.
 class MainWindow : public FramelessWindow
 {
@@ -131,7 +132,7 @@ private:
     std::unique_ptr<WorkspaceActionDock> dock;
     RecentMaterialsCard* recentMaterials = nullptr;
     QPushButton* rizadadoreRecentMaterials = nullptr; // the card's entry
-    QWidget* documentNavigation = nullptr;
+    std::unique_ptr<WorkspaceDocumentNavigation> documentNavigation;
     DocumentOverlay* documentOverlay = nullptr;
     WorkspaceGuide* guide = nullptr;
     WorkspaceSettingsEntry* settingsEntry = nullptr;

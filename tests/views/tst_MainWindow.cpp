@@ -15,6 +15,7 @@
 #include "views/whiteboard/DocumentOverlay.h"
 #include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
+#include "views/workspace/WorkspaceDocumentNavigation.h"
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
@@ -285,17 +286,17 @@ private slots:
         QVERIFY(w->dock->rizadadoreScanButton->isVisible());
         QVERIFY(w->dock->documentAutoCrop->isVisible() && w->dock->documentManualCrop->isVisible());
         QVERIFY(!w->toolRail->rizadadoreToolRail->isVisible());
-        QVERIFY(w->documentNavigation->isVisible());
+        QVERIFY(w->documentNavigation->widget()->isVisible());
         QVERIFY(!w->moduleOverlay->isVisible());
         QVERIFY(w->documentOverlay->isVisible());
         QVERIFY(!button("tool_undo")->isEnabled());
         // Nothing to zoom out of or fit at the fit level.
-        QVERIFY(w->documentNavigation->findChild<QPushButton*>("document_nav_0")->isEnabled());
-        QVERIFY(!w->documentNavigation->findChild<QPushButton*>("document_nav_1")->isEnabled());
-        QTest::mouseClick(w->documentNavigation->findChild<QPushButton*>("document_nav_0"), Qt::LeftButton);
-        QVERIFY(w->documentNavigation->findChild<QPushButton*>("document_nav_1")->isEnabled());
-        QTest::mouseClick(w->documentNavigation->findChild<QPushButton*>("document_nav_2"), Qt::LeftButton);
-        QVERIFY(!w->documentNavigation->findChild<QPushButton*>("document_nav_1")->isEnabled());
+        QVERIFY(w->documentNavigation->widget()->findChild<QPushButton*>("document_nav_0")->isEnabled());
+        QVERIFY(!w->documentNavigation->widget()->findChild<QPushButton*>("document_nav_1")->isEnabled());
+        QTest::mouseClick(w->documentNavigation->widget()->findChild<QPushButton*>("document_nav_0"), Qt::LeftButton);
+        QVERIFY(w->documentNavigation->widget()->findChild<QPushButton*>("document_nav_1")->isEnabled());
+        QTest::mouseClick(w->documentNavigation->widget()->findChild<QPushButton*>("document_nav_2"), Qt::LeftButton);
+        QVERIFY(!w->documentNavigation->widget()->findChild<QPushButton*>("document_nav_1")->isEnabled());
 
         setMode(CaptureMode::Photo);
         QVERIFY(w->toolRail->rizadadoreToolRail->isVisible());
