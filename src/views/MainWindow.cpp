@@ -26,6 +26,7 @@
 #include "views/workspace/WorkspaceLook.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
+#include "views/workspace/WorkspaceTitleButtons.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include <QApplication>
@@ -66,13 +67,16 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
                                                     if (guide)
                                                         guide->updateGuideAvailability();
                                                 }});
+    // The menu bar and the title bar both open the settings and start the guide.
+    const auto openSettings = [this] { settingsEntry->openSettings(false); };
+    const auto startGuide = [this] {
+        if (guide)
+            guide->startGuide();
+    };
     menus = new WorkspaceMenus(this, services.config,
-                               {[this] { settingsEntry->openSettings(false); },
+                               {openSettings,
                                 [this] { settingsEntry->onExportLogsClicked(QApplication::activeModalWidget()); },
-                                [this] {
-                                    if (guide)
-                                        guide->startGuide();
-                                }});
+                                startGuide});
     cameraEntry = new WorkspaceCameraEntry(
         this, services,
         {[this] { return cameraViewModel(); }, [this] { updateRizadadoreChromeState(); },
@@ -89,14 +93,11 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
     setWindowTitle(QStringLiteral("ZorviRizadadore"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
     updateMinimumSizeForCurrentScreen();
-    setupTitleBarButtons();
+    titleButtons = std::make_unique<WorkspaceTitleButtons>(this, titleBarTrailingLayout,
+                                                           WorkspaceTitleButtons::Hooks{startGuide, openSettings});
+    menus->setupLanguageMenu(titleButtons->languageButton());
     setTitleBarVisible(true);
-    if (titleGuideBtn)
-        titleGuideBtn->show();
-    if (titleLanguageBtn)
-        titleLanguageBtn->hide();
-    if (titleSettingsBtn)
-        titleSettingsBtn->show();
+    titleButtons->show();
     menus->setupMenuBar(titleBarLeadingLayout);
     setupContent();
     connectSignals();
@@ -186,7 +187,7 @@ void MainWindow::setupContent()
     // document navigation in its place), the empty state's button, the mode picker above the
     // dock, the dock from left to right, then the recent materials at the bottom. Qt skips what
     // is hidden.
-    QList<QWidget*> order{titleGuideBtn, titleSettingsBtn, cameraEntry->entryButton(), toolRail->collapseButton()};
+    QList<QWidget*> order{titleButtons->guideButton(), titleButtons->settingsButton(), cameraEntry->entryButton(), toolRail->collapseButton()};
     for (QWidget* panel : {toolRail->expandedContent(), toolRail->compactContent(), documentNavigation->widget()})
         for (QWidget* child : panel->findChildren<QWidget*>())
             if (child->focusPolicy() & Qt::TabFocus)
@@ -470,13 +471,6 @@ void MainWindow::connectSignals()
 {
     if (previewWidget)
         connect(previewWidget, &SharedPreviewWidget::zoomChanged, this, &MainWindow::updatePreviewNavigationState);
-    if (titleGuideBtn)
-        connect(titleGuideBtn, &QPushButton::clicked, this, [this] {
-            if (guide)
-                guide->startGuide();
-        });
-    if (titleSettingsBtn)
-        connect(titleSettingsBtn, &QPushButton::clicked, this, [this] { settingsEntry->openSettings(false); });
     cameraEntry->connectCamera();
 
     connectWhiteboardModuleSignals();
@@ -718,14 +712,7 @@ namespace {
 
 void MainWindow::retranslateUI()
 {
-    if (titleGuideBtn) {
-        titleGuideBtn->setToolTip(tr("新手引导"));
-        titleGuideBtn->setAccessibleName(tr("新手引导"));
-    }
-    if (titleLanguageBtn)
-        titleLanguageBtn->setToolTip(tr("语言"));
-    if (titleSettingsBtn)
-        titleSettingsBtn->setToolTip(tr("设置"));
+    titleButtons->applyTexts();
     cameraEntry->applyTexts();
     recentMaterials->refreshRecentMaterialsCount();
 
@@ -749,28 +736,6 @@ void MainWindow::retranslateUI()
 // ---------------------------------------------------------------------------------------------
 // Icons
 
-void MainWindow::applyTitleBarIcons()
-{
-    const QColor color = ThemeManager::instance()->color(QStringLiteral("icon"));
-    if (titleGuideBtn) {
-        titleGuideBtn->setIcon(ThemeManager::svgIcon(QStringLiteral(":/icons/guide.svg"), color, QSize(20, 20), QColor(),
-                                                     titleGuideBtn->devicePixelRatioF()));
-        titleGuideBtn->setIconSize(QSize(20, 20));
-    }
-    if (titleLanguageBtn) {
-        titleLanguageBtn->setIcon(ThemeManager::svgIcon(QStringLiteral(":/icons/language.svg"), color, QSize(16, 16),
-                                                        QColor(), titleLanguageBtn->devicePixelRatioF()));
-        titleLanguageBtn->setIconSize(QSize(16, 16));
-    }
-    if (titleSettingsBtn) {
-        // The gear's round middle is cleared, so the title band shows through it.
-        titleSettingsBtn->setIcon(ThemeManager::svgIconHollow(QStringLiteral(":/icons/settings.svg"), color,
-                                                              QSize(20, 20), 100, 100, 824, 824, 503.04, 512, 157.517,
-                                                              titleSettingsBtn->devicePixelRatioF()));
-        titleSettingsBtn->setIconSize(QSize(20, 20));
-    }
-}
-
 void MainWindow::applyRizadadoreIcons()
 {
     const QColor icon = ThemeManager::instance()->color(QStringLiteral("icon"));
@@ -787,33 +752,6 @@ void MainWindow::applyRizadadoreIcons()
                                                                  rizadadoreRecentMaterials->devicePixelRatioF()));
         rizadadoreRecentMaterials->setIconSize(QSize(18, 18));
     }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Title-bar buttons and the menu bar
-
-void MainWindow::setupTitleBarButtons()
-{
-    const auto makeButton = [this](const char* name, const QString& tip) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(20, 20);
-        button->setFlat(true);
-        button->setToolTip(tip);
-        return button;
-    };
-    titleGuideBtn = makeButton("titleGuideBtn", tr("新手引导"));
-    titleGuideBtn->setAccessibleName(tr("新手引导"));
-    titleGuideBtn->setCursor(Qt::PointingHandCursor);
-    titleLanguageBtn = makeButton("titleLanguageBtn", tr("语言"));
-    titleSettingsBtn = makeButton("titleSettingsBtn", tr("设置"));
-    if (titleBarTrailingLayout) {
-        titleBarTrailingLayout->addWidget(titleGuideBtn, 0);
-        titleBarTrailingLayout->addWidget(titleSettingsBtn, 0);
-    }
-    applyTitleBarIcons();
-    connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &MainWindow::applyTitleBarIcons);
-    menus->setupLanguageMenu(titleLanguageBtn);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -878,7 +816,7 @@ QList<QWidget*> MainWindow::guideTargets(int index) const
         targets << rizadadoreRecentMaterials;
         break;
     case 9:
-        targets << titleSettingsBtn << titleGuideBtn;
+        targets << titleButtons->settingsButton() << titleButtons->guideButton();
         break;
     default:
         break;

@@ -24,6 +24,7 @@ class WorkspaceDocumentNavigation;
 class WorkspaceGuide;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
+class WorkspaceTitleButtons;
 class WorkspaceToolRail;
 
 // The application's one workspace window: the live picture with the whiteboard canvas laid
@@ -36,10 +37,10 @@ class WorkspaceToolRail;
 // missing (no module manager, module or view model) the operation does nothing, so the window
 // also runs as an empty workspace.
 //
-// Some parts stand on their own in views/workspace/ (the menus and languages, the guide, the
-// settings entry, the recent materials, the tool rail, the camera entry with the empty state,
-// the action dock, the document navigation); the window makes them, hands them what they need through small hooks, and
-// holds them together.
+// Some parts stand on their own in views/workspace/ (the menus and languages, the title-bar
+// buttons, the guide, the settings entry, the recent materials, the tool rail, the camera entry
+// with the empty state, the action dock, the document navigation); the window makes them, hands
+// them what they need through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -79,8 +80,6 @@ private:
     // Construction.
     void setupContent();
     void updateModuleOverlay();
-    void setupTitleBarButtons();
-    void applyTitleBarIcons();
     void setupRizadadoreWorkspace();
     void setupCenterPanel();
 
@@ -119,9 +118,7 @@ private:
 
     QPointer<ModuleManager> moduleManager;
     const WorkspaceServices services;
-    QPushButton* titleGuideBtn = nullptr;
-    QPushButton* titleLanguageBtn = nullptr;
-    QPushButton* titleSettingsBtn = nullptr;
+    std::unique_ptr<WorkspaceTitleButtons> titleButtons;
     WorkspaceMenus* menus = nullptr;
     QWidget* rizadadoreWorkspace = nullptr;
     QWidget* previewContainer = nullptr;

@@ -16,6 +16,7 @@
 #include "views/workspace/RecentMaterialsCard.h"
 #include "views/workspace/WorkspaceActionDock.h"
 #include "views/workspace/WorkspaceCameraEntry.h"
+#include "views/workspace/WorkspaceTitleButtons.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzApplicationWindow.h"
@@ -373,8 +374,8 @@ private slots:
             QCOMPARE(iconColor(navigation, QIcon::Normal, QIcon::On), token("text"));
             QCOMPARE(iconColor(w->dock->rizadadorePhotoButton, QIcon::Normal, QIcon::Off), QColor(Qt::white));
             QCOMPARE(glyphColor(w->cameraEntry->rizadadoreEmptyIcon->pixmap()), token("primary"));
-            if (w->titleSettingsBtn)
-                QCOMPARE(iconColor(w->titleSettingsBtn, QIcon::Normal, QIcon::Off), token("icon"));
+            if (w->titleButtons->settingsButton())
+                QCOMPARE(iconColor(w->titleButtons->settingsButton(), QIcon::Normal, QIcon::Off), token("icon"));
         }
         theme->setMode(before);
 

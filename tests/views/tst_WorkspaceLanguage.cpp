@@ -25,6 +25,7 @@
 #include "views/workspace/WorkspaceGuide.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
+#include "views/workspace/WorkspaceTitleButtons.h"
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include "RzApplicationWindow.h"
@@ -356,7 +357,7 @@ private slots:
             QCOMPARE(checkedIndex(&window), checked);
             QCOMPARE(currentSettingsText(), settingsText);
             QCoreApplication::processEvents();
-            QVERIFY(rztest::waitUntil([&] { return window.titleSettingsBtn->toolTip() == settingsText; }));
+            QVERIFY(rztest::waitUntil([&] { return window.titleButtons->settingsButton()->toolTip() == settingsText; }));
             // Applying the stored choice never stores it again.
             QCOMPARE(config()->value(QStringLiteral("System/language")).toInt(), stored);
         }
@@ -372,8 +373,8 @@ private slots:
         QCOMPARE(config()->value(QStringLiteral("System/language")).toInt(), 3);
         QCOMPARE(checkedIndex(w), 2);
         QCOMPARE(menuTitles(w), (QStringList{"Preferences", "Language", "Help"}));
-        QCOMPARE(w->titleSettingsBtn->toolTip(), QStringLiteral("Settings"));
-        QCOMPARE(w->titleGuideBtn->accessibleName(), QStringLiteral("Guide"));
+        QCOMPARE(w->titleButtons->settingsButton()->toolTip(), QStringLiteral("Settings"));
+        QCOMPARE(w->titleButtons->guideButton()->accessibleName(), QStringLiteral("Guide"));
         QCOMPARE(w->menus->languageEntries.at(0).action->text(), QStringLiteral("Follow system"));
 
         // Nothing in the title bar or the menus is left in Chinese but the native names of
@@ -383,7 +384,7 @@ private slots:
         for (QAction* action : menuActions(w->menus->macMenuBar))
             if (hasCjk(action->text()) && !nativeNames.contains(action->text()))
                 leftovers << action->text();
-        for (QPushButton* button : {w->titleGuideBtn, w->titleLanguageBtn, w->titleSettingsBtn})
+        for (QPushButton* button : {w->titleButtons->guideButton(), w->titleButtons->languageButton(), w->titleButtons->settingsButton()})
             for (const QString& text : {button->text(), button->toolTip(), button->accessibleName()})
                 if (hasCjk(text))
                     leftovers << text;
@@ -392,7 +393,7 @@ private slots:
         switchTo(w, 1);
         QCOMPARE(config()->value(QStringLiteral("System/language")).toInt(), 2);
         QCOMPARE(menuTitles(w), (QStringList{"偏好设置", "语言", "帮助"}));
-        QCOMPARE(w->titleSettingsBtn->toolTip(), QStringLiteral("设置"));
+        QCOMPARE(w->titleButtons->settingsButton()->toolTip(), QStringLiteral("设置"));
         QCOMPARE(w->menus->languageEntries.at(0).action->text(), QStringLiteral("跟随系统"));
         QCOMPARE(checkedIndex(w), 1);
     }
@@ -503,7 +504,7 @@ private slots:
     void titleBandSidesMatch()
     {
         QWidget* leading = w->menus->macMenuBar->parentWidget();
-        QWidget* trailing = w->titleSettingsBtn->parentWidget();
+        QWidget* trailing = w->titleButtons->settingsButton()->parentWidget();
         QVERIFY(rztest::waitUntil([&] { return leading->width() == trailing->width(); }));
         QVERIFY(leading->width() >= w->menus->macMenuBar->sizeHint().width());
     }
@@ -573,7 +574,7 @@ private slots:
         QFETCH(QString, face);
         if (!QFontDatabase::families().contains(face))
             QSKIP("the Noto CJK faces are not installed (fonts-noto-cjk)");
-        const QList<QWidget*> widgets{w->titleSettingsBtn, w->cameraEntry->deviceStatusLabel, w->rizadadoreRecentMaterials,
+        const QList<QWidget*> widgets{w->titleButtons->settingsButton(), w->cameraEntry->deviceStatusLabel, w->rizadadoreRecentMaterials,
                                       w->toolRail->rizadadoreToolRail};
         QList<int> sizes;
         for (QWidget* widget : widgets)
