@@ -23,6 +23,7 @@
 #include "views/workspace/WorkspaceCameraEntry.h"
 #include "views/workspace/WorkspaceDocumentNavigation.h"
 #include "views/workspace/WorkspaceGuide.h"
+#include "views/workspace/WorkspaceKeys.h"
 #include "views/workspace/WorkspaceLook.h"
 #include "views/workspace/WorkspaceMenus.h"
 #include "views/workspace/WorkspaceSettingsEntry.h"
@@ -123,6 +124,19 @@ MainWindow::MainWindow(ModuleManager* manager, const WorkspaceServices& workspac
          [this](bool collapsed) { toolRail->setAnnotationPanelCollapsed(collapsed, false); },
          [this](int index) { return guideTargets(index); }, [this] { return guideFallbackTarget(); },
          [this] { cameraEntry->refreshDeviceStatusLabel(); }});
+
+    keys = std::make_unique<WorkspaceKeys>(WorkspaceKeys::Hooks{
+        [this] { return whiteboardViewModel(); }, [this] { return guide && guide->guideRunning(); },
+        [this] { return guide && guide->guideInvitationVisible(); }, [this] { guide->hideGuide(); },
+        [this] {
+            if (dock)
+                dock->hidePicker();
+            applyRizadadoreIcons();
+            if (cameraEntry->popover())
+                cameraEntry->popover()->hide();
+            if (recentMaterials->popover())
+                recentMaterials->popover()->hide();
+        }});
 
     // The window itself holds the keyboard focus when it becomes active, so that no workspace
     // button takes it (Space would press that button instead of taking a photo).
@@ -335,83 +349,14 @@ void MainWindow::setupRizadadoreWorkspace()
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (guide && guide->guideRunning()) {
-        if (key == Qt::Key_Escape)
-            guide->hideGuide();
-        event->accept();
-        return;
-    }
-    if (key == Qt::Key_Escape && guide && guide->guideInvitationVisible()) {
-        guide->hideGuide();
-        event->accept();
-        return;
-    }
-
-    WhiteboardViewModel* viewModel = whiteboardViewModel();
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool command = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
-    if (key == Qt::Key_Z && command && viewModel) {
-        if (modifiers & Qt::ShiftModifier)
-            viewModel->redo();
-        else
-            viewModel->undo();
-        event->accept();
-        return;
-    }
-
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_F:
-    case Qt::Key_R:
-        // A held key repeats: one photo, one freeze toggle, one recording start per press.
-        if (viewModel && !isKeyRepeat(event)) {
-            if (key == Qt::Key_Space)
-                viewModel->captureScreen();
-            else if (key == Qt::Key_F)
-                viewModel->toggleFreeze();
-            else
-                viewModel->toggleRecording();
-        }
-        event->accept();
-        return;
-    case Qt::Key_E:
-    case Qt::Key_P:
-        if (viewModel)
-            viewModel->setCurrentTool(key == Qt::Key_E ? int(AnnotationTool::Eraser) : int(AnnotationTool::Pencil));
-        event->accept();
-        return;
-    case Qt::Key_Escape:
-        if (dock)
-            dock->hidePicker();
-        applyRizadadoreIcons();
-        if (cameraEntry->popover())
-            cameraEntry->popover()->hide();
-        if (recentMaterials->popover())
-            recentMaterials->popover()->hide();
-        event->accept();
-        return;
-    default:
+    if (!keys->keyPress(event))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    lastKeyRelease = {event->key(), event->timestamp()};
+    keys->keyRelease(event);
     QWidget::keyReleaseEvent(event);
-}
-
-// X delivers a held key as release and press pairs that share one time stamp. Qt marks the
-// press of such a pair as a repeat only when both are already read from the connection; a pair
-// split between two reads comes as a new press. A press stamped with the time of the same key's
-// release is the key still held.
-bool MainWindow::isKeyRepeat(const QKeyEvent* event) const
-{
-    if (event->isAutoRepeat())
-        return true;
-    return event->timestamp() != 0 && event->key() == lastKeyRelease.key
-        && event->timestamp() == lastKeyRelease.timestamp;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -22,6 +22,7 @@ class WorkspaceActionDock;
 class WorkspaceCameraEntry;
 class WorkspaceDocumentNavigation;
 class WorkspaceGuide;
+class WorkspaceKeys;
 class WorkspaceMenus;
 class WorkspaceSettingsEntry;
 class WorkspaceTitleButtons;
@@ -38,9 +39,9 @@ class WorkspaceToolRail;
 // also runs as an empty workspace.
 //
 // Some parts stand on their own in views/workspace/ (the menus and languages, the title-bar
-// buttons, the guide, the settings entry, the recent materials, the tool rail, the camera entry
-// with the empty state, the action dock, the document navigation); the window makes them, hands
-// them what they need through small hooks, and holds them together.
+// buttons, the guide, the keys, the settings entry, the recent materials, the tool rail, the
+// camera entry with the empty state, the action dock, the document navigation); the window makes
+// them, hands them what they need through small hooks, and holds them together.
 class MainWindow : public FramelessWindow
 {
     Q_OBJECT
@@ -70,13 +71,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool isKeyRepeat(const QKeyEvent* event) const;
-    struct KeyRelease {
-        int key = 0;
-        quint64 timestamp = 0;
-    };
-    KeyRelease lastKeyRelease;
-
     // Construction.
     void setupContent();
     void updateModuleOverlay();
@@ -133,4 +127,5 @@ private:
     DocumentOverlay* documentOverlay = nullptr;
     WorkspaceGuide* guide = nullptr;
     WorkspaceSettingsEntry* settingsEntry = nullptr;
+    std::unique_ptr<WorkspaceKeys> keys;
 };
