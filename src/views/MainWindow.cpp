@@ -31,12 +31,9 @@
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -212,11 +209,6 @@ void MainWindow::setupContent()
     order.removeAll(nullptr);
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
-}
-
-void MainWindow::setupCenterPanel()
-{
-    setupRizadadoreWorkspace();
 }
 
 void MainWindow::updateModuleOverlay()

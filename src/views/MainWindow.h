@@ -75,7 +75,6 @@ private:
     void setupContent();
     void updateModuleOverlay();
     void setupRizadadoreWorkspace();
-    void setupCenterPanel();
 
     // Camera wiring.
     void connectSignals();

@@ -28,11 +28,6 @@ const char* const kCaptureModeCaptions[] = {
     QT_TRANSLATE_NOOP("MainWindow", "文档"),
 };
 
-QString mainText(const char* source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
-
 void applyDropShadow(QWidget* widget, int blurRadius)
 {
     auto* shadow = new QGraphicsDropShadowEffect(widget);
@@ -357,11 +352,11 @@ void WorkspaceActionDock::retranslateCaptureModes()
     if (count >= 1) {
         QList<int> advances;
         for (int i = 0; i < count; ++i)
-            advances << captureModeButtons.at(i)->fontMetrics().horizontalAdvance(mainText(kCaptureModeCaptions[i % 3]));
+            advances << captureModeButtons.at(i)->fontMetrics().horizontalAdvance(tr(kCaptureModeCaptions[i % 3]));
         const int width = WorkspaceGeometry::captureModeItemWidth(advances);
         for (int i = 0; i < count; ++i) {
             QPushButton* item = captureModeButtons.at(i);
-            const QString caption = mainText(kCaptureModeCaptions[i % 3]);
+            const QString caption = tr(kCaptureModeCaptions[i % 3]);
             item->setFixedWidth(width);
             item->setText(caption);
             item->setProperty("caption", caption);

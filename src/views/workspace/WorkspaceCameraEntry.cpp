@@ -351,12 +351,6 @@ void WorkspaceCameraEntry::onPreviewStopped()
     hooks.refreshChrome();
 }
 
-void WorkspaceCameraEntry::onRefreshDevicesClicked()
-{
-    if (SharedCameraViewModel* camera = cameraViewModel())
-        camera->refreshDevices();
-}
-
 void WorkspaceCameraEntry::setupDevicePopover()
 {
     if (!cameraEntryButton)

@@ -77,7 +77,6 @@ private:
     void onResolutionChanged(int index);
     void onPreviewStarted();
     void onPreviewStopped();
-    void onRefreshDevicesClicked();
     void positionCameraPopover();
     void onCameraSettingsClicked();
     SharedCameraViewModel* cameraViewModel() const { return hooks.cameraViewModel(); }

@@ -18,11 +18,6 @@ const char* const kNavigationLabels[] = {
     QT_TRANSLATE_NOOP("MainWindow", "顺时针旋转90°"),
 };
 
-QString mainText(const char* source)
-{
-    return QCoreApplication::translate("MainWindow", source);
-}
-
 } // namespace
 
 WorkspaceDocumentNavigation::WorkspaceDocumentNavigation(QWidget* window, QWidget* container, Hooks navigationHooks)
@@ -81,8 +76,8 @@ void WorkspaceDocumentNavigation::refreshZoom(bool enabled)
 void WorkspaceDocumentNavigation::applyTexts()
 {
     for (int i = 0; i < buttons.size(); ++i) {
-        buttons.at(i)->setToolTip(mainText(kNavigationLabels[i]));
-        buttons.at(i)->setAccessibleName(mainText(kNavigationLabels[i]));
+        buttons.at(i)->setToolTip(tr(kNavigationLabels[i]));
+        buttons.at(i)->setAccessibleName(tr(kNavigationLabels[i]));
     }
 }
 
