@@ -21,6 +21,9 @@ public:
     // gone). `taken` receives when the first copied frame was taken, by the source's own
     // timing: never earlier than it was, and as close as the source can tell.
     virtual int read(int16_t* out, int maxFrames, int timeoutMs, std::chrono::steady_clock::time_point& taken) = 0;
+    // The recording is ending: frames a source holds back until it can time them are handed
+    // on as soon as they come, timed by what is known by then.
+    virtual void finish() {}
 };
 
 // What a device handle stands for (see AudioDevices).

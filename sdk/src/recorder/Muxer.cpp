@@ -53,8 +53,11 @@ qxsdk_error_code Muxer::open(OutputFile& file, AVCodecContext* video, AVCodecCon
     AVDictionary* options = nullptr;
     if (m_config.container == Container::Mp4) {
         // While recording, MP4 is written in self-contained fragments of at most a second; a
-        // normal stop rewrites it as a regular MP4 with its index in front (finishMp4).
-        av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+        // normal stop rewrites it as a regular MP4 with its index in front (finishMp4). The
+        // header waits for the first fragment, so that it can say where each stream starts:
+        // the sound encoder's first packet comes one sound frame before the picture's time 0,
+        // and without that every stream would be moved later by as much.
+        av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof+delay_moov", 0);
         av_dict_set(&options, "frag_duration", "1000000", 0);
     }
     const int ret = avformat_write_header(fmt, &options);

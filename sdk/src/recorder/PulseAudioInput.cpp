@@ -1,11 +1,14 @@
 #include "recorder/PulseAudioInput.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <pulse/pulseaudio.h>
@@ -21,9 +24,17 @@ constexpr int kConnectTimeoutMs = 3000;
 constexpr int kPendingSeconds = 10;
 // The largest stream latency believed. Sources that are not clocked (a pipe) report swings of
 // a second either way, and a monitor reports its sink's buffer; a microphone stays far below.
+// A source that reported a latency out of that range once is not believed for a while.
 constexpr pa_usec_t kMaxBelievedLatencyUs = 100000;
-// Frames that came with a longer latency wait this long for the rest of their block.
-constexpr auto kSettleTime = std::chrono::milliseconds(30);
+constexpr auto kLatencyDoubtTime = std::chrono::seconds(10);
+// Frames wait for the deliveries after them this much longer than the longest pause between
+// two deliveries seen so far, but no longer than kLongestHold.
+constexpr auto kHoldMargin = std::chrono::milliseconds(100);
+constexpr auto kLongestHold = std::chrono::milliseconds(2500);
+// Frames whose time lies this far past the sample count follow a hole (microseconds).
+constexpr double kHoleMicros = 40000;
+// The stretch over which the least bound is taken as the source's timing against drift.
+constexpr auto kDriftWindow = std::chrono::seconds(8);
 
 // Runs a non-threaded main loop until `done` says so or the time is up.
 template <typename Done>
@@ -54,6 +65,8 @@ struct Query
 
 class PulseSource final : public AudioSource
 {
+    using Clock = std::chrono::steady_clock;
+
 public:
     ~PulseSource() override { shutdown(); }
 
@@ -116,19 +129,43 @@ public:
     int read(int16_t* out, int maxFrames, int timeoutMs, std::chrono::steady_clock::time_point& taken) override
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_ready.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_failed || m_settled > 0; });
-        if (m_settled < m_pending.size() && std::chrono::steady_clock::now() - m_lastArrival >= kSettleTime)
-            settle(m_lastArrival - std::chrono::microseconds(std::min(m_lastLatency, kMaxBelievedLatencyUs)));
+        m_ready.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+            timeWaiting(Clock::now());
+            return m_failed || m_settled > 0;
+        });
         if (m_settled == 0)
             return m_failed ? -1 : 0;
-        const size_t want = size_t(maxFrames) * size_t(m_channels);
-        const size_t n = std::min(want, m_settled) / size_t(m_channels) * size_t(m_channels);
-        const auto settledFrames = int64_t(m_settled / size_t(m_channels));
-        taken = m_endTaken - std::chrono::microseconds(settledFrames * 1000000 / m_rate);
-        std::copy(m_pending.begin(), m_pending.begin() + long(n), out);
-        m_pending.erase(m_pending.begin(), m_pending.begin() + long(n));
-        m_settled -= n;
-        return int(n / size_t(m_channels));
+        // The timed frames from the front, as far as their times run on without a step.
+        int copied = 0;
+        double next = 0;
+        while (copied < maxFrames && !m_timed.empty()) {
+            Timed& t = m_timed.front();
+            if (copied > 0 && std::abs(t.taken - next) > 1000.0)
+                break;
+            if (copied == 0)
+                taken = m_epoch + std::chrono::microseconds(std::llround(t.taken));
+            const int n = int(std::min<int64_t>(maxFrames - copied, t.frames));
+            const auto samples = long(n) * m_channels;
+            std::copy(m_pending.begin(), m_pending.begin() + samples, out + long(copied) * m_channels);
+            m_pending.erase(m_pending.begin(), m_pending.begin() + samples);
+            m_settled -= size_t(samples);
+            copied += n;
+            t.frames -= n;
+            t.taken += double(n) * 1e6 / m_rate;
+            next = t.taken;
+            if (t.frames == 0)
+                m_timed.pop_front();
+        }
+        return copied;
+    }
+
+    void finish() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finishing = true;
+        }
+        m_ready.notify_all();
     }
 
 private:
@@ -218,29 +255,8 @@ private:
             if (failed)
                 pending.resize(before); // nothing of a failed read is given out
             received = pending.size() > before;
-            if (received) {
-                // What the stream says is still on its way: for a source that hands over its
-                // sound in blocks, the rest of the block. The frames are given out once the block
-                // is in (or nothing more comes for a moment), timed by the latency then. Before
-                // the stream's first timing report the latency is not known: the frames wait.
-                pa_usec_t latency = 0;
-                int negative = 0;
-                if (pa_stream_get_latency(s, &latency, &negative) < 0)
-                    latency = std::numeric_limits<pa_usec_t>::max();
-                else if (negative)
-                    latency = 0;
-                const auto now = std::chrono::steady_clock::now();
-                const size_t cap = size_t(me->m_channels) * size_t(me->m_rate) * kPendingSeconds;
-                if (pending.size() > cap) {
-                    const size_t drop = pending.size() - cap;
-                    pending.erase(pending.begin(), pending.begin() + long(drop));
-                    me->m_settled -= std::min(drop, me->m_settled);
-                }
-                me->m_lastArrival = now;
-                me->m_lastLatency = latency;
-                if (latency <= kMaxBelievedLatencyUs)
-                    me->settle(now - std::chrono::microseconds(latency));
-            }
+            if (received)
+                me->delivered(s, int64_t((pending.size() - before) / size_t(me->m_channels)));
         }
         if (failed)
             me->fail();
@@ -248,11 +264,104 @@ private:
             me->m_ready.notify_all();
     }
 
-    // Everything received may be read; the frame after it is taken at `end`.
-    void settle(std::chrono::steady_clock::time_point end)
+    // Timing. The stream's frames are continuous: frame i was taken at origin + i / rate, where
+    // origin is when frame 0 was. Every delivery bounds the origin: the frames received so far
+    // were taken before it arrived (less the stream's latency, where that can be believed). A
+    // source that hands over its sound in pieces (a pipe, a source clocked in blocks) delivers a
+    // piece in several callbacks close together, and only the last of them bounds the piece's
+    // frames closely; the earlier ones are later by the rest of the piece. So frames wait for
+    // the deliveries after them (a little longer than the longest pause between deliveries) and
+    // are timed by the least bound from their own delivery on. The origin follows that bound
+    // over a window of seconds (drift; a late delivery only makes a bound later), and where
+    // even the least bound after some frames lies kHoleMicros or more past it, frames were lost
+    // before them (an overrun, a writer that skipped): the origin moves on by that much, so the
+    // frames after the hole keep their own times.
+
+    // Under the mutex: `frames` new frames arrived, the last of them at the end of `pending`.
+    void delivered(pa_stream* s, int64_t frames)
     {
-        m_settled = m_pending.size();
-        m_endTaken = end;
+        const auto now = Clock::now();
+        pa_usec_t latency = 0;
+        int negative = 0;
+        if (pa_stream_get_latency(s, &latency, &negative) < 0)
+            latency = 0; // not known yet: the arrival alone bounds the frames
+        else if (negative || latency > kMaxBelievedLatencyUs)
+            m_latencyDoubted = now;
+        if (m_latencyDoubted && now - *m_latencyDoubted < kLatencyDoubtTime)
+            latency = 0;
+        if (m_received > 0)
+            m_longestQuiet = std::max(m_longestQuiet, now - m_lastArrival);
+        m_lastArrival = now;
+        m_received += frames;
+        const double bound = micros(now) - double(latency) - double(m_received) * 1e6 / m_rate;
+        m_waiting.push_back(Delivery{m_received - frames, frames, now, bound});
+        const size_t cap = size_t(m_channels) * size_t(m_rate) * kPendingSeconds;
+        if (m_pending.size() > cap)
+            dropFront(int64_t((m_pending.size() - cap) / size_t(m_channels)));
+    }
+
+    // Under the mutex: times the waiting deliveries that have waited long enough.
+    void timeWaiting(Clock::time_point now)
+    {
+        const auto hold = m_finishing ? Clock::duration::zero()
+                                      : std::clamp<Clock::duration>(m_longestQuiet + kHoldMargin, kHoldMargin, kLongestHold);
+        size_t ready = 0;
+        while (ready < m_waiting.size() && now - m_waiting[ready].arrival >= hold)
+            ++ready;
+        if (ready == 0)
+            return;
+        std::vector<double> least(m_waiting.size());
+        double bound = std::numeric_limits<double>::infinity();
+        for (size_t i = m_waiting.size(); i-- > 0;)
+            least[i] = bound = std::min(bound, m_waiting[i].bound);
+        for (size_t i = 0; i < ready; ++i) {
+            const Delivery& d = m_waiting[i];
+            const bool hole = !m_window.empty() && least[i] - m_window.front().second >= kHoleMicros;
+            if (hole && !m_finishing) {
+                logf(QXSDK_LOG_INFO, kModule, "audio input skipped %.0f ms", (least[i] - m_window.front().second) / 1000.0);
+                m_window.clear();
+            }
+            // The window's least bound stays at the front: a bound that a later, smaller one
+            // undercuts can never be the least again.
+            while (!m_window.empty() && m_window.back().second >= least[i])
+                m_window.pop_back();
+            m_window.emplace_back(d.arrival, least[i]);
+            while (d.arrival - m_window.front().first > kDriftWindow)
+                m_window.pop_front();
+            m_timed.push_back(Timed{d.frames, m_window.front().second + double(d.first) * 1e6 / m_rate});
+            m_settled += size_t(d.frames) * size_t(m_channels);
+        }
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + long(ready));
+    }
+
+    // Under the mutex: the oldest frames go (the reader fell too far behind).
+    void dropFront(int64_t frames)
+    {
+        m_pending.erase(m_pending.begin(), m_pending.begin() + long(frames * m_channels));
+        while (frames > 0 && !m_timed.empty()) {
+            Timed& t = m_timed.front();
+            const int64_t n = std::min(frames, t.frames);
+            t.frames -= n;
+            t.taken += double(n) * 1e6 / m_rate;
+            m_settled -= size_t(n) * size_t(m_channels);
+            frames -= n;
+            if (t.frames == 0)
+                m_timed.pop_front();
+        }
+        while (frames > 0 && !m_waiting.empty()) {
+            Delivery& d = m_waiting.front();
+            const int64_t n = std::min(frames, d.frames);
+            d.frames -= n;
+            d.first += n;
+            frames -= n;
+            if (d.frames == 0)
+                m_waiting.pop_front();
+        }
+    }
+
+    double micros(Clock::time_point t) const
+    {
+        return double(std::chrono::duration_cast<std::chrono::microseconds>(t - m_epoch).count());
     }
 
     void shutdown()
@@ -292,11 +401,32 @@ private:
     int m_rate = 48000;
     std::mutex m_mutex;
     std::condition_variable m_ready;
-    std::deque<int16_t> m_pending;
-    size_t m_settled = 0; // samples at the front of m_pending that may be read
-    std::chrono::steady_clock::time_point m_endTaken; // when the frame after the settled ones is taken
-    std::chrono::steady_clock::time_point m_lastArrival;
-    pa_usec_t m_lastLatency = 0;
+    // A delivery's frames: the index of the first, how many, when they came, and the origin
+    // they bound (microseconds from m_epoch).
+    struct Delivery
+    {
+        int64_t first;
+        int64_t frames;
+        Clock::time_point arrival;
+        double bound;
+    };
+    // Timed frames: how many, and when the first was taken (microseconds from m_epoch).
+    struct Timed
+    {
+        int64_t frames;
+        double taken;
+    };
+    const Clock::time_point m_epoch = Clock::now();
+    std::deque<int16_t> m_pending;  // every sample not read yet: the timed ones, then the waiting
+    size_t m_settled = 0;           // samples at the front of m_pending that are timed
+    std::deque<Timed> m_timed;
+    std::deque<Delivery> m_waiting;
+    std::deque<std::pair<Clock::time_point, double>> m_window; // bounds over the drift window
+    int64_t m_received = 0;
+    Clock::time_point m_lastArrival;
+    Clock::duration m_longestQuiet = Clock::duration::zero();
+    std::optional<Clock::time_point> m_latencyDoubted;
+    bool m_finishing = false;
     bool m_failed = false;
 };
 

@@ -239,9 +239,9 @@ void SoundPath::audioLoop()
     constexpr double kWindowSeconds = 8;
     constexpr double kHorizonSeconds = 10;
     constexpr double kMaxRatio = 0.002;
-    // A source that goes this long without a frame and without reporting a hole is taken as
-    // silent for that stretch.
-    constexpr double kHoleSeconds = 1.0;
+    // Frames taken this much later than the sound has got to follow a stretch the source lost:
+    // silence of that length goes in, so that they land at their own time.
+    constexpr double kHoleSeconds = 0.04;
     // Before the first frame comes, silence follows the clock this far behind, so a source that
     // wakes slowly or delivers in blocks still has its first frames placed where they belong.
     constexpr int64_t kFirstFrameGraceMicros = 3'000'000;
@@ -253,7 +253,7 @@ void SoundPath::audioLoop()
     std::vector<int16_t> buffer(size_t(rate / 10) * size_t(channels));
     const auto opened = Clock::now();
     double ratio = 0;
-    bool placed = false; // the next frame that comes is placed by its own time (start, resume)
+    bool placed = false; // the first frames came and were placed by their own time
     bool heard = false;
     std::deque<std::pair<Clock::time_point, double>> offsets;
     auto lastData = opened;
@@ -295,11 +295,46 @@ void SoundPath::audioLoop()
     };
     const auto framesAt = [&](int64_t micros) { return double(micros) * rate / 1e6; };
 
+    // Puts `count` frames, the first taken at `when` (a recorded moment), on the timeline.
+    double firstAt = 0;
+    const auto place = [&](const int16_t* data, int count, Clock::time_point when) {
+        const double at = framesAt(m_links.clock.recorderMicros(when));
+        // Frames past the stop are not recorded.
+        const double limit = stopSeen ? double(endFrames) : std::numeric_limits<double>::infinity();
+        if (!placed) {
+            // The first frames: silence up to their own time.
+            deliver(nullptr, int64_t(std::min(at, limit) - position));
+            placed = true;
+            firstAt = std::max(at, 0.0);
+        } else if (!stopSeen) {
+            const double offset = at - position; // > 0: the sound runs behind its own time
+            if (offset >= kHoleSeconds * rate) {
+                deliver(nullptr, int64_t(offset));
+                offsets.clear();
+            } else {
+                // The window's least offset stays at the front: an offset that a later, smaller
+                // one undercuts can never be the least again.
+                const auto arrived = Clock::now();
+                while (!offsets.empty() && offsets.back().second >= offset)
+                    offsets.pop_back();
+                offsets.emplace_back(arrived, offset);
+                while (arrived - offsets.front().first > std::chrono::duration<double>(kWindowSeconds))
+                    offsets.pop_front();
+                const double least = offsets.front().second;
+                ratio = std::clamp(least / (kHorizonSeconds * rate), -kMaxRatio, kMaxRatio);
+            }
+        }
+        const double room = std::max(0.0, limit - position);
+        deliver(data, int64_t(std::min<double>(count, std::ceil(room / (1.0 + ratio)))));
+    };
+
     for (;;) {
         const auto now = Clock::now();
         if (m_stopAudio.load() && !stopSeen) {
             stopSeen = now;
             endFrames = int64_t(framesAt(m_links.finalDurationMs.load() * 1000));
+            if (m_source)
+                m_source->finish();
         }
         release(stopSeen ? double(endFrames) : framesAt(m_links.clock.activeMicros()));
         position = soundPosition(ratio) + double(heldFrames()) * (1.0 + ratio);
@@ -352,54 +387,25 @@ void SoundPath::audioLoop()
         longestGap = std::max(longestGap, arrived - lastData);
         lastData = arrived;
 
-        // Where this chunk's first frame belongs on the timeline, by the source's own time.
-        const double at = framesAt(m_links.clock.recorderMicros(taken));
-        // Frames past this point are not recorded: the pause began or the recording ended there.
-        double limit = std::numeric_limits<double>::infinity();
-        if (stopSeen)
-            limit = double(endFrames);
-        else if (paused)
-            limit = framesAt(m_links.clock.activeMicros());
-        int skip = 0;
-        if (!placed) {
-            if (paused || at + n <= position)
-                continue; // taken before the start or while paused
-            // The start, or a resume: silence up to the chunk's own time, and what was taken
-            // before it is left out.
-            if (at > position)
-                deliver(nullptr, int64_t(std::min(at, limit) - position));
-            else
-                skip = int(position - at);
-            placed = true;
-            offsets.clear();
-            if (!heard) {
-                heard = true;
-                logf(QXSDK_LOG_INFO, kModule, "first sound %lld ms after the start, placed at %.0f ms",
-                     static_cast<long long>(std::chrono::duration_cast<milliseconds>(arrived - m_links.clock.startTime()).count()),
-                     std::max(at, 0.0) * 1000.0 / rate);
-            }
-        } else if (!paused && !stopSeen) {
-            const double offset = at - position; // > 0: the sound runs behind its own time
-            if (offset > kHoleSeconds * rate) {
-                deliver(nullptr, int64_t(offset));
-                offsets.clear();
-            } else {
-                // The window's least offset stays at the front: an offset that a later, smaller
-                // one undercuts can never be the least again.
-                while (!offsets.empty() && offsets.back().second >= offset)
-                    offsets.pop_back();
-                offsets.emplace_back(arrived, offset);
-                while (arrived - offsets.front().first > std::chrono::duration<double>(kWindowSeconds))
-                    offsets.pop_front();
-                const double least = offsets.front().second;
-                ratio = std::clamp(least / (kHorizonSeconds * rate), -kMaxRatio, kMaxRatio);
-            }
+        // The chunk's frames by their own times: those taken before the start or during a
+        // pause are left out, whenever they come; the rest land at their time on the recorder's
+        // clock, which runs on from a pause's beginning at its end.
+        for (int i = 0; i < n;) {
+            const auto at = taken + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(i) / rate));
+            const RecorderClock::Span span = m_links.clock.spanAt(at);
+            int count = n - i;
+            if (span.until != Clock::time_point::max())
+                count = std::clamp(int(std::ceil(std::chrono::duration<double>(span.until - at).count() * rate)), 1, count);
+            if (span.recorded)
+                place(buffer.data() + size_t(i) * size_t(channels), count, at);
+            i += count;
         }
-        const double room = std::max(0.0, limit - position);
-        const int count = int(std::min<double>(n - skip, std::ceil(room / (1.0 + ratio))));
-        deliver(buffer.data() + size_t(skip) * size_t(channels), count);
-        if (paused)
-            placed = false;
+        if (!placed || heard)
+            continue;
+        heard = true;
+        logf(QXSDK_LOG_INFO, kModule, "first sound %lld ms after the start, placed at %.0f ms",
+             static_cast<long long>(std::chrono::duration_cast<milliseconds>(arrived - m_links.clock.startTime()).count()),
+             firstAt * 1000.0 / rate);
     }
     // Up to the end: a source that never delivered, or stopped delivering, is silent there.
     // What would land past the end is left out.
