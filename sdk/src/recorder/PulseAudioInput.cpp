@@ -27,8 +27,11 @@ constexpr int kPendingSeconds = 10;
 // A source that reported a latency out of that range once is not believed for a while.
 constexpr pa_usec_t kMaxBelievedLatencyUs = 100000;
 constexpr auto kLatencyDoubtTime = std::chrono::seconds(10);
-// Frames wait for the deliveries after them this much longer than the longest pause between
-// two deliveries seen so far, but no longer than kLongestHold.
+// Frames wait until nothing more came for kQuietTime (the rest of a piece) or kHoldMargin at
+// most; frames that seem to follow a hole wait that much longer than the longest pause between
+// two deliveries seen so far (up to kLongestHold), to see whether the deliveries after them
+// confirm it.
+constexpr auto kQuietTime = std::chrono::milliseconds(30);
 constexpr auto kHoldMargin = std::chrono::milliseconds(100);
 constexpr auto kLongestHold = std::chrono::milliseconds(2500);
 // Frames whose time lies this far past the sample count follow a hole (microseconds).
@@ -270,12 +273,12 @@ private:
     // source that hands over its sound in pieces (a pipe, a source clocked in blocks) delivers a
     // piece in several callbacks close together, and only the last of them bounds the piece's
     // frames closely; the earlier ones are later by the rest of the piece. So frames wait for
-    // the deliveries after them (a little longer than the longest pause between deliveries) and
-    // are timed by the least bound from their own delivery on. The origin follows that bound
+    // the rest of their piece and are timed by the least bound from their own delivery on. The origin follows that bound
     // over a window of seconds (drift; a late delivery only makes a bound later), and where
     // even the least bound after some frames lies kHoleMicros or more past it, frames were lost
-    // before them (an overrun, a writer that skipped): the origin moves on by that much, so the
-    // frames after the hole keep their own times.
+    // before them (an overrun, a writer that skipped): once the deliveries after them confirm
+    // it (a piece held up halfway is no hole), the origin moves on by that much, so the frames
+    // after the hole keep their own times.
 
     // Under the mutex: `frames` new frames arrived, the last of them at the end of `pending`.
     void delivered(pa_stream* s, int64_t frames)
@@ -300,24 +303,31 @@ private:
             dropFront(int64_t((m_pending.size() - cap) / size_t(m_channels)));
     }
 
-    // Under the mutex: times the waiting deliveries that have waited long enough.
+    // Under the mutex: times the waiting deliveries that have waited long enough: until nothing
+    // more came for a moment or for a while at most, and where their least bound says that
+    // frames were lost before them, until the deliveries after them have had time to come.
     void timeWaiting(Clock::time_point now)
     {
-        const auto hold = m_finishing ? Clock::duration::zero()
-                                      : std::clamp<Clock::duration>(m_longestQuiet + kHoldMargin, kHoldMargin, kLongestHold);
-        size_t ready = 0;
-        while (ready < m_waiting.size() && now - m_waiting[ready].arrival >= hold)
-            ++ready;
-        if (ready == 0)
+        if (m_waiting.empty())
             return;
         std::vector<double> least(m_waiting.size());
         double bound = std::numeric_limits<double>::infinity();
         for (size_t i = m_waiting.size(); i-- > 0;)
             least[i] = bound = std::min(bound, m_waiting[i].bound);
+        const bool quiet = now - m_lastArrival >= kQuietTime;
+        const auto confirm = std::clamp<Clock::duration>(m_longestQuiet + kHoldMargin, kHoldMargin, kLongestHold);
+        size_t ready = 0;
+        for (; ready < m_waiting.size() && !m_finishing; ++ready) {
+            const auto waited = now - m_waiting[ready].arrival;
+            const bool lost = !m_window.empty() && least[ready] - m_window.front().second >= kHoleMicros;
+            if (lost ? waited < confirm : !quiet && waited < kHoldMargin)
+                break;
+        }
+        if (m_finishing)
+            ready = m_waiting.size();
         for (size_t i = 0; i < ready; ++i) {
             const Delivery& d = m_waiting[i];
-            const bool hole = !m_window.empty() && least[i] - m_window.front().second >= kHoleMicros;
-            if (hole && !m_finishing) {
+            if (!m_window.empty() && least[i] - m_window.front().second >= kHoleMicros && !m_finishing) {
                 logf(QXSDK_LOG_INFO, kModule, "audio input skipped %.0f ms", (least[i] - m_window.front().second) / 1000.0);
                 m_window.clear();
             }

@@ -301,11 +301,18 @@ void SoundPath::audioLoop()
         const double at = framesAt(m_links.clock.recorderMicros(when));
         // Frames past the stop are not recorded.
         const double limit = stopSeen ? double(endFrames) : std::numeric_limits<double>::infinity();
+        int skip = 0;
         if (!placed) {
-            // The first frames: silence up to their own time.
-            deliver(nullptr, int64_t(std::min(at, limit) - position));
+            // The first frames: silence up to their own time; those that the silence played
+            // while waiting for them has passed are left out.
+            if (at + count <= position)
+                return;
+            if (at > position)
+                deliver(nullptr, int64_t(std::min(at, limit) - position));
+            else
+                skip = std::min(count, int(position - at));
             placed = true;
-            firstAt = std::max(at, 0.0);
+            firstAt = std::max(at, position);
         } else if (!stopSeen) {
             const double offset = at - position; // > 0: the sound runs behind its own time
             if (offset >= kHoleSeconds * rate) {
@@ -325,7 +332,7 @@ void SoundPath::audioLoop()
             }
         }
         const double room = std::max(0.0, limit - position);
-        deliver(data, int64_t(std::min<double>(count, std::ceil(room / (1.0 + ratio)))));
+        deliver(data + size_t(skip) * size_t(channels), int64_t(std::min<double>(count - skip, std::ceil(room / (1.0 + ratio)))));
     };
 
     for (;;) {
