@@ -69,6 +69,7 @@ void BeepPipe::write()
     const int64_t beep = rate * kBeepMs / 1000;
     const auto timeOf = [&](int64_t frame) { return m_start + std::chrono::microseconds(frame * 1000000 / rate); };
     bool lost = false;
+    bool heldUp = false;
     std::vector<int16_t> samples;
     for (int64_t from = 0; !m_stop.load(); from += piece) {
         while (!m_stop.load() && Clock::now() < timeOf(from + piece))
@@ -90,21 +91,38 @@ void BeepPipe::write()
             const double hz = beeping ? 2000.0 : 440.0;
             samples.push_back(int16_t(std::lround(8000.0 * std::sin(2.0 * M_PI * hz * double(i) / double(rate)))));
         }
-        const auto* bytes = reinterpret_cast<const char*>(samples.data());
-        size_t left = samples.size() * sizeof(int16_t);
-        while (left > 0 && !m_stop.load()) {
-            const ssize_t n = ::write(m_fd, bytes, left);
-            if (n < 0 && errno == EAGAIN) {
-                pollfd writable{m_fd, POLLOUT, 0};
-                ::poll(&writable, 1, 20);
-                continue;
-            }
-            if (n <= 0)
+        size_t split = samples.size();
+        if (m_options.heldUpMs > 0 && !heldUp && from * 1000 >= m_options.heldUpAfterMs * rate) {
+            heldUp = true;
+            split = samples.size() / 4;
+        }
+        if (!writeAll(samples, 0, split))
+            return;
+        if (split < samples.size()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_options.heldUpMs));
+            if (!writeAll(samples, split, samples.size()))
                 return;
-            bytes += n;
-            left -= size_t(n);
         }
     }
+}
+
+bool BeepPipe::writeAll(const std::vector<int16_t>& samples, size_t from, size_t to)
+{
+    const auto* bytes = reinterpret_cast<const char*>(samples.data() + from);
+    size_t left = (to - from) * sizeof(int16_t);
+    while (left > 0 && !m_stop.load()) {
+        const ssize_t n = ::write(m_fd, bytes, left);
+        if (n < 0 && errno == EAGAIN) {
+            pollfd writable{m_fd, POLLOUT, 0};
+            ::poll(&writable, 1, 20);
+            continue;
+        }
+        if (n <= 0)
+            return false;
+        bytes += n;
+        left -= size_t(n);
+    }
+    return true;
 }
 
 std::vector<double> beepsIn(const QString& file)

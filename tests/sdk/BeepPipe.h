@@ -5,7 +5,8 @@
 // all at once, a piece apart, as a source that hands over its sound in blocks does. Frame i is
 // taken at the writer's start plus i / rate; a piece goes out as soon as its last frame is
 // taken, or later when the writer is held up. Once, a stretch can be lost (never written), as
-// in a capture overrun. Runs from construction until destroyed.
+// in a capture overrun, and once a piece can be held up halfway, as a busy sound server does.
+// Runs from construction until destroyed.
 
 #include <QString>
 
@@ -30,6 +31,8 @@ public:
         int beepEveryMs = 1300; // the first beep 250 ms after the start
         int lostMs = 0;         // a stretch this long is lost once...
         int lostAfterMs = 0;    // ...at the first piece that starts this long after the start
+        int heldUpMs = 0;       // a piece is held up this long after its first quarter once...
+        int heldUpAfterMs = 0;  // ...the first piece that starts this long after the start
     };
 
     BeepPipe(const QString& fifo, const Options& options);
@@ -47,6 +50,8 @@ public:
 
 private:
     void write();
+    // Writes all of `samples` unless stopped; false when the pipe is gone.
+    bool writeAll(const std::vector<int16_t>& samples, size_t from, size_t to);
 
     const Options m_options;
     int m_fd = -1;

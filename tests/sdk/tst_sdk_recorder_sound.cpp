@@ -123,8 +123,8 @@ void TestSdkRecorderSound::cleanup()
 }
 
 // Beeps land at their own times on the recorder's clock, from the first seconds on: a piece's
-// frames by the time of the piece, whichever callbacks carry them; a lost stretch is silence of
-// its length at its place; a pause that begins while a piece is on its way keeps what was taken
+// frames by the time of the piece, whichever callbacks carry them and however long the piece's
+// rest is held up; a lost stretch is silence of its length at its place; a pause that begins while a piece is on its way keeps what was taken
 // before it, leaves out what was taken during it (a beep there is not heard) and goes on with
 // what was taken after it, without silence between.
 void TestSdkRecorderSound::beepsLandAtTheirTimes_data()
@@ -132,11 +132,13 @@ void TestSdkRecorderSound::beepsLandAtTheirTimes_data()
     QTest::addColumn<int>("pieceMs");
     QTest::addColumn<int>("beepEveryMs");
     QTest::addColumn<int>("lostMs");
+    QTest::addColumn<int>("heldUpMs");
     QTest::addColumn<bool>("pause");
     QTest::addColumn<int>("recordMs");
-    QTest::newRow("1 s pieces") << 1000 << 1300 << 0 << false << 12000;
-    QTest::newRow("1 s pieces, 0.5 s lost once") << 1000 << 1300 << 500 << false << 12000;
-    QTest::newRow("2 s pieces, paused 1.5 s over a beep") << 2000 << 1000 << 0 << true << 11000;
+    QTest::newRow("1 s pieces") << 1000 << 1300 << 0 << 0 << false << 12000;
+    QTest::newRow("1 s pieces, 0.5 s lost once") << 1000 << 1300 << 500 << 0 << false << 12000;
+    QTest::newRow("2 s pieces, one held up halfway") << 2000 << 700 << 0 << 300 << false << 12000;
+    QTest::newRow("2 s pieces, paused 1.5 s over a beep") << 2000 << 1000 << 0 << 0 << true << 11000;
 }
 
 void TestSdkRecorderSound::beepsLandAtTheirTimes()
@@ -144,6 +146,7 @@ void TestSdkRecorderSound::beepsLandAtTheirTimes()
     QFETCH(int, pieceMs);
     QFETCH(int, beepEveryMs);
     QFETCH(int, lostMs);
+    QFETCH(int, heldUpMs);
     QFETCH(bool, pause);
     QFETCH(int, recordMs);
     const QString fifo = m_dir->filePath("mic.fifo");
@@ -158,6 +161,8 @@ void TestSdkRecorderSound::beepsLandAtTheirTimes()
     options.beepEveryMs = beepEveryMs;
     options.lostMs = lostMs;
     options.lostAfterMs = 5000; // about 5 s into the recording
+    options.heldUpMs = heldUpMs;
+    options.heldUpAfterMs = 5000;
     BeepPipe pipe(fifo, options);
     QVERIFY(pipe.isRunning());
     qxsdk_test_set_system_audio(1);
