@@ -161,4 +161,21 @@ long pushInRealTime(qxsdk_recorder_handle recorder, const std::vector<QImage>& f
     return pushed;
 }
 
+std::chrono::steady_clock::time_point recorderClockStart(qxsdk_recorder_handle recorder)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point best;
+    Clock::duration spread = Clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
+        const auto before = Clock::now();
+        const int64_t ms = qxsdk_recorder_get_duration(recorder);
+        const auto after = Clock::now();
+        if (after - before < spread) {
+            spread = after - before;
+            best = before + (after - before) / 2 - std::chrono::microseconds(ms * 1000 + 500);
+        }
+    }
+    return best;
+}
+
 } // namespace sdktest

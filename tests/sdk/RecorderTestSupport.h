@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <chrono>
 #include <vector>
 
 #include <qxsdk/qxsdk.h>
@@ -69,5 +70,9 @@ long pushInRealTime(qxsdk_recorder_handle recorder, const std::vector<QImage>& f
 // Pushes frames at `fps` in real time for `ms` milliseconds; returns the first non-zero push
 // result, or 0.
 int pushFor(qxsdk_recorder_handle recorder, const QSize& size, int fps, int ms, int* pushed = nullptr);
+
+// When a started recorder's clock began, from its duration read right after the start (to about
+// a millisecond: the reading taken in the shortest time wins).
+std::chrono::steady_clock::time_point recorderClockStart(qxsdk_recorder_handle recorder);
 
 } // namespace sdktest

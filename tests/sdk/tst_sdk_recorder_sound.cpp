@@ -49,24 +49,6 @@ double seconds(Clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-// When the recorder's clock started, from its duration read right after the start: the reading
-// taken in the shortest time wins.
-Clock::time_point clockStart(qxsdk_recorder_handle recorder)
-{
-    Clock::time_point best;
-    Clock::duration spread = Clock::duration::max();
-    for (int i = 0; i < 5; ++i) {
-        const auto before = Clock::now();
-        const int64_t ms = qxsdk_recorder_get_duration(recorder);
-        const auto after = Clock::now();
-        if (after - before < spread) {
-            spread = after - before;
-            best = before + (after - before) / 2 - std::chrono::microseconds(ms * 1000 + 500);
-        }
-    }
-    return best;
-}
-
 // The presentation times of a file's video packets, in order.
 std::vector<double> videoTimes(const QString& path)
 {
@@ -177,7 +159,7 @@ void TestSdkRecorderSound::beepsLandAtTheirTimes()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(qxsdk_recorder_start(rec.get()), QXSDK_OK);
-    const Clock::time_point start = clockStart(rec.get());
+    const Clock::time_point start = recorderClockStart(rec.get());
     const std::vector<QImage> frames{testFrame(kSize, 0), testFrame(kSize, 9)};
     const auto msFromClock = [&](Clock::time_point t) {
         return clock.elapsed() + std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
