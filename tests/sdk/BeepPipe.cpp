@@ -1,7 +1,6 @@
 #include "BeepPipe.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <cerrno>
 #include <cmath>
@@ -10,6 +9,8 @@
 #include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
+
+#include "RzMediaCheck.h"
 
 namespace sdktest {
 namespace {
@@ -135,14 +136,8 @@ std::vector<double> beepsIn(const QString& file)
     constexpr double kThreshold = 900.0;
     constexpr int kBeepSteps = kBeepMs / 2;
     std::vector<double> starts;
-    QProcess p;
-    p.start("ffmpeg", {"-nostdin", "-v", "error", "-i", file, "-vn", "-ac", "1", "-ar", QString::number(kRate), "-f",
-                       "s16le", "-"});
-    if (!p.waitForFinished(300000) || p.exitCode() != 0)
-        return starts;
-    const QByteArray raw = p.readAllStandardOutput();
-    const auto* samples = reinterpret_cast<const int16_t*>(raw.constData());
-    const qsizetype count = raw.size() / qsizetype(sizeof(int16_t));
+    const std::vector<qint16> samples = rztest::decodedSound(file, kRate);
+    const auto count = qsizetype(samples.size());
     int loud = 0;
     for (qsizetype at = 1; at + kStep <= count; at += kStep) {
         double sum = 0;

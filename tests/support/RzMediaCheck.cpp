@@ -54,19 +54,27 @@ double meanVolumeDb(const QString& file)
 }
 
 
+std::vector<qint16> decodedSound(const QString& file, int rate)
+{
+    QProcess p;
+    p.start("ffmpeg", {"-nostdin", "-v", "error", "-i", file, "-vn", "-ac", "1", "-ar", QString::number(rate), "-f",
+                       "s16le", "-"});
+    if (!p.waitForFinished(300000) || p.exitCode() != 0)
+        return {};
+    const QByteArray raw = p.readAllStandardOutput();
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    return std::vector<qint16>(samples, samples + raw.size() / qsizetype(sizeof(qint16)));
+}
+
 SoundRun soundRun(const QString& file, double from)
 {
     constexpr int kRate = 48000;
     constexpr int kStep = kRate / 200; // 5 ms
     SoundRun run;
-    QProcess p;
-    p.start("ffmpeg", {"-nostdin", "-v", "error", "-i", file, "-vn", "-ac", "1", "-ar", QString::number(kRate), "-f",
-                       "s16le", "-"});
-    if (!p.waitForFinished(300000) || p.exitCode() != 0)
+    const std::vector<qint16> samples = decodedSound(file, kRate);
+    if (samples.empty())
         return run;
-    const QByteArray raw = p.readAllStandardOutput();
-    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
-    const qsizetype count = raw.size() / qsizetype(sizeof(qint16));
+    const auto count = qsizetype(samples.size());
     run.decoded = true;
     run.seconds = double(count) / kRate;
     const double threshold = 32768.0 * std::pow(10.0, -50.0 / 20.0);

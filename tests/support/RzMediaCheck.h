@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <vector>
+
 namespace rztest {
 
 // ffprobe's streams and format of a file, as JSON ({"streams": [...], "format": {...}}).
@@ -14,6 +16,10 @@ QJsonObject streamOf(const QJsonObject& probe, const QString& type);
 bool decodesCleanly(const QString& file, QString* errors = nullptr);
 // Mean volume of the audio track in dB (ffmpeg's volumedetect); -200 when none.
 double meanVolumeDb(const QString& file);
+
+// The sound track decoded as ffmpeg plays it: mono 16-bit samples at `rate`; empty when it could
+// not be decoded.
+std::vector<qint16> decodedSound(const QString& file, int rate);
 
 // The sound track decoded as ffmpeg plays it, in steps of 5 ms (seconds from the track's start).
 struct SoundRun

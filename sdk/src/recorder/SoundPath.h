@@ -4,8 +4,9 @@
 // every sample on in order to the recorder's worker thread, and the worker's side, which
 // resamples and encodes it. The sound's timeline is its sample count, placed at the start by
 // the source's own timing and kept with the recorder's clock against drift by a slight
-// resampling ratio; silence only before the first sample, after a lost input, and where the
-// source reports a hole. Opened, started and stopped by the control calls.
+// resampling ratio; silence only before the first sample, after a lost input, and where frames
+// were lost (40 ms or more). A pause leaves out what was taken during it, by the frames' own
+// times. Opened, started and stopped by the control calls.
 
 #include <atomic>
 #include <condition_variable>
