@@ -273,12 +273,12 @@ private:
     // source that hands over its sound in pieces (a pipe, a source clocked in blocks) delivers a
     // piece in several callbacks close together, and only the last of them bounds the piece's
     // frames closely; the earlier ones are later by the rest of the piece. So frames wait for
-    // the rest of their piece and are timed by the least bound from their own delivery on. The origin follows that bound
-    // over a window of seconds (drift; a late delivery only makes a bound later), and where
-    // even the least bound after some frames lies kHoleMicros or more past it, frames were lost
-    // before them (an overrun, a writer that skipped): once the deliveries after them confirm
-    // it (a piece held up halfway is no hole), the origin moves on by that much, so the frames
-    // after the hole keep their own times.
+    // the rest of their piece and are timed by the least bound from their own delivery on. The
+    // origin follows that bound over a window of seconds (drift; a late delivery only makes a
+    // bound later), and where even the least bound after some frames lies kHoleMicros or more
+    // past it, frames were lost before them (an overrun, a writer that skipped): once the
+    // deliveries after them confirm it (a piece held up halfway is no hole), the origin moves on
+    // by that much, so the frames after the hole keep their own times.
 
     // Under the mutex: `frames` new frames arrived, the last of them at the end of `pending`.
     void delivered(pa_stream* s, int64_t frames)
