@@ -146,23 +146,26 @@ bool download(const QString& address, qint64 limit, QIODevice* device, bool* sto
 
     // A stall is a span of at least the window in which fewer than the minimum arrived. The
     // samples keep the newest one that is a window old, so every span looked at is at least
-    // a window long.
+    // a window long. A round that comes late (this thread did not run) only takes its sample:
+    // the data that arrived meanwhile has not been read yet.
+    const int tick = qMax(1, limits.windowMs / kSamplesPerWindow);
     QElapsedTimer clock;
     clock.start();
     std::deque<std::pair<qint64, qint64>> samples{{0, 0}};
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, reply, [&] {
         const qint64 now = clock.elapsed();
+        const bool late = now - samples.back().first > 2 * tick;
         samples.emplace_back(now, transferred);
         while (samples.size() > 1 && now - samples[1].first >= limits.windowMs)
             samples.pop_front();
-        if (now - samples.front().first >= limits.windowMs
+        if (!late && now - samples.front().first >= limits.windowMs
             && transferred - samples.front().second < limits.minimumBytes) {
             timedOut = true;
             reply->abort();
         }
     });
-    watch.start(qMax(1, limits.windowMs / kSamplesPerWindow));
+    watch.start(tick);
 
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
