@@ -3,7 +3,8 @@
 
   make_release.py seal BUNDLE --key SEAL_KEY.pem --identifier ID --team TEAM
       Writes BUNDLE/Contents/_CodeSignature/seal.json: every file (size, SHA-256, owner-execute
-      bit) and link (target) of the bundle, signed with the code-seal key.
+      bit) and link (target) of the bundle, signed with the code-seal key. Link targets must be
+      relative; one with "." or ".." parts is rewritten in its cleaned form first.
 
   make_release.py release --bundle NEW.app --version V --platform P --key SIGNING_KEY.pem
                           --out DIR [--base OLD.app --base-version V0] [--secondary none|lzma|djw]
@@ -89,19 +90,47 @@ def save_file(path, data):
             sys.exit("%s did not read back as written" % path)
 
 
+def cleaned_target(folder, target):
+    """A link's target as the bundle tar holds it, the way the application writes it too: taken as
+    a path from the link's folder, cleaned of "." and ".." parts, and relative to that folder
+    when it lies inside."""
+    cleaned = os.path.normpath(os.path.join(folder, target))
+    return cleaned[len(folder) + 1:] if cleaned.startswith(folder + b"/") else cleaned
+
+
 def link_stays_inside(bundle, path):
-    """The links the bundle tar can hold: resolving inside the bundle and, written out, staying
-    inside the link's own folder in at most 100 bytes."""
+    """The links the bundle tar can hold: relative, resolving inside the bundle and, written out,
+    staying inside the link's own folder in at most 100 bytes."""
     root = os.path.realpath(bundle)
     resolved = os.path.realpath(path)
     if not os.path.exists(path) or not resolved.startswith(root + b"/"):
         return False
     folder = os.path.dirname(path)
     target = os.readlink(path)
-    cleaned = os.path.normpath(target if target.startswith(b"/") else os.path.join(folder, target))
+    if target.startswith(b"/"):
+        return False
+    cleaned = os.path.normpath(os.path.join(folder, target))
     if not cleaned.startswith(folder + b"/"):
         return False
     return len(cleaned[len(folder) + 1:]) <= 100
+
+
+def write_cleaned_link(path):
+    """Rewrites a link whose target has "." or ".." parts in the cleaned form the bundle tar
+    holds, so that the seal, the bundle and every archive of it name the same target. Returns
+    that target."""
+    folder = os.path.dirname(path)
+    target = os.readlink(path)
+    cleaned = cleaned_target(folder, target)
+    if cleaned != target:
+        # Through a linked folder ".." leads elsewhere than its cleaned form says.
+        if os.path.realpath(path) != os.path.realpath(os.path.join(folder, cleaned)):
+            sys.exit("cannot seal %s: its target leads elsewhere than %s"
+                     % (path.decode("utf-8", "replace"), cleaned.decode("utf-8", "replace")))
+        temporary = os.path.join(folder, b".link-" + os.urandom(6).hex().encode())
+        os.symlink(cleaned, temporary)
+        os.replace(temporary, path)
+    return cleaned
 
 
 def check_tree(bundle):
@@ -128,6 +157,8 @@ def check_tree(bundle):
                 sys.exit("cannot seal %s: a folder without files" % shown)
             if stat.S_ISREG(info.st_mode) and info.st_nlink != 1:
                 sys.exit("cannot seal %s: a hard link" % shown)
+            if stat.S_ISLNK(info.st_mode) and os.readlink(path).startswith(b"/"):
+                sys.exit("cannot seal %s: a link to an absolute path" % shown)
             if stat.S_ISLNK(info.st_mode) and not link_stays_inside(root, path):
                 sys.exit("cannot seal %s: a link leaving its folder or the bundle" % shown)
 
@@ -142,7 +173,7 @@ def seal(bundle, key, identifier, team):
         info = os.lstat(path)
         entry = {"path": relative.decode("utf-8")}
         if stat.S_ISLNK(info.st_mode):
-            entry.update(type="link", target=os.readlink(path).decode("utf-8"))
+            entry.update(type="link", target=write_cleaned_link(path).decode("utf-8"))
         elif stat.S_ISREG(info.st_mode):
             entry.update(type="file", size=info.st_size, sha256=file_sha256(path),
                          exec=bool(info.st_mode & stat.S_IXUSR))
@@ -166,21 +197,54 @@ def cdhash(bundle, architecture):
     return hashlib.sha256(message).hexdigest()[:40]
 
 
+def unclean_link(bundle):
+    """The first link of the bundle whose target is not in its cleaned form, or None."""
+    root = os.fsencode(os.path.abspath(bundle))
+    for relative in bundle_entries(bundle):
+        path = os.path.join(root, relative)
+        if os.path.islink(path) and os.readlink(path) != cleaned_target(os.path.dirname(path), os.readlink(path)):
+            return relative.decode("utf-8", "replace")
+    return None
+
+
 def bundle_tar(bundle, output):
-    """The deterministic tar the application writes of an installed bundle."""
+    """The deterministic tar the application writes of an installed bundle, every link target in
+    its cleaned form. Links are archived from copies that hold that form, the files from the
+    bundle; tar reaches both folders through descriptors named in its list."""
     bundle = os.path.abspath(bundle)
     if os.path.basename(bundle) != BUNDLE_NAME:
         sys.exit("the bundle must be named " + BUNDLE_NAME)
-    parent = os.path.dirname(bundle)
-    with tempfile.NamedTemporaryFile(delete=False) as names:
-        for relative in bundle_entries(bundle):
-            names.write(os.path.join(BUNDLE_NAME.encode(), relative) + b"\n")
-    try:
-        subprocess.run(["tar", "--format=gnu", "--no-recursion", "--numeric-owner", "--owner=0", "--group=0",
-                        "--mtime=@946684800", "--mode=go-w", "-C", parent, "-cf", output, "-T", names.name],
-                       check=True, env=TOOL_ENV)
-    finally:
-        os.unlink(names.name)
+    root = os.fsencode(bundle)
+    with tempfile.TemporaryDirectory() as work:
+        links = os.path.join(work, "links")
+        os.mkdir(links)
+        source = os.open(os.path.dirname(bundle), os.O_RDONLY | os.O_DIRECTORY)
+        copies = os.open(links, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            lines = []
+            current = None
+            for relative in bundle_entries(bundle):
+                path = os.path.join(root, relative)
+                name = os.path.join(BUNDLE_NAME.encode(), relative)
+                folder = source
+                if os.path.islink(path):
+                    copy = os.path.join(os.fsencode(links), name)
+                    os.makedirs(os.path.dirname(copy), exist_ok=True)
+                    os.symlink(cleaned_target(os.path.dirname(path), os.readlink(path)), copy)
+                    folder = copies
+                if folder != current:
+                    lines.append(b"-C /dev/fd/%d" % folder)
+                    current = folder
+                lines.append(name)
+            names = os.path.join(work, "names")
+            with open(names, "wb") as out:
+                out.write(b"".join(line + b"\n" for line in lines))
+            subprocess.run(["tar", "--format=gnu", "--no-recursion", "--numeric-owner", "--owner=0", "--group=0",
+                            "--mtime=@946684800", "--mode=go-w", "-cf", output, "-T", names],
+                           check=True, env=TOOL_ENV, pass_fds=(source, copies))
+        finally:
+            os.close(source)
+            os.close(copies)
 
 
 def file_entry(path):
@@ -188,6 +252,9 @@ def file_entry(path):
 
 
 def release(args):
+    unclean = unclean_link(args.bundle)
+    if unclean:
+        sys.exit("%s: the link %s is not in its cleaned form; seal the bundle again" % (args.bundle, unclean))
     folder = os.path.join(args.out, "software", "ZorviRizadadore", args.platform)
     os.makedirs(os.path.join(folder, "full"), exist_ok=True)
     with tempfile.TemporaryDirectory() as work:

@@ -119,13 +119,13 @@ QString UpdateInstallFixture::makeStub(const QString& mode)
 }
 
 QString UpdateInstallFixture::makeRelease(const QString& name, const QString& bundle, const QString& version,
-                                          bool delta)
+                                          bool delta, const QString& base)
 {
     QStringList arguments{"release", "--bundle", templates + "/" + bundle + "/ZorviRizadadore.app", "--version",
                           version, "--platform", UpdateSettings::current().platform(), "--key",
                           RZ_UPDATE_TEST_KEYS "/update_signing_test.pem", "--out", m_releases + "/" + name};
     if (delta)
-        arguments << "--base" << templates + "/2.0.1/ZorviRizadadore.app" << "--base-version" << "2.0.1";
+        arguments << "--base" << templates + "/" + base + "/ZorviRizadadore.app" << "--base-version" << "2.0.1";
     return releaseTool(arguments) ? name : QString();
 }
 

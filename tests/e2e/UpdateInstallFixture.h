@@ -24,8 +24,9 @@ public:
     // A copy of the 2.0.2 bundle whose executable is the stub in the given mode, sealed.
     QString makeStub(const QString& mode);
     // Releases `bundle` (a sealed template name) as `version` under the server's folder `name`,
-    // with a delta from the sealed 2.0.1 when asked.
-    QString makeRelease(const QString& name, const QString& bundle, const QString& version, bool delta);
+    // with a delta from the sealed 2.0.1 (or the template `base`) when asked.
+    QString makeRelease(const QString& name, const QString& bundle, const QString& version, bool delta,
+                        const QString& base = QStringLiteral("2.0.1"));
     QString releaseFile(const QString& name, const QString& relative) const;
 
     // A fresh copy of a sealed template at the installed path; the state folder is emptied and

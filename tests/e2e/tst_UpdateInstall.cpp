@@ -122,23 +122,27 @@ private slots:
     {
         QTest::addColumn<bool>("fullRoute");
         QTest::addColumn<QString>("transport");
-        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<int>("mask");
-        QTest::newRow("full") << true << "full" << false << 022;
-        QTest::newRow("delta") << false << "delta" << false << 022;
+        QTest::newRow("full") << true << "full" << "" << 022;
+        QTest::newRow("delta") << false << "delta" << "" << 022;
         // The changed bundle is no base for the delta, but it is still the installed 2.0.1.
-        QTest::newRow("modified 2.0.1") << false << "full" << true << 022;
-        QTest::newRow("umask 002") << false << "delta" << false << 002;
+        QTest::newRow("modified 2.0.1") << false << "full" << "file" << 022;
+        QTest::newRow("umask 002") << false << "delta" << "" << 002;
+        // The old bundle goes with the staging folder, its closed folder too.
+        QTest::newRow("read-only folder in the old bundle") << false << "delta" << "readonly" << 022;
     }
     void installs()
     {
         QFETCH(bool, fullRoute);
         QFETCH(QString, transport);
-        QFETCH(bool, modified);
+        QFETCH(QString, change);
         QFETCH(int, mask);
         QVERIFY(m_fixture.install("2.0.1"));
-        if (modified)
+        if (change == "file")
             updatetest::writeFile(m_fixture.installed + "/Contents/Resources/notes.txt", "the user's own file");
+        else if (change == "readonly")
+            QCOMPARE(::chmod(QFile::encodeName(m_fixture.installed + "/Contents/Resources").constData(), 0555), 0);
         const QString stage = m_fixture.stage("main", fullRoute);
         QVERIFY(!stage.isEmpty());
         QCOMPARE(UpdateInstallFixture::readFile(stage + "/transport"), transport.toLatin1());
@@ -160,6 +164,31 @@ private slots:
         QCOMPARE(m_fixture.notification(), object(R"({"version":"2.0.2","rollback":false})"));
         QVERIFY(!UpdateJournal::entryExists(UpdateLocation::journalPath()));
         QVERIFY(!QFile::exists(stage));
+    }
+
+    // An installed 2.0.1 whose links are written as "./x" and "sub/../x" (sealed so by an
+    // earlier tool) still serves as the delta's base: the release tool and the application
+    // write both targets in the same cleaned form, so their base archives agree.
+    void deltaFromLinksWrittenLoosely()
+    {
+        const QString bundle = m_fixture.templates + "/2.0.1-links/ZorviRizadadore.app";
+        QDir(m_fixture.templates + "/2.0.1-links").removeRecursively();
+        QDir().mkpath(m_fixture.templates + "/2.0.1-links");
+        QCOMPARE(QProcess::execute("/bin/cp", {"-a", m_fixture.templates + "/2.0.1/ZorviRizadadore.app", bundle}), 0);
+        const QString extra = bundle + "/Contents/Resources/extra";
+        updatetest::writeFile(extra + "/data", "linked data");
+        updatetest::writeFile(extra + "/sub/kept", "kept");
+        QCOMPARE(::symlink("./data", QFile::encodeName(extra + "/dot").constData()), 0);
+        QCOMPARE(::symlink("sub/../data", QFile::encodeName(extra + "/up").constData()), 0);
+        updatetest::sealBundle(bundle);
+        QVERIFY(BundleValidation::validateBundle(bundle, "2.0.1"));
+        QVERIFY(!m_fixture.makeRelease("links", "2.0.2", "2.0.2", true, "2.0.1-links").isEmpty());
+
+        QVERIFY(m_fixture.install("2.0.1-links"));
+        const QString stage = m_fixture.stage("links", false);
+        QVERIFY(!stage.isEmpty());
+        QCOMPARE(UpdateInstallFixture::readFile(stage + "/transport"), QByteArray("delta"));
+        QDir(stage).removeRecursively();
     }
 
     void rollsBack_data()
@@ -321,6 +350,7 @@ with tarfile.open(sys.argv[1], "w:gz", format=tarfile.GNU_FORMAT) as tar:
         QTest::newRow("absolute member") << "absolute";
         QTest::newRow("link out, then a file through it") << "symlink";
         QTest::newRow("hard link out") << "hardlink";
+        QTest::newRow("folder of mode 000") << "closed";
     }
     void hostileArchivesWriteNothingOutside()
     {
@@ -350,9 +380,13 @@ with tarfile.open(out, "w:gz", format=tarfile.GNU_FORMAT) as tar:
         add(tar, "ZorviRizadadore.app/out", type=tarfile.SYMTYPE, linkname=outside)
         add(tar, "ZorviRizadadore.app/out/escaped")
         add(tar, "ZorviRizadadore.app/out/victim", b"overwritten")
-    else:
+    elif kind == "hardlink":
         add(tar, "ZorviRizadadore.app/hard", type=tarfile.LNKTYPE, linkname=outside + "/victim")
         add(tar, "ZorviRizadadore.app/hard", b"overwritten")
+    else:
+        add(tar, "ZorviRizadadore.app/closed", type=tarfile.DIRTYPE, mode=0)
+        add(tar, "ZorviRizadadore.app/closed/inner", type=tarfile.DIRTYPE, mode=0o555)
+        add(tar, "ZorviRizadadore.app/closed/inner/data", b"y" * 65536)
 )";
         QCOMPARE(QProcess::execute("/usr/bin/python3", {"-c", script, kind, outside, archive}), 0);
         const QString stage = stageArchive(archive, "2.0.2");
@@ -366,6 +400,8 @@ with tarfile.open(out, "w:gz", format=tarfile.GNU_FORMAT) as tar:
         QCOMPARE(verification.value("archiveTrusted").toBool(), true);
         QCOMPARE(verification.value("replacementValid").toBool(), false);
         QCOMPARE(m_fixture.installedVersion(), QString("2.0.1"));
+        // What was unpacked is gone, closed folders included.
+        QVERIFY(!QFileInfo::exists(stage + "/replacement"));
     }
 };
 

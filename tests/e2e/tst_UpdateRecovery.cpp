@@ -9,7 +9,6 @@
 #include "services/update/UpdateJournal.h"
 #include "services/update/UpdateLocation.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -74,6 +73,38 @@ class tst_UpdateRecovery : public QObject
         return UpdateJournal::writeJournal(journal) ? journal : QJsonObject();
     }
 
+    // Starts the installed application on a state it must refuse: it names the journal to
+    // remove in the log and in a message box, ends with 8 once the box is closed, and leaves
+    // 2.0.2 installed, 2.0.1 kept in the staging folder and the journal in place.
+    void expectRefusal()
+    {
+        QProcess* app = m_fixture.startApplication();
+        QVERIFY(app);
+        const QString line = "Removing " + UpdateLocation::journalPath() + " lets the application start";
+        QVERIFY2(rztest::waitUntil([&] { return m_fixture.applicationLog().contains(line); }, kStartWaitMs),
+                 qPrintable(diagnosis()));
+        // The box is the process's only window; Return takes its default button.
+        QString window;
+        QVERIFY(rztest::waitUntil([&] {
+            QProcess search;
+            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(app->processId())});
+            search.waitForFinished(10000);
+            window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
+            return !window.isEmpty();
+        }, kStartWaitMs));
+        QCOMPARE(app->state(), QProcess::Running);
+        QVERIFY(rztest::waitUntil([&] {
+            QProcess::execute("xdotool", {"windowfocus", window});
+            QProcess::execute("xdotool", {"key", "Return"});
+            return app->waitForFinished(500);
+        }, kStartWaitMs));
+        QCOMPARE(app->exitCode(), 8);
+        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
+        QVERIFY(QFile::exists(m_replacement + "/Contents/Info.plist"));
+        QVERIFY(UpdateJournal::entryExists(UpdateLocation::journalPath()));
+        QVERIFY(m_fixture.notification().isEmpty());
+    }
+
     bool started(const QString& version, int before)
     {
         return rztest::waitUntil([&] { return m_fixture.starts(version) > before; }, kStartWaitMs);
@@ -118,6 +149,9 @@ private slots:
     void cleanup()
     {
         m_fixture.endApplications();
+        // A failed row may leave the old bundle's folder closed.
+        if (!m_stage.isEmpty())
+            ::chmod(QFile::encodeName(m_stage + "/replacement").constData(), 0755);
     }
 
     void oldBundleStillInstalled()
@@ -232,16 +266,27 @@ private slots:
     }
 
     // A helper that still holds the lock after its recorded deadline is ended by the next start,
-    // which then recovers; before the deadline the start ends quietly.
+    // which then recovers; before the deadline the start ends quietly. The deadline counts on
+    // the boot clock: a wall clock set hours forward or back (a suspend, an NTP step) changes
+    // nothing, and a record of another boot is long past.
     void helperPastItsDeadline_data()
     {
-        QTest::addColumn<bool>("overdue");
-        QTest::newRow("past the deadline: ended, then recovered") << true;
-        QTest::newRow("within the deadline: left to finish") << false;
+        QTest::addColumn<int>("deadline");
+        QTest::addColumn<bool>("otherBoot");
+        QTest::addColumn<int>("clockStep");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("past the deadline: ended, then recovered") << -10 << false << 0 << true;
+        QTest::newRow("within the deadline: left to finish") << 600 << false << 0 << false;
+        QTest::newRow("clock set 2 h ahead, within the deadline: left alone") << 600 << false << 7200 << false;
+        QTest::newRow("clock set 2 h back, past the deadline: ended") << -10 << false << -7200 << true;
+        QTest::newRow("recorded in another boot: ended") << 600 << true << 0 << true;
     }
     void helperPastItsDeadline()
     {
-        QFETCH(bool, overdue);
+        QFETCH(int, deadline);
+        QFETCH(bool, otherBoot);
+        QFETCH(int, clockStep);
+        QFETCH(bool, ended);
         QVERIFY(!layout(true).isEmpty());
         const QString lock = m_fixture.stateDir + "/.update.lock";
         updatetest::writeFile(lock, QByteArray(), 0600);
@@ -254,12 +299,15 @@ private slots:
                                           lock});
         QVERIFY(holder.waitForStarted());
         QVERIFY(rztest::waitUntil([&] { return holder.readAllStandardOutput().contains("locked"); }));
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        const QByteArray record = QByteArray::number(holder.processId()) + ' '
-            + ProcessIdentity::startIdentity(holder.processId()).toLatin1() + ' '
-            + QByteArray::number(overdue ? now - 10 : now + 600) + '\n';
-        updatetest::writeFile(lock, record, 0600);
-        if (overdue) {
+        const UpdateLocation::LockHolder record{
+            holder.processId(), ProcessIdentity::startIdentity(holder.processId()),
+            otherBoot ? QByteArray("00000000-0000-0000-0000-000000000000") : ProcessIdentity::bootId(),
+            ProcessIdentity::bootClockSeconds() + deadline};
+        QVERIFY(UpdateLocation::writeLockHolder(record));
+        // The starting application alone sees the wall clock stepped.
+        rztest::ScopedEnv preload("LD_PRELOAD", clockStep ? QByteArray(RZ_CLOCK_STEP_LIBRARY) : QByteArray());
+        rztest::ScopedEnv step("RZ_CLOCK_STEP_SECONDS", QByteArray::number(clockStep));
+        if (ended) {
             expectRollback();
             QVERIFY(m_fixture.applicationLog().contains("past its deadline"));
             QVERIFY(rztest::waitUntil([&] { return holder.state() == QProcess::NotRunning; }, kStartWaitMs));
@@ -332,31 +380,45 @@ private slots:
         journal.insert("schema", 2);
         QVERIFY(UpdateJournal::writeJournal(journal));
         updatetest::writeFile(m_fixture.installed + "/Contents/Resources/added", "not sealed");
-        QProcess* app = m_fixture.startApplication();
-        QVERIFY(app);
-        const QString line = "Removing " + UpdateLocation::journalPath() + " lets the application start";
-        QVERIFY2(rztest::waitUntil([&] { return m_fixture.applicationLog().contains(line); }, kStartWaitMs),
-                 qPrintable(diagnosis()));
-        // The box is the process's only window; Return takes its default button.
-        QString window;
-        QVERIFY(rztest::waitUntil([&] {
-            QProcess search;
-            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(app->processId())});
-            search.waitForFinished(10000);
-            window = QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0).trimmed();
-            return !window.isEmpty();
-        }, kStartWaitMs));
-        QCOMPARE(app->state(), QProcess::Running);
-        QVERIFY(rztest::waitUntil([&] {
-            QProcess::execute("xdotool", {"windowfocus", window});
-            QProcess::execute("xdotool", {"key", "Return"});
-            return app->waitForFinished(500);
-        }, kStartWaitMs));
-        QCOMPARE(app->exitCode(), 8);
-        QCOMPARE(m_fixture.installedVersion(), QString("2.0.2"));
-        QVERIFY(QFile::exists(m_replacement + "/Contents/Info.plist"));
-        QVERIFY(UpdateJournal::entryExists(UpdateLocation::journalPath()));
-        QVERIFY(m_fixture.notification().isEmpty());
+        expectRefusal();
+        QFile::remove(UpdateLocation::journalPath());
+    }
+
+    // A new version that never reported healthy does not stay by a dropped journal: when the
+    // old bundle cannot go back, or the recorded child cannot be shown to have ended, the start
+    // refuses and leaves everything as it is.
+    void unfinishableRollbackIsRefused_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("old bundle cannot go back") << "swap";
+        QTest::newRow("recorded child still running, its start unknown") << "child";
+    }
+    void unfinishableRollbackIsRefused()
+    {
+        QFETCH(QString, obstacle);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("the message box needs an X display");
+        QJsonObject journal = layout(true);
+        QVERIFY(!journal.isEmpty());
+        QProcess child;
+        const QByteArray replacementFolder = QFile::encodeName(m_stage + "/replacement");
+        if (obstacle == "swap") {
+            // The exchange has to change the folder that holds the old bundle.
+            QCOMPARE(::chmod(replacementFolder.constData(), 0555), 0);
+        } else {
+            child.start("/bin/sleep", {"300"});
+            QVERIFY(child.waitForStarted());
+            journal.insert("child", double(child.processId()));
+            journal.insert("childStart", "");
+            QVERIFY(UpdateJournal::writeJournal(journal));
+        }
+        expectRefusal();
+        ::chmod(replacementFolder.constData(), 0755);
+        if (obstacle == "child") {
+            QCOMPARE(child.state(), QProcess::Running);
+            child.kill();
+            child.waitForFinished();
+        }
         QFile::remove(UpdateLocation::journalPath());
     }
 

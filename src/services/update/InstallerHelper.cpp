@@ -8,9 +8,7 @@
 #include "services/update/UpdateSettings.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +25,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -116,6 +115,20 @@ bool hasCloexec(int fd)
 {
     const int flags = ::fcntl(fd, F_GETFD);
     return flags >= 0 && (flags & FD_CLOEXEC);
+}
+
+// SIGALRM, which ends the process, once the boot clock reaches the deadline (suspend counts).
+bool armDeadline(qint64 deadline)
+{
+    struct sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGALRM;
+    timer_t timer{};
+    if (::timer_create(CLOCK_BOOTTIME, &event, &timer) != 0)
+        return false;
+    struct itimerspec when{};
+    when.it_value.tv_sec = time_t(deadline);
+    return ::timer_settime(timer, TIMER_ABSTIME, &when, nullptr) == 0;
 }
 
 bool syncFolderOf(const QByteArray& path)
@@ -222,18 +235,24 @@ int runHelper(const QStringList& arguments)
     if (!UpdateLocation::samePath(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath(), executable))
         return 2;
 
-    // A helper that hangs (on a file that never opens, say) ends by itself; a start that finds
-    // the lock still held after the recorded deadline ends it.
-    ::alarm(kHelperDeadlineSeconds);
     LockGuard guard{UpdateLocation::acquireUpdateLock()};
     if (guard.lock.state != UpdateLocation::UpdateLock::Acquired
         || UpdateJournal::entryExists(UpdateLocation::journalPath()))
         return 7;
-    const UpdateLocation::LockHolder holder{QCoreApplication::applicationPid(),
-                                            ProcessIdentity::startIdentity(QCoreApplication::applicationPid()),
-                                            QDateTime::currentSecsSinceEpoch() + kHelperDeadlineSeconds};
-    if (!UpdateLocation::writeLockHolder(guard.lock, holder))
-        qWarning() << "Local update: could not record the helper in the lock file";
+    // A helper that hangs (on a file that never opens, say) ends by itself at its deadline; a
+    // start that finds the lock still held after the recorded deadline ends it. Both count on
+    // the boot clock, which a date set forward or back leaves alone.
+    const qint64 pid = QCoreApplication::applicationPid();
+    const qint64 now = ProcessIdentity::bootClockSeconds();
+    const UpdateLocation::LockHolder holder{pid, ProcessIdentity::startIdentity(pid), ProcessIdentity::bootId(),
+                                            now + kHelperDeadlineSeconds};
+    if (now < 0 || !armDeadline(holder.deadline)) {
+        qWarning() << "Local update: the boot clock cannot time the helper; it ends after" << kHelperDeadlineSeconds
+                   << "s of running time";
+        ::alarm(kHelperDeadlineSeconds);
+    } else if (!UpdateLocation::writeLockHolder(holder)) {
+        qWarning() << "Local update: could not record the helper beside the lock";
+    }
 
     const QByteArray transport = UpdateLocation::readSmallFile(stage + QStringLiteral("/transport"), 16);
     const bool delta = transport == "delta";
@@ -263,7 +282,7 @@ int runHelper(const QStringList& arguments)
         QFile::remove(tarPath);
     if (!archiveTrusted || !extracted || !replacementValid) {
         // What was unpacked goes now; the staging folder itself goes with the next preparation.
-        QDir(replacement).removeRecursively();
+        UpdateLocation::removeRemains(replacement);
         const QJsonObject verification{{QStringLiteral("archiveTrusted"), archiveTrusted},
                                        {QStringLiteral("extracted"), extracted},
                                        {QStringLiteral("replacementValid"), replacementValid}};

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace ProcessIdentity {
@@ -51,13 +52,21 @@ qint64 pidMax()
     return value;
 }
 
+} // namespace
+
 QByteArray bootId()
 {
     static const QByteArray value = readProcFile("/proc/sys/kernel/random/boot_id");
     return value;
 }
 
-} // namespace
+qint64 bootClockSeconds()
+{
+    struct timespec now{};
+    if (::clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    return qint64(now.tv_sec);
+}
 
 bool isValidPid(qint64 pid)
 {

@@ -17,6 +17,12 @@ QString startIdentity(qint64 pid);
 QByteArray startTimeOf(const QByteArray& statLine);
 // The effective uid of the "Uid:" line of /proc/<pid>/status; -1 when missing.
 qint64 effectiveUidOf(const QByteArray& status);
+// The id the kernel gives this boot; empty when it cannot be read.
+QByteArray bootId();
+// Seconds since this boot, suspend included (CLOCK_BOOTTIME): unlike the wall clock it never
+// steps, so a time measured on it stays right whatever NTP or the user does to the date. -1
+// when the clock cannot be read.
+qint64 bootClockSeconds();
 // True for ids in 2..pid_max.
 bool isValidPid(qint64 pid);
 

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -76,7 +75,7 @@ std::optional<int> clearOrRefuse()
 bool endOverdueHelper()
 {
     const UpdateLocation::LockHolder holder = UpdateLocation::readLockHolder();
-    if (holder.pid < 2 || holder.deadline > QDateTime::currentSecsSinceEpoch())
+    if (holder.pid < 2 || !holder.isOverdue())
         return false;
     const int pidfd = ProcessIdentity::openPidfd(holder.pid);
     if (pidfd < 0)
@@ -187,9 +186,11 @@ std::optional<int> recoverWithLock(const QStringList& arguments, UpdateLocation:
             return std::nullopt;
         return clearOrRefuse();
     }
+    // The new version never reported healthy, so it must not stay by a dropped journal: a child
+    // that cannot be ended or an old bundle that cannot go back leaves everything as it is.
     if (!ensureChildGone(journal) || !InstallerHelper::swapBundles(replacement)
         || !UpdateJournal::clearJournal(stage, "recovered-rollback:" + oldVersion.toUtf8()))
-        return clearOrRefuse();
+        return refuse(UpdateLocation::journalPath());
 
     qInfo().noquote() << "Recovered interrupted local update; starting" << oldVersion;
     lock.release();

@@ -5,7 +5,6 @@
 #include "utils/CheckedFileSave.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -102,7 +101,7 @@ bool clearJournal(const QString& stage, const QByteArray& result)
         return false;
     syncFolder(UpdateLocation::stateDir());
     if (UpdateLocation::validateStagingDir(stage))
-        QDir(stage).removeRecursively();
+        UpdateLocation::removeRemains(stage);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "services/update/UpdateLocation.h"
 
+#include "services/update/ProcessIdentity.h"
+#include "services/update/UpdateJournal.h"
 #include "services/update/UpdateSettings.h"
 #include "utils/RegularFile.h"
 
@@ -7,13 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace UpdateLocation {
 
@@ -35,6 +42,58 @@ Paths& paths()
 bool lstatOf(const QString& path, struct stat* info)
 {
     return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), info) == 0;
+}
+
+// Beside the lock file, not in it: the lock file is never replaced (its lock is on that file),
+// the record always is, whole.
+QString holderPath()
+{
+    return stateDir() + QStringLiteral("/.update.holder");
+}
+
+bool removeEntry(int parent, const QByteArray& name);
+
+// Removes everything inside an open folder.
+bool emptyFolder(int folder)
+{
+    const int listing = ::dup(folder);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return false;
+    }
+    std::vector<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    bool ok = true;
+    for (const QByteArray& name : names)
+        ok = removeEntry(folder, name) && ok;
+    return ok;
+}
+
+bool removeEntry(int parent, const QByteArray& name)
+{
+    struct stat info{};
+    if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT;
+    // Its entries can only go once the owner may list, enter and change it; the mode is set on
+    // the folder itself, never through a link that took its place.
+    if ((info.st_mode & S_IRWXU) != S_IRWXU
+        && ::fchmodat(parent, name.constData(), (info.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool emptied = emptyFolder(folder);
+    ::close(folder);
+    return emptied && (::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT);
 }
 
 } // namespace
@@ -116,11 +175,33 @@ QByteArray readSmallFile(const QString& path, qint64 limit)
     return bytes.size() > limit ? QByteArray() : bytes;
 }
 
+bool removeRemains(const QString& path)
+{
+    const QString state = stateDir();
+    const QString cleaned = QDir::cleanPath(path);
+    if (state.isEmpty() || !cleaned.startsWith(state + QLatin1Char('/')))
+        return false;
+    // Down from the state folder one name at a time, following no link on the way.
+    int folder = ::open(QFile::encodeName(state).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QStringList names = cleaned.mid(state.size() + 1).split(QLatin1Char('/'));
+    for (qsizetype i = 0; folder >= 0 && i + 1 < names.size(); ++i) {
+        const int next = ::openat(folder, QFile::encodeName(names.at(i)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+    }
+    if (folder < 0)
+        return errno == ENOENT;
+    const bool removed = removeEntry(folder, QFile::encodeName(names.last()));
+    ::close(folder);
+    return removed;
+}
+
 void UpdateLock::release()
 {
     // A holder's record does not outlive its hold.
-    if (fd >= 0 && state == Acquired && ::ftruncate(fd, 0) != 0)
-        qWarning() << "Local update: could not empty the lock file";
+    if (fd >= 0 && state == Acquired && ::unlink(QFile::encodeName(holderPath()).constData()) != 0 && errno != ENOENT)
+        qWarning() << "Local update: could not remove the lock holder's record";
     if (fd >= 0)
         ::close(fd);
     fd = -1;
@@ -144,14 +225,21 @@ UpdateLock acquireUpdateLock()
     return lock;
 }
 
-bool writeLockHolder(const UpdateLock& lock, const LockHolder& holder)
+bool LockHolder::isOverdue() const
 {
-    if (lock.state != UpdateLock::Acquired || holder.identity.isEmpty())
+    const qint64 now = ProcessIdentity::bootClockSeconds();
+    return bootId != ProcessIdentity::bootId() || now < 0 || now >= deadline;
+}
+
+bool writeLockHolder(const LockHolder& holder)
+{
+    if (stateDir().isEmpty() || holder.identity.isEmpty() || holder.bootId.isEmpty())
         return false;
-    const QByteArray line = QByteArray::number(holder.pid) + ' ' + holder.identity.toLatin1() + ' '
-        + QByteArray::number(holder.deadline) + '\n';
-    return ::ftruncate(lock.fd, 0) == 0 && ::pwrite(lock.fd, line.constData(), size_t(line.size()), 0) == line.size()
-        && ::fsync(lock.fd) == 0;
+    const QJsonObject record{{QStringLiteral("pid"), double(holder.pid)},
+                             {QStringLiteral("start"), holder.identity},
+                             {QStringLiteral("boot"), QString::fromLatin1(holder.bootId)},
+                             {QStringLiteral("deadline"), double(holder.deadline)}};
+    return UpdateJournal::saveFile(holderPath(), QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
 LockHolder readLockHolder()
@@ -159,18 +247,17 @@ LockHolder readLockHolder()
     LockHolder holder;
     if (stateDir().isEmpty())
         return holder;
-    const QList<QByteArray> fields = readSmallFile(stateDir() + QStringLiteral("/.update.lock"), 256).trimmed().split(' ');
-    bool pidOk = false;
-    bool deadlineOk = false;
-    if (fields.size() != 3)
-        return holder;
-    const qint64 pid = fields.at(0).toLongLong(&pidOk);
-    const qint64 deadline = fields.at(2).toLongLong(&deadlineOk);
-    if (!pidOk || !deadlineOk || pid < 2 || fields.at(1).isEmpty())
+    const QJsonObject record = QJsonDocument::fromJson(readSmallFile(holderPath(), 512)).object();
+    const qint64 pid = record.value(QLatin1String("pid")).toInteger(0);
+    const QString identity = record.value(QLatin1String("start")).toString();
+    const QByteArray boot = record.value(QLatin1String("boot")).toString().toLatin1();
+    const QJsonValue deadline = record.value(QLatin1String("deadline"));
+    if (pid < 2 || identity.isEmpty() || boot.isEmpty() || !deadline.isDouble())
         return holder;
     holder.pid = pid;
-    holder.identity = QString::fromLatin1(fields.at(1));
-    holder.deadline = deadline;
+    holder.identity = identity;
+    holder.bootId = boot;
+    holder.deadline = deadline.toInteger();
     return holder;
 }
 

@@ -25,6 +25,12 @@ bool samePath(const QString& a, const QString& b);
 // The whole regular file when it is at most `limit` bytes long, else empty.
 QByteArray readSmallFile(const QString& path, qint64 limit);
 
+// Removes a folder (or file) inside the state folder with everything in it. Folders that the
+// owner cannot read, enter or change (as an archive or a bundle may leave them) are opened up
+// first; links are removed, never followed, and nothing outside the state folder is touched.
+// False when anything stayed.
+bool removeRemains(const QString& path);
+
 // The lock is held exactly as long as fd is open; the owner closes it (release()).
 struct UpdateLock {
     enum State { Acquired = 0, Busy = 1, Failed = 2 };
@@ -36,15 +42,21 @@ struct UpdateLock {
 // Takes the lock on stateDir/.update.lock without waiting.
 UpdateLock acquireUpdateLock();
 
-// What the installer helper writes into the lock file it holds: its id, its start identity and
-// the time (seconds since the epoch) by which it will have ended.
+// What the installer helper records beside the lock it holds: its id, its start identity, the
+// boot it runs in and the time on that boot's clock (ProcessIdentity::bootClockSeconds) by
+// which it will have ended. The boot clock does not step with the wall clock, so a date set
+// forward or back never makes a working helper look overdue or an overdue one look fresh.
 struct LockHolder {
     qint64 pid = 0;
     QString identity;
+    QByteArray bootId;
     qint64 deadline = 0;
+    // Past its deadline on this boot's clock; a record of another boot is always past.
+    bool isOverdue() const;
 };
-bool writeLockHolder(const UpdateLock& lock, const LockHolder& holder);
-// The record in the lock file; pid 0 when there is none or it does not parse.
+// Saved through the checked save; only the lock's holder calls it.
+bool writeLockHolder(const LockHolder& holder);
+// The record; pid 0 when there is none or it does not parse.
 LockHolder readLockHolder();
 
 } // namespace UpdateLocation

@@ -28,9 +28,17 @@ namespace {
 
 constexpr int kDeltaDeadlineMs = 600000;
 
-// Staging folders of earlier failed installs: removed only while this process holds the lock
-// and no install is recorded in a journal.
-void removeStaleStagingFolders()
+// The full archive arrives in the state folder under a name made of its digest, so that a
+// download that was cut resumes with the next preparation of the same release.
+QString partialArchivePath(const FileDigest& digest)
+{
+    return UpdateLocation::stateDir() + QStringLiteral("/.partial-") + QString::fromLatin1(digest.sha256.toHex())
+        + QStringLiteral(".tar.gz");
+}
+
+// Staging folders of earlier failed installs and partial archives of other releases: removed
+// only while this process holds the lock and no install is recorded in a journal.
+void removeStaleRemains(const QString& keptPartial)
 {
     UpdateLocation::UpdateLock lock = UpdateLocation::acquireUpdateLock();
     struct stat info{};
@@ -40,10 +48,55 @@ void removeStaleStagingFolders()
         for (const QString& name : state.entryList({".update-*"}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks)) {
             const QString path = state.filePath(name);
             if (UpdateLocation::validateStagingDir(path))
-                QDir(path).removeRecursively();
+                UpdateLocation::removeRemains(path);
+        }
+        for (const QString& name : state.entryList({".partial-*"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+            if (state.filePath(name) != keptPartial)
+                UpdateLocation::removeRemains(state.filePath(name));
         }
     }
     lock.release();
+}
+
+// Downloads the full archive into its partial file, resuming what an earlier preparation left,
+// and moves it whole into the staging folder. None, or why it stopped.
+UpdateError fetchFullArchive(const CheckResult& check, const QString& fullPath,
+                             const std::function<void(int)>& progress, const std::atomic<bool>* cancel)
+{
+    const QString partialPath = partialArchivePath(check.full);
+    const QByteArray partial = QFile::encodeName(partialPath);
+    struct stat info{};
+    if (::lstat(partial.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        UpdateLocation::removeRemains(partialPath);
+    // Unbuffered, so a full disk shows at the write that hit it.
+    QFile file(partialPath);
+    const auto storageFailed = [&file](const QString& reason) {
+        qWarning() << "Local update storage:" << (reason.isEmpty() ? file.errorString() : reason);
+        return UpdateError::StorageFailed;
+    };
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return storageFailed({});
+    // A file as long as the archive, or longer, was never cut by a download: start again.
+    if (file.size() >= check.full.size && !file.resize(0))
+        return storageFailed({});
+    const qint64 resumeFrom = file.size();
+    if (!file.seek(resumeFrom))
+        return storageFailed({});
+    if (resumeFrom > 0)
+        qInfo() << "Local update: resuming the full archive after" << resumeFrom << "bytes";
+    bool writeFailed = false;
+    const bool downloaded = UpdateDownload::download(
+        UpdateSettings::current().baseUrl() + QStringLiteral("full/") + check.latest + QStringLiteral(".tar.gz"),
+        check.full.size, &file, &writeFailed, progress, cancel, UpdateDownload::ProgressLimits(), resumeFrom);
+    if (!downloaded && !writeFailed)
+        return UpdateError::DownloadFailed;
+    if (writeFailed || ::fsync(file.handle()) != 0)
+        return storageFailed({});
+    file.close();
+    if (::rename(partial.constData(), QFile::encodeName(fullPath).constData()) != 0
+        || !UpdateJournal::syncFolder(UpdateLocation::stateDir()))
+        return storageFailed(QStringLiteral("the full archive could not be moved into the staging folder"));
+    return UpdateError::None;
 }
 
 // A decoder's standard output streams into a new target file sized once; the decoder is
@@ -177,7 +230,7 @@ PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(
         return failed(UpdateError::StorageFailed);
     if (!UpdateLocation::validateStateDir())
         return failed(UpdateError::StorageFailed);
-    removeStaleStagingFolders();
+    removeStaleRemains(partialArchivePath(check.full));
 
     auto stage = std::make_shared<QTemporaryDir>(stateDir + QStringLiteral("/.update-XXXXXX"));
     if (!stage->isValid())
@@ -197,26 +250,10 @@ PreparedUpdate prepareUpdate(const CheckResult& check, const std::function<void(
         if (progress)
             progress(0);
         const QString fullPath = folder + QStringLiteral("/full.tar.gz");
-        QSaveFile file(fullPath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            qWarning() << "Local update storage:" << file.errorString();
-            return failed(UpdateError::StorageFailed);
-        }
-        bool storageFailed = false;
-        const bool downloaded = UpdateDownload::download(
-            UpdateSettings::current().baseUrl() + QStringLiteral("full/") + check.latest + QStringLiteral(".tar.gz"),
-            check.full.size, &file, &storageFailed, progress, cancel);
-        if (downloaded && !file.commit()) {
-            qWarning() << "Local update storage:" << file.errorString();
-            return failed(UpdateError::StorageFailed);
-        }
-        if (!downloaded) {
-            if (storageFailed) {
-                qWarning() << "Local update storage:" << file.errorString();
-                return failed(UpdateError::StorageFailed);
-            }
-            return failed(UpdateError::DownloadFailed);
-        }
+        const UpdateError fetched = fetchFullArchive(check, fullPath, progress, cancel);
+        if (fetched != UpdateError::None)
+            return failed(fetched);
+        // Over the whole file, the part an earlier preparation left included.
         if (!verifyFileDigest(fullPath, check.full))
             return failed(UpdateError::ArchiveRejected);
         transport = "full";

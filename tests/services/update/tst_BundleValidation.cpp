@@ -34,6 +34,12 @@ int sealWithReleaseTool(const QString& bundle)
     return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class tst_BundleValidation : public QObject
@@ -227,6 +233,69 @@ private slots:
         QVERIFY(sealWithReleaseTool(m_bundle) != 0);
         sealBundle(m_bundle);
         QVERIFY(!BundleValidation::validateBundle(m_bundle, "2.0.1"));
+    }
+
+    // The release tool writes every link target in its cleaned form, in the bundle, its seal
+    // and the archive alike, so that what it seals every client accepts; an absolute target is
+    // refused, since it would name another place on the user's machine.
+    void releaseToolLinkTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("absolute, inside the bundle") << "@/Contents/Resources/data.bin" << "";
+        QTest::newRow("leading dot") << "./data.bin" << "data.bin";
+        QTest::newRow("into a folder and out") << "sub/../data.bin" << "data.bin";
+        QTest::newRow("dot inside") << "sub/./kept" << "sub/kept";
+        QTest::newRow("already clean") << "data.bin" << "data.bin";
+    }
+    void releaseToolLinkTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, written);
+        const QString res = m_bundle + "/Contents/Resources";
+        writeFile(res + "/sub/kept", "kept");
+        QVERIFY(QFile::remove(res + "/alias"));
+        // Written as given (QFile::link would make some targets absolute).
+        QCOMPARE(::symlink(QFile::encodeName(target.replace("@", m_bundle)).constData(),
+                           QFile::encodeName(res + "/alias").constData()), 0);
+        const int code = sealWithReleaseTool(m_bundle);
+        if (written.isEmpty()) {
+            QVERIFY(code != 0);
+            QVERIFY(!QFile::exists(m_bundle + "/Contents/_CodeSignature/seal.json"));
+            return;
+        }
+        QCOMPARE(code, 0);
+        char raw[4096] = {};
+        const ssize_t length = ::readlink(QFile::encodeName(res + "/alias").constData(), raw, sizeof raw - 1);
+        QCOMPARE(QByteArray(raw, int(qMax(length, ssize_t(0)))), written.toUtf8());
+        const QJsonObject seal = QJsonDocument::fromJson(QByteArray::fromBase64(
+            QJsonDocument::fromJson(readAll(m_bundle + "/Contents/_CodeSignature/seal.json"))
+                .object().value("payload").toString().toLatin1())).object();
+        QString sealed;
+        for (const QJsonValue& entry : seal.value("entries").toArray()) {
+            if (entry.toObject().value("path") == "Contents/Resources/alias")
+                sealed = entry.toObject().value("target").toString();
+        }
+        QCOMPARE(sealed, written);
+        QVERIFY(BundleValidation::validateBundle(m_bundle, "2.0.1"));
+
+        // The archive of a release holds the same target.
+        const UpdateSettings& settings = UpdateSettings::current();
+        const QString out = m_root + "/release";
+        QProcess tool;
+        tool.setProcessChannelMode(QProcess::ForwardedChannels);
+        tool.start("/usr/bin/python3", {RZ_UPDATE_RELEASE_TOOL, "release", "--bundle", m_bundle, "--version", "2.0.1",
+                                        "--platform", settings.platform(), "--key",
+                                        RZ_UPDATE_TEST_KEYS "/update_signing_test.pem", "--out", out});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        QProcess list;
+        list.start("/usr/bin/python3", {"-c", "import sys, tarfile\n"
+                                              "print(tarfile.open(sys.argv[1]).getmember(sys.argv[2]).linkname)",
+                                        out + "/software/ZorviRizadadore/" + settings.platform() + "/full/2.0.1.tar.gz",
+                                        "ZorviRizadadore.app/Contents/Resources/alias"});
+        QVERIFY(list.waitForFinished(60000));
+        QCOMPARE(list.readAllStandardOutput().trimmed(), written.toUtf8());
     }
 
     void cdhash()

@@ -5,7 +5,7 @@
 #include "services/update/UpdateManifest.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
@@ -18,6 +18,12 @@ namespace {
 // Lines of the download client, collected instead of printed.
 QStringList g_logged;
 QtMessageHandler g_previousHandler = nullptr;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void collectDownloadLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -38,17 +44,31 @@ class tst_UpdateDownload : public QObject
     QProcess m_tlsServer;
     QString m_base;
 
-    bool fetch(const QString& path, qint64 limit, QByteArray* body = nullptr, int idleMs = 60000,
-               const std::atomic<bool>* cancel = nullptr, int overallMs = 600000)
+    bool fetch(const QString& path, qint64 limit, QByteArray* body = nullptr,
+               const UpdateDownload::ProgressLimits& limits = {}, const std::atomic<bool>* cancel = nullptr)
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        const bool ok
-            = UpdateDownload::download(m_base + path, limit, &buffer, nullptr, {}, cancel, idleMs, overallMs);
+        const bool ok = UpdateDownload::download(m_base + path, limit, &buffer, nullptr, {}, cancel, limits);
         if (body)
             *body = bytes;
         return ok;
+    }
+
+    // The next request line the server printed for the path.
+    QByteArray requestLine(QProcess& server, const QString& path)
+    {
+        // Lines of earlier requests may still be on their way: the one for this path counts.
+        QByteArray line;
+        while (!line.startsWith("REQUEST " + path.toLatin1() + ' ')) {
+            while (!server.canReadLine()) {
+                if (!server.waitForReadyRead(30000))
+                    return {};
+            }
+            line = server.readLine().trimmed();
+        }
+        return line;
     }
 
 private slots:
@@ -113,14 +133,7 @@ private slots:
     void requestHeaders()
     {
         QVERIFY(fetch("/ok/17", 17));
-        // Lines of earlier requests may still be on their way: the one for this path counts.
-        QByteArray line;
-        while (!line.startsWith("REQUEST /ok/17 ")) {
-            while (!m_server.canReadLine())
-                QVERIFY(m_server.waitForReadyRead(30000));
-            line = m_server.readLine().trimmed();
-        }
-        QCOMPARE(line, QByteArray("REQUEST /ok/17 identity close"));
+        QCOMPARE(requestLine(m_server, "/ok/17"), QByteArray("REQUEST /ok/17 identity close"));
     }
 
     void deadProxyIsIgnored()
@@ -130,30 +143,83 @@ private slots:
         QVERIFY(fetch("/ok/100", 100));
     }
 
-    void idleLimit()
+    // A download ends when it stops making progress, not after a time in all: with a window of
+    // 1.5 s and a minimum of 1.5 KiB in it (1 KiB/s), a transfer at 4 KiB/s that lasts more than
+    // ten windows arrives whole, as does one with a pause shorter than the window; a stall after a
+    // good start and a trickle below the minimum rate are cut.
+    void progress_data()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Local update download timed out \"1500\""));
-        QVERIFY(!fetch("/stall/1500", 200, nullptr, 300));
-        // A pause shorter than the idle limit is fine.
-        QVERIFY(fetch("/stall/100", 200, nullptr, 10000));
-        // The limit counts from the last data, not from the start: a little data at short intervals
-        // keeps a transfer that lasts longer than the limit alive.
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("steady 4 KiB/s for 16 s") << "/trickle/128/125/512" << qint64(65536) << true;
+        QTest::newRow("pause shorter than the window") << "/stall/500/65536" << qint64(131072) << true;
+        QTest::newRow("stall after a good start") << "/stall/20000/65536" << qint64(131072) << false;
+        QTest::newRow("trickle below the minimum rate") << "/trickle/200/200" << qint64(2000) << false;
+    }
+    void progress()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, size);
+        QFETCH(bool, ok);
+        if (!ok) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Local update download timed out \""
+                                                                  + path.section('/', -1) + "\""));
+        }
         QByteArray body;
-        QVERIFY(fetch("/trickle/14/250", 140, &body, 2500));
-        QCOMPARE(body, QByteArray(140, 'r'));
+        QCOMPARE(fetch(path, size, &body, {1500, 1536}), ok);
+        if (ok)
+            QCOMPARE(body.size(), size);
+        else
+            QVERIFY(body.size() < size);
     }
 
-    // A server that keeps sending a little inside the idle limit is cut off by the overall
-    // limit (a 40 s trickle against 3 s).
-    void overallLimit()
+    // A download that holds the start of the file asks for the rest; a service that answers
+    // the range gets it appended, one that ignores it sends the whole file, which replaces what
+    // the file held.
+    void resume_data()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Local update download timed out \"200\""));
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray body;
-        QVERIFY(!fetch("/trickle/200/200", 2000, &body, 2500, nullptr, 3000));
-        QVERIFY(body.size() < 2000);
-        qInfo("the trickle was cut off after %lld ms", timer.elapsed());
+        QTest::addColumn<bool>("honoursRange");
+        QTest::newRow("range answered: appended") << true;
+        QTest::newRow("range ignored: whole file again") << false;
+    }
+    void resume()
+    {
+        QFETCH(bool, honoursRange);
+        const QString root = QDir::homePath() + "/served";
+        QByteArray content(300000, '\0');
+        for (int i = 0; i < content.size(); ++i)
+            content[i] = char((i * 7919) >> 7);
+        updatetest::writeFile(root + "/archive.bin", content);
+        QProcess server;
+        QStringList arguments{"--root", root};
+        if (!honoursRange)
+            arguments << "--ignore-range";
+        const int port = updatetest::startUpdateServer(server, arguments);
+        QVERIFY(port > 0);
+
+        // The part an earlier download left: right for an answered range, wrong bytes (which
+        // must all go) for an ignored one.
+        const qint64 held = 100000;
+        const QString partial = QDir::homePath() + "/archive.part";
+        updatetest::writeFile(partial, honoursRange ? content.left(held) : QByteArray(held, 'x'));
+        QFile file(partial);
+        QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        QVERIFY(file.seek(held));
+        QList<int> seen;
+        const bool ok = UpdateDownload::download("http://127.0.0.1:" + QString::number(port) + "/archive.bin",
+                                                 content.size(), &file, nullptr,
+                                                 [&](int percent) { seen.append(percent); }, nullptr, {}, held);
+        file.close();
+        QVERIFY(ok);
+        QCOMPARE(requestLine(server, "/archive.bin"), QByteArray("REQUEST /archive.bin identity close bytes=100000-"));
+        QVERIFY(readAll(partial) == content);
+        // Progress counts the whole file: an appended rest starts at a third.
+        QVERIFY(!seen.isEmpty());
+        if (honoursRange)
+            QVERIFY(*std::min_element(seen.cbegin(), seen.cend()) >= 33);
+        server.kill();
+        server.waitForFinished(30000);
     }
 
     // Bytes after the announced length are never written; a body over the limit is refused,

@@ -196,6 +196,35 @@ private slots:
         readable.release();
     }
 
+    // Remains inside the state folder go whole, folders the owner cannot read, enter or change
+    // included; a link inside is removed, not followed, and nothing outside changes. A path
+    // outside the state folder is refused.
+    void removeRemains()
+    {
+        QVERIFY(!UpdateLocation::stateDir().isEmpty());
+        const QString remains = UpdateLocation::stateDir() + "/.update-Remain/replacement";
+        const QString outside = m_home + "/outside";
+        makeDir(outside + "/closed", 0755);
+        QFile(outside + "/closed/kept").open(QIODevice::WriteOnly);
+        ::chmod(QFile::encodeName(outside + "/closed").constData(), 0500);
+        makeDir(remains + "/a/closed/inner", 0755);
+        QFile(remains + "/a/closed/inner/file").open(QIODevice::WriteOnly);
+        QVERIFY(QFile::link(outside, remains + "/a/out"));
+        ::chmod(QFile::encodeName(remains + "/a/closed/inner").constData(), 0555);
+        ::chmod(QFile::encodeName(remains + "/a/closed").constData(), 0);
+        ::chmod(QFile::encodeName(remains + "/a").constData(), 0500);
+
+        QVERIFY(!UpdateLocation::removeRemains(outside));
+        QVERIFY(UpdateLocation::removeRemains(remains));
+        QVERIFY(!QFileInfo::exists(remains));
+        QVERIFY(QFileInfo::exists(UpdateLocation::stateDir() + "/.update-Remain"));
+        QVERIFY(QFileInfo::exists(outside + "/closed/kept"));
+        struct stat info{};
+        QCOMPARE(::stat(QFile::encodeName(outside + "/closed").constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0500));
+        ::chmod(QFile::encodeName(outside + "/closed").constData(), 0755);
+    }
+
     void readSmallFile()
     {
         const QString path = m_home + "/small";

@@ -1,4 +1,5 @@
 #include "RzTestEnv.h"
+#include "RzWait.h"
 #include "UnprivilegedRun.h"
 #include "UpdateFixture.h"
 #include "UpdateTestSettings.h"
@@ -228,6 +229,77 @@ private slots:
         server.waitForFinished(30000);
         QCOMPARE(prepared.error, 0);
         QVERIFY(readAll(prepared.stage->path() + "/full.tar.gz") == readAll(releasePath("full/2.1.0.tar.gz")));
+    }
+
+    // A full archive cut off midway is resumed by the next preparation from where it stopped
+    // (a Range request), and the digest is taken over the whole file: a partial file that went
+    // bad is caught, and the preparation after that starts afresh.
+    void cutDownloadResumes_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("resumed") << false;
+        QTest::newRow("damaged partial: rejected, then fetched anew") << true;
+    }
+    void cutDownloadResumes()
+    {
+        QFETCH(bool, damaged);
+        const qint64 cut = 4000;
+        QProcess server;
+        const int port = startUpdateServer(server, {"--root", m_release, "--cut-once", QString::number(cut)});
+        QVERIFY(port > 0);
+        setServiceAddress("http://127.0.0.1:" + QString::number(port));
+        CheckResult check = m_check;
+        check.deltaFrom.clear();
+        const QByteArray archive = "/software/ZorviRizadadore/" + UpdateSettings::current().platform().toLatin1()
+            + "/full/2.1.0.tar.gz";
+        // The server's request lines for the archive, once there are `count` of them.
+        QByteArray output;
+        QByteArrayList requests;
+        const auto waitForRequests = [&](int count) {
+            return rztest::waitUntil([&] {
+                output += server.readAll();
+                QByteArrayList lines = output.split('\n');
+                lines.removeLast(); // not ended yet
+                requests.clear();
+                for (const QByteArray& line : lines) {
+                    if (line.startsWith("REQUEST " + archive + ' '))
+                        requests.append(line.trimmed());
+                }
+                return requests.size() >= count;
+            }, 30000);
+        };
+
+        PreparedUpdate prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QCOMPARE(prepared.error, 6);
+        QVERIFY(waitForRequests(1));
+        QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".update-*"}, QDir::Dirs | QDir::Hidden).size(), 0);
+        if (damaged) {
+            const QStringList partials =
+                QDir(UpdateLocation::stateDir()).entryList({".partial-*"}, QDir::Files | QDir::Hidden);
+            QCOMPARE(partials.size(), 1);
+            QFile partial(UpdateLocation::stateDir() + "/" + partials.first());
+            QVERIFY(partial.open(QIODevice::ReadWrite));
+            QVERIFY(partial.seek(100));
+            const char byte = partial.read(1).at(0);
+            QVERIFY(partial.seek(100));
+            QCOMPARE(partial.write(QByteArray(1, char(byte ^ 1))), qint64(1));
+        }
+
+        prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+        QCOMPARE(prepared.error, damaged ? 7 : 0);
+        QVERIFY(waitForRequests(2));
+        QCOMPARE(requests.last(), "REQUEST " + archive + " identity close bytes=" + QByteArray::number(cut) + '-');
+        if (damaged) {
+            prepared = UpdatePreparation::prepareUpdate(check, {}, nullptr);
+            QCOMPARE(prepared.error, 0);
+            QVERIFY(waitForRequests(3));
+            QVERIFY(!requests.last().contains("bytes="));
+        }
+        QVERIFY(readAll(prepared.stage->path() + "/full.tar.gz") == readAll(releasePath("full/2.1.0.tar.gz")));
+        QCOMPARE(QDir(UpdateLocation::stateDir()).entryList({".partial-*"}, QDir::Files | QDir::Hidden).size(), 0);
+        setServiceAddress(m_address);
+        server.kill();
+        server.waitForFinished(30000);
     }
 
     void staleStagingFoldersAreCleared()
