@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
-        <translation>Der Radierer entfernt nur, was er überstreicht. Zu viel gelöscht? Klicken Sie auf „Rückgängig“; „Leeren“ entfernt alle Anmerkungen.</translation>
+        <translation>Der Radierer entfernt nur, was er überstreicht. Zu viel gelöscht? Klicken Sie auf „Zurück“; „Leeren“ entfernt alle Anmerkungen.</translation>
     </message>
     <message>
         <source>查看画面细节</source>

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>„Powiększ” działa od razu; po powiększeniu przeciągaj obraz środkowym przyciskiem myszy. „Dopasuj do widoku” przywraca cały obraz, a przycisk obrotu zmienia orientację.</translation>
+        <translation>„Powiększ” działa od razu; po powiększeniu przeciągaj obraz środkowym przyciskiem myszy. „Dopasuj” przywraca cały obraz, a przycisk obrotu zmienia orientację.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>&quot;Ampliar&quot; atua de imediato; depois de ampliar, arraste a imagem com o botão do meio do rato. &quot;Ajustar à vista&quot; repõe a imagem inteira e o botão de rotação muda a orientação.</translation>
+        <translation>&quot;Ampliar&quot; atua de imediato; depois de ampliar, arraste a imagem com o botão do meio do rato. &quot;Ajustar&quot; repõe a imagem inteira e o botão de rotação muda a orientação.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>

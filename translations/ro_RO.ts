@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>„Mărește” are efect imediat; după mărire, trageți imaginea cu butonul din mijloc al mouse-ului. „Potrivește în vizualizare” readuce întreaga imagine, iar butonul de rotire schimbă orientarea.</translation>
+        <translation>„Mărește” are efect imediat; după mărire, trageți imaginea cu butonul din mijloc al mouse-ului. „Potrivire” readuce întreaga imagine, iar butonul de rotire schimbă orientarea.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>

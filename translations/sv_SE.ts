@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>”Zooma in” gäller direkt; dra sedan bilden med musens mittenknapp. ”Anpassa till vyn” visar hela bilden igen och rotationsknappen ändrar riktningen.</translation>
+        <translation>”Zooma in” gäller direkt; dra sedan bilden med musens mittenknapp. ”Anpassa” visar hela bilden igen och rotationsknappen ändrar riktningen.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>&quot;Yakınlaştır&quot; hemen etkili olur; yakınlaştırdıktan sonra görüntüyü farenin orta tuşuyla sürükleyin. &quot;Görünüme sığdır&quot; görüntünün tamamını geri getirir, döndürme düğmesi yönü değiştirir.</translation>
+        <translation>&quot;Yakınlaştır&quot; hemen etkili olur; yakınlaştırdıktan sonra görüntüyü farenin orta tuşuyla sürükleyin. &quot;Sığdır&quot; görüntünün tamamını geri getirir, döndürme düğmesi yönü değiştirir.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
