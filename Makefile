@@ -1,5 +1,5 @@
 # make run   – install what is missing, build, start the app on the built-in virtual camera
-# make test  – install what is missing, build, run every test
+# make test  – install what is missing, build (the benchmark programs too), run every test
 # make bench – build and run the benchmark programs (the OpenGL preview's under xvfb-run)
 # make sanitize – build with AddressSanitizer and UndefinedBehaviorSanitizer in its own folder
 #                 and run every test there (not part of make test)

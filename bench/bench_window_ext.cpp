@@ -16,6 +16,8 @@
 #include "views/MainWindow.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/RecentMaterialsCard.h"
+#include "views/workspace/WorkspaceMenus.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,10 +73,10 @@ class TestMainWindow
 {
 public:
     static void iconPass(MainWindow* window) { window->applyRizadadoreIcons(); }
-    static void openRecentCard(MainWindow* window) { window->showRecentMaterials(); }
-    static PopupPanel* recentCard(MainWindow* window) { return window->recentMaterialsPopover; }
-    static QAction* languageAction(MainWindow* window, int index) { return window->languageEntries.at(index).action; }
-    static QMenuBar* menuBar(MainWindow* window) { return window->macMenuBar; }
+    static void openRecentCard(MainWindow* window) { window->recentMaterials->showRecentMaterials(); }
+    static PopupPanel* recentCard(MainWindow* window) { return window->recentMaterials->popover(); }
+    static QAction* languageAction(MainWindow* window, int index) { return window->menus->entries().at(index).action; }
+    static QMenuBar* menuBar(MainWindow* window) { return window->menus->macMenuBar; }
 };
 
 int main(int argc, char** argv)

@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
-        <translation>Der Radierer entfernt nur, was er überstreicht. Zu viel gelöscht? Klicken Sie auf „Rückgängig“; „Leeren“ entfernt alle Anmerkungen.</translation>
+        <translation>Der Radierer entfernt nur, was er überstreicht. Zu viel gelöscht? Klicken Sie auf „Zurück“; „Leeren“ entfernt alle Anmerkungen.</translation>
     </message>
     <message>
         <source>查看画面细节</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Verwendet das Standardmikrofon des Systems; nach Aufnahmebeginn nicht änderbar</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Einfrieren / fortsetzen</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Wiederholen</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
-        <translation>El borrador solo elimina por donde pasa. ¿Ha borrado de más? Pulse «Deshacer»; «Borrar todo» elimina todas las anotaciones.</translation>
+        <translation>El borrador solo elimina por donde pasa. ¿Ha borrado de más? Pulse «Deshacer»; «Borrar» elimina todas las anotaciones.</translation>
     </message>
     <message>
         <source>查看画面细节</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>«Acercar» se aplica al instante; después, arrastre la imagen con el botón central del ratón. «Ajustar a la vista» muestra de nuevo toda la imagen y el botón de giro cambia la orientación.</translation>
+        <translation>«Acercar» se aplica al instante; después, arrastre la imagen con el botón central del ratón. «Ajustar» muestra de nuevo toda la imagen y el botón de giro cambia la orientación.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Usa el micrófono predeterminado del sistema; no se puede cambiar una vez iniciada la grabación</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Congelar / reanudar</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

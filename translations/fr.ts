@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
-        <translation>La gomme n&apos;efface que ce qu&apos;elle touche. Trop effacé ? Cliquez sur « Annuler » ; « Tout effacer » supprime toutes les annotations.</translation>
+        <translation>La gomme n&apos;efface que ce qu&apos;elle touche. Trop effacé ? Cliquez sur « Annuler » ; « Effacer » supprime toutes les annotations.</translation>
     </message>
     <message>
         <source>查看画面细节</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>« Zoom avant » agit immédiatement ; une fois zoomé, faites glisser l&apos;image avec le bouton central de la souris. « Ajuster à la vue » réaffiche toute l&apos;image et le bouton de rotation change son orientation.</translation>
+        <translation>« Zoom avant » agit immédiatement ; une fois zoomé, faites glisser l&apos;image avec le bouton central de la souris. « Ajuster » réaffiche toute l&apos;image et le bouton de rotation change son orientation.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Utilise le microphone par défaut du système ; non modifiable une fois l&apos;enregistrement démarré</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Figer / reprendre</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Échap</translation>
     </message>
     <message>
         <source>关闭浮层</source>

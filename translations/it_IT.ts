@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
-        <translation>La gomma cancella solo dove passa. Hai cancellato troppo? Fai clic su &quot;Annulla&quot;; &quot;Cancella tutto&quot; rimuove tutte le annotazioni.</translation>
+        <translation>La gomma cancella solo dove passa. Hai cancellato troppo? Fai clic su &quot;Annulla&quot;; &quot;Svuota&quot; rimuove tutte le annotazioni.</translation>
     </message>
     <message>
         <source>查看画面细节</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>&quot;Ingrandisci&quot; ha effetto subito; dopo l&apos;ingrandimento trascina l&apos;immagine con il tasto centrale del mouse. &quot;Adatta alla vista&quot; mostra di nuovo tutta l&apos;immagine e il pulsante di rotazione ne cambia l&apos;orientamento.</translation>
+        <translation>&quot;Ingrandisci&quot; ha effetto subito; dopo l&apos;ingrandimento trascina l&apos;immagine con il tasto centrale del mouse. &quot;Adatta&quot; mostra di nuovo tutta l&apos;immagine e il pulsante di rotazione ne cambia l&apos;orientamento.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Apri</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Usa il microfono predefinito del sistema; non modificabile dopo l&apos;avvio della registrazione</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Blocca / riprendi</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Ripeti</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

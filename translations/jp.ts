@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>「拡大」はすぐに反映されます。拡大後はマウスの中ボタンで映像をドラッグします。「画面に合わせる」で全体表示に戻し、回転ボタンで向きを変えます。</translation>
+        <translation>「拡大」はすぐに反映されます。拡大後はマウスの中ボタンで映像をドラッグします。「全体表示」で映像全体の表示に戻し、回転ボタンで向きを変えます。</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>開く</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>システムの既定のマイクを使用します。録画開始後は変更できません</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>フリーズ / 再開</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>やり直す</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>
@@ -1276,7 +1287,7 @@
     </message>
     <message>
         <source>© Zorvi。保留所有权利。</source>
-        <translation>© Zorvi. All rights reserved.</translation>
+        <translation>© Zorvi。無断転載を禁じます。</translation>
     </message>
     <message>
         <source>设置无法写入文件，重启后更改将丢失</source>

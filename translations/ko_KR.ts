@@ -1002,6 +1002,25 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+</context>
+<context>
     <name>RecordingService</name>
     <message>
         <source>已在录制中</source>
@@ -1207,10 +1226,6 @@
         <translation>시스템 기본 마이크를 사용합니다. 녹화가 시작된 후에는 변경할 수 없습니다</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>정지 / 재개</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>다시 실행</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>
@@ -1276,7 +1287,7 @@
     </message>
     <message>
         <source>© Zorvi。保留所有权利。</source>
-        <translation>© Zorvi. All rights reserved.</translation>
+        <translation>© Zorvi. 모든 권리 보유.</translation>
     </message>
     <message>
         <source>设置无法写入文件，重启后更改将丢失</source>

@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>橡皮擦只擦经过的部分。擦错了点“撤销”；“清空”会移除全部批注。</source>
-        <translation>De gum wist alleen waar hij overheen gaat. Te veel gewist? Klik op &apos;Ongedaan maken&apos;; &apos;Wissen&apos; verwijdert alle aantekeningen.</translation>
+        <translation>De gum wist alleen waar hij overheen gaat. Te veel gewist? Klik op &apos;Terug&apos;; &apos;Wissen&apos; verwijdert alle aantekeningen.</translation>
     </message>
     <message>
         <source>查看画面细节</source>
@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>&apos;Inzoomen&apos; werkt meteen; sleep daarna het beeld met de middelste muisknop. &apos;Passend maken&apos; toont weer het hele beeld en de draaiknop past de richting aan.</translation>
+        <translation>&apos;Inzoomen&apos; werkt meteen; sleep daarna het beeld met de middelste muisknop. &apos;Passend&apos; toont weer het hele beeld en de draaiknop past de richting aan.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Openen</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatiebalk</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Gebruikt de standaardmicrofoon van het systeem; kan na de start van de opname niet worden gewijzigd</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Bevriezen / hervatten</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Opnieuw</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>&quot;Ampliar&quot; atua de imediato; depois de ampliar, arraste a imagem com o botão do meio do rato. &quot;Ajustar à vista&quot; repõe a imagem inteira e o botão de rotação muda a orientação.</translation>
+        <translation>&quot;Ampliar&quot; atua de imediato; depois de ampliar, arraste a imagem com o botão do meio do rato. &quot;Ajustar&quot; repõe a imagem inteira e o botão de rotação muda a orientação.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Usa o microfone predefinido do sistema; não pode ser alterado depois de iniciada a gravação</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Congelar / retomar</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Refazer</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

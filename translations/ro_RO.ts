@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>„Mărește” are efect imediat; după mărire, trageți imaginea cu butonul din mijloc al mouse-ului. „Potrivește în vizualizare” readuce întreaga imagine, iar butonul de rotire schimbă orientarea.</translation>
+        <translation>„Mărește” are efect imediat; după mărire, trageți imaginea cu butonul din mijloc al mouse-ului. „Potrivire” readuce întreaga imagine, iar butonul de rotire schimbă orientarea.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Deschide</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spațiu</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Folosește microfonul implicit al sistemului; nu poate fi schimbat după pornirea înregistrării</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Îngheață / reia</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Refă</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>«Увеличить» действует сразу; после увеличения перетаскивайте изображение средней кнопкой мыши. «По размеру окна» возвращает всё изображение, кнопка поворота меняет ориентацию.</translation>
+        <translation>«Увеличить» действует сразу; после увеличения перетаскивайте изображение средней кнопкой мыши. «Вписать» возвращает всё изображение, кнопка поворота меняет ориентацию.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>切到录制，点击开始，再点停止。需要声音，先开启麦克风；停止后等待保存完成。</source>
-        <translation>Переключитесь на запись, нажмите «Начать», затем «Остановить». Для звука сначала включите микрофон; после остановки дождитесь окончания сохранения.</translation>
+        <translation>Переключитесь на запись, нажмите «Начать запись», затем «Остановить запись». Для звука сначала включите микрофон; после остановки дождитесь окончания сохранения.</translation>
     </message>
     <message>
         <source>扫描一张文档</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Используется системный микрофон по умолчанию; после начала записи изменить нельзя</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Заморозить / возобновить</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Повторить</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

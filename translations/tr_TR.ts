@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>“放大”立即生效；放大后用鼠标中键拖动画面。“适应画面”恢复全图，旋转按钮调整方向。</source>
-        <translation>&quot;Yakınlaştır&quot; hemen etkili olur; yakınlaştırdıktan sonra görüntüyü farenin orta tuşuyla sürükleyin. &quot;Görünüme sığdır&quot; görüntünün tamamını geri getirir, döndürme düğmesi yönü değiştirir.</translation>
+        <translation>&quot;Yakınlaştır&quot; hemen etkili olur; yakınlaştırdıktan sonra görüntüyü farenin orta tuşuyla sürükleyin. &quot;Sığdır&quot; görüntünün tamamını geri getirir, döndürme düğmesi yönü değiştirir.</translation>
     </message>
     <message>
         <source>拍照与冻结</source>
@@ -999,6 +999,25 @@
     <message>
         <source>打开</source>
         <translation>Aç</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Boşluk</translation>
     </message>
 </context>
 <context>
@@ -1207,10 +1226,6 @@
         <translation>Sistemin varsayılan mikrofonunu kullanır; kayıt başladıktan sonra değiştirilemez</translation>
     </message>
     <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
         <source>冻结 / 恢复</source>
         <translation>Dondur / sürdür</translation>
     </message>
@@ -1233,10 +1248,6 @@
     <message>
         <source>重做</source>
         <translation>Yinele</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>关闭浮层</source>

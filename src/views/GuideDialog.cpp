@@ -60,7 +60,8 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setAutoDefault(false);
+        // Return and Enter press the focused button, as Space does.
+        setAutoDefault(true);
         setDefault(false);
         setAttribute(Qt::WA_Hover);
         // A segment's style names its height: a style sheet's minimum height would otherwise

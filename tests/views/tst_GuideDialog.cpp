@@ -188,6 +188,35 @@ private slots:
         QCOMPARE(parts.close->accessibleName(), QStringLiteral("关闭引导"));
     }
 
+    // Return and the keypad's Enter press the button that has the focus, as Space does.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        GuideDialog card;
+        CardParts parts(card);
+        card.setStep(2, 10, QStringLiteral("t"), QStringLiteral("s"), QString());
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QSignalSpy next(&card, &GuideDialog::nextGuide);
+        QSignalSpy previous(&card, &GuideDialog::previousGuide);
+        parts.next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(parts.next, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(next.count(), 1);
+        parts.previous->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(parts.previous, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(previous.count(), 1);
+        QCOMPARE(next.count(), 1);
+    }
+
     void segmentsRequestOtherSteps()
     {
         GuideDialog card;

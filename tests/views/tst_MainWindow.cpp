@@ -245,7 +245,8 @@ private slots:
         QVERIFY(sendKey(Qt::Key_P));
         QCOMPARE(vm()->currentTool(), int(AnnotationTool::Pencil));
 
-        // Z alone is not the window's; with Control or Meta it undoes, with Shift it redoes.
+        // Z alone is not the window's; with Control or Meta it undoes, with Shift it redoes;
+        // Control+Y redoes too, Y alone and Control+Shift+Y do nothing.
         QSignalSpy undo(vm(), &WhiteboardViewModel::undoRequested);
         QSignalSpy redo(vm(), &WhiteboardViewModel::redoRequested);
         QVERIFY(!sendKey(Qt::Key_Z));
@@ -254,6 +255,12 @@ private slots:
         QVERIFY(sendKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
         QCOMPARE(undo.count(), 2);
         QCOMPARE(redo.count(), 1);
+        QVERIFY(sendKey(Qt::Key_Y, Qt::ControlModifier));
+        QCOMPARE(redo.count(), 2);
+        QVERIFY(!sendKey(Qt::Key_Y));
+        QVERIFY(!sendKey(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier));
+        QCOMPARE(redo.count(), 2);
+        QCOMPARE(undo.count(), 2);
         QVERIFY(!sendKey(Qt::Key_Q));
 
         // Esc closes the open picker; a press elsewhere closes it too, the toggle's own does not.

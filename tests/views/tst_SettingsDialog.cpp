@@ -96,7 +96,7 @@ public:
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
         const QByteArray ctx(context);
-        if (ctx != "SettingsDialog" && ctx != "QObject")
+        if (ctx != "SettingsDialog" && ctx != "QObject" && ctx != "QShortcut")
             return QString();
         return QString::fromUtf8(ctx) + QLatin1Char('|') + QString::fromUtf8(sourceText);
     }
@@ -792,7 +792,11 @@ private slots:
         QStringList keys;
         for (QLabel* key : page(3)->findChildren<QLabel*>(QStringLiteral("rizadadoreShortcutKey")))
             keys << key->text();
-        QCOMPARE(keys, (QStringList{tr("Space"), "F", "R", "P", "E", "Ctrl+Z", "Ctrl+Shift+Z", tr("Esc")}));
+        // Key names as Qt names them, in the interface language; redo has two keys.
+        const auto key = [](const char* s) { return QStringLiteral("QShortcut|") + QString::fromUtf8(s); };
+        const QString ctrl = key("Ctrl") + key("+");
+        QCOMPARE(keys, (QStringList{key("Space"), "F", "R", "P", "E", ctrl + "Z",
+                                    ctrl + key("Shift") + key("+") + "Z / " + ctrl + "Y", key("Esc")}));
 
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("modalAboutAppName"))->text(),
                  QStringLiteral("ZorviRizadadore"));

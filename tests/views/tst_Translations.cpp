@@ -126,6 +126,45 @@ private slots:
             QVERIFY2(refusal.contains(freezeWords), qPrintable(refusal + " lacks " + freezeWords));
     }
 
+    // Texts every language says in its own words, never in English: the about page's rights
+    // line and the name of the space bar in the shortcut list.
+    void ownWordsNotEnglish()
+    {
+        const struct
+        {
+            const char* context;
+            const char* source;
+        } texts[] = {{"SettingsDialog", "© Zorvi。保留所有权利。"}, {"QShortcut", "Space"}};
+        QString error;
+        const QList<Message> english = readTs(tsFolder() + "/en.ts", &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        for (const auto& text : texts) {
+            const QString source = QString::fromUtf8(text.source);
+            QString inEnglish;
+            for (const Message& m : english)
+                if (m.context == QLatin1String(text.context) && m.source == source)
+                    inEnglish = m.translation;
+            if (inEnglish.isEmpty()) {
+                faults << QStringLiteral("en %1 \"%2\" missing").arg(QString::fromLatin1(text.context), source);
+                continue;
+            }
+            for (const char* language : kLanguages) {
+                if (qstrcmp(language, "en") == 0)
+                    continue;
+                const QList<Message> messages = readTs(tsFolder() + "/" + language + ".ts", &error);
+                QString translation;
+                for (const Message& m : messages)
+                    if (m.context == QLatin1String(text.context) && m.source == source)
+                        translation = m.translation;
+                if (translation.isEmpty() || translation == inEnglish)
+                    faults << QStringLiteral("%1 %2 \"%3\": \"%4\"")
+                                  .arg(QString::fromLatin1(language), QString::fromLatin1(text.context), source, translation);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // No shipped text names what only macOS has: the disk image, the Command key, the Finder,
     // System Preferences. Read from every translation file (sources and translations) and from
     // the source tree, where the English accessible texts live.

@@ -82,6 +82,39 @@ QButtonGroup* exclusiveGroup(const QWidget* widget)
     return button && button->group() && button->group()->exclusive() ? button->group() : nullptr;
 }
 
+// How many pixels round `stop` turn 3:1 or more apart from what was there when it takes the
+// focus by Tab, against the same place while `elsewhere` holds the focus. Both pictures are saved
+// for review when RZ_SCREENSHOT_DIR names a folder.
+int ringPixels(QWidget* stop, QWidget* elsewhere, const QString& tag)
+{
+    QWidget* top = stop->window();
+    const QRect area = shownRect(stop).adjusted(-3, -3, 3, 3);
+    stop->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage focused = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    const QImage plain = top->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    if (focused.size() != plain.size())
+        return -1;
+    int strong = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0)
+                ++strong;
+    if (const QString shots = qEnvironmentVariable("RZ_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        focused.save(shots + QStringLiteral("/ring-%1-%2.png").arg(tag, stop->objectName()));
+        plain.save(shots + QStringLiteral("/plain-%1-%2.png").arg(tag, stop->objectName()));
+    }
+    return strong;
+}
+
+// A ring round the shorter sides at least.
+int ringNeeded(const QWidget* stop)
+{
+    return std::min(stop->width(), stop->height()) * 2;
+}
+
 } // namespace
 
 class TestWorkspaceKeyboard : public QObject
@@ -243,7 +276,8 @@ private slots:
     }
 
     // Each stop's ring, against the same place without focus: at least a ring's worth of pixels
-    // change to a colour 3:1 or more apart from what was there, in both themes.
+    // change to a colour 3:1 or more apart from what was there, in both themes; the window's
+    // stops and those of the camera popover.
     void focusRingStandsOut_data()
     {
         QTest::addColumn<int>("mode");
@@ -260,29 +294,30 @@ private slots:
         const QList<QWidget*> stops = tabRound(true);
         QVERIFY(!stops.contains(nullptr));
         for (QWidget* stop : stops) {
-            const QRect area = shownRect(stop).adjusted(-3, -3, 3, 3);
-            stop->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            const QImage focused = w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-            w->setFocus(Qt::OtherFocusReason);
-            QCoreApplication::processEvents();
-            const QImage plain = w->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-            QCOMPARE(focused.size(), plain.size());
-            int strong = 0;
-            for (int y = 0; y < focused.height(); ++y)
-                for (int x = 0; x < focused.width(); ++x)
-                    if (contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0)
-                        ++strong;
-            // A ring round the shorter sides at least.
-            const int needed = std::min(stop->width(), stop->height()) * 2;
-            // For review: RZ_SCREENSHOT_DIR=<folder> keeps each control with and without focus.
-            if (!qEnvironmentVariable("RZ_SCREENSHOT_DIR").isEmpty()) {
-                focused.save(qEnvironmentVariable("RZ_SCREENSHOT_DIR") + QStringLiteral("/ring-%1-%2.png").arg(mode).arg(stop->objectName()));
-                plain.save(qEnvironmentVariable("RZ_SCREENSHOT_DIR") + QStringLiteral("/plain-%1-%2.png").arg(mode).arg(stop->objectName()));
-            }
-            if (strong < needed)
-                faint << QStringLiteral("%1: %2 of %3 pixels at 3:1").arg(describe(stop)).arg(strong).arg(needed);
+            const int strong = ringPixels(stop, w, QString::number(mode));
+            if (strong < ringNeeded(stop))
+                faint << QStringLiteral("%1: %2 of %3 pixels at 3:1").arg(describe(stop)).arg(strong).arg(ringNeeded(stop));
         }
+        // The camera popover, opened from the camera entry: its drop-downs and its button.
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cameraEntryButton")), Qt::LeftButton);
+        auto* popover = w->findChild<QWidget*>(QStringLiteral("cameraControlPopover"));
+        QVERIFY(popover);
+        QVERIFY(rztest::waitUntil([&] { return popover->isVisible(); }));
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        int popoverStops = 0;
+        for (QWidget* stop : popover->findChildren<QWidget*>()) {
+            if (!isTabStop(stop))
+                continue;
+            ++popoverStops;
+            const int strong = ringPixels(stop, popover, QString::number(mode));
+            if (strong < ringNeeded(stop))
+                faint << QStringLiteral("%1: %2 of %3 pixels at 3:1").arg(describe(stop)).arg(strong).arg(ringNeeded(stop));
+        }
+        QVERIFY(popover->isVisible());
+        popover->hide();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(popoverStops >= 3);
         ThemeManager::instance()->setPreference(before);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }

@@ -745,6 +745,43 @@ private slots:
         QVERIFY(sameTexts(chinese, back));
     }
 
+    // The shortcut list names keys in the language's own words, as the menus do, also where
+    // Qt's translations have no such language (Swedish) or say otherwise (Spanish's "Control").
+    void shortcutKeysInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("fr") << 8 << QStringList{"Espace", "Ctrl+Z", "Ctrl+Maj+Z / Ctrl+Y", "Échap"};
+        QTest::newRow("de") << 6 << QStringList{"Leertaste", "Strg+Z", "Strg+Umschalt+Z / Strg+Y", "Esc"};
+        QTest::newRow("es") << 9 << QStringList{"Espacio", "Ctrl+Z", "Ctrl+Mayús+Z / Ctrl+Y", "Esc"};
+        QTest::newRow("sv") << 13 << QStringList{"Blanksteg", "Ctrl+Z", "Ctrl+Skift+Z / Ctrl+Y", "Esc"};
+        QTest::newRow("ja") << 4 << QStringList{QStringLiteral("スペース"), "Ctrl+Z", "Ctrl+Shift+Z / Ctrl+Y", "Esc"};
+        QTest::newRow("en") << 2 << QStringList{"Space", "Ctrl+Z", "Ctrl+Shift+Z / Ctrl+Y", "Esc"};
+    }
+    void shortcutKeysInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, keys);
+        w->menus->applyLanguage(language, false);
+        settle();
+        QStringList shown;
+        QString menuKeys;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QLabel* key : dialog->findChildren<QLabel*>(QStringLiteral("rizadadoreShortcutKey")))
+                shown << key->text();
+            dialog->reject();
+        });
+        w->settingsEntry->openSettings(false);
+        w->menus->applyLanguage(1, false);
+        settle();
+        QCOMPARE(shown.size(), 8);
+        // Space, undo, redo and Esc; the single letters stay as they are.
+        QCOMPARE((QStringList{shown.at(0), shown.at(5), shown.at(6), shown.at(7)}), keys);
+    }
+
     // The captions under the rail's tools and actions are cut with an ellipsis when too wide:
     // in every language each one fits its button.
     void railCaptionsFitInEveryLanguage()

@@ -138,8 +138,10 @@ QPushButton* ModalPanel::addFooterButton(const QString& text, bool primary)
 {
     ensureFooter();
     auto* button = new QPushButton(text, footer);
-    if (primary)
+    if (primary) {
         button->setProperty("variant", QStringLiteral("primary"));
+        defaultButton = button;
+    }
     footerLayout->addWidget(button);
     return button;
 }
@@ -180,6 +182,9 @@ int ModalPanel::exec()
         move(r.topLeft());
     }
 
+    // The primary button starts with the focus, as in a message box, so Return presses it.
+    if (defaultButton && !isAncestorOf(focusWidget()))
+        defaultButton->setFocus(Qt::ActiveWindowFocusReason);
     show();
     raise();
     activateWindow();
@@ -308,6 +313,17 @@ void ModalPanel::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         reject();
         return;
+    }
+    // Return and Enter press the focused push button, else the primary footer button; a
+    // control that takes Return itself (a text field that ends a line) never lets it come here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused && isAncestorOf(focused) ? focused : defaultButton.data();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

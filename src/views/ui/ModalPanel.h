@@ -16,7 +16,8 @@ class QVBoxLayout;
 // Base of the application's dialogs: a card with a soft shadow, a title bar with a round close
 // button, an optional navigation column, a content area and an optional footer. exec() runs it
 // application-modal over a dimming backdrop on the parent and returns 1 when accepted, 0 when
-// rejected (Escape, the close button, reject(), or a close from the window manager).
+// rejected (Escape, the close button, reject(), or a close from the window manager). Return and
+// Enter press the focused push button, else the primary footer button.
 class ModalPanel : public FramelessPanel
 {
     Q_OBJECT
@@ -78,6 +79,8 @@ private:
     QWidget* content = nullptr;
     QWidget* footer = nullptr;
     QHBoxLayout* footerLayout = nullptr;
+    // The primary footer button: what Return and Enter press when no push button has the focus.
+    QPointer<QPushButton> defaultButton;
     QPoint dragStartGlobal;
     QPoint dragStartPos;
     bool dragging = false;

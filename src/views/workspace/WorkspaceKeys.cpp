@@ -28,8 +28,11 @@ bool WorkspaceKeys::keyPress(QKeyEvent* event)
     WhiteboardViewModel* viewModel = hooks.whiteboardViewModel();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool command = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
-    if (key == Qt::Key_Z && command && viewModel) {
-        if (modifiers & Qt::ShiftModifier)
+    // Redo is Ctrl+Shift+Z, and Ctrl+Y as well.
+    const bool redo = command && ((key == Qt::Key_Z && (modifiers & Qt::ShiftModifier))
+                                  || (key == Qt::Key_Y && !(modifiers & Qt::ShiftModifier)));
+    if (viewModel && (redo || (key == Qt::Key_Z && command))) {
+        if (redo)
             viewModel->redo();
         else
             viewModel->undo();

@@ -7,8 +7,8 @@
 class QKeyEvent;
 class WhiteboardViewModel;
 
-// The workspace window's keys: Escape for the guide and the open popups, undo and redo, and the
-// single-letter tools and actions, with a held key taken once.
+// The workspace window's keys: Escape for the guide and the open popups, undo and redo (Ctrl+Y
+// too), and the single-letter tools and actions, with a held key taken once.
 class WorkspaceKeys
 {
 public:

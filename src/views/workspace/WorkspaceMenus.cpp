@@ -185,22 +185,23 @@ void WorkspaceMenus::applyLanguage(int index, bool persist)
     if (index < 0 || index >= languageEntries.size())
         return;
     const QString file = languageEntries.at(index).qmFile;
-    if (file.isEmpty()) {
-        swapTranslator(translator, nullptr);
-    } else {
+    std::unique_ptr<QTranslator> fresh;
+    if (!file.isEmpty()) {
         // The file goes into a new translator first: when it cannot be loaded, the current
         // language, its check mark and the stored setting all stay as they are.
-        auto fresh = std::make_unique<QTranslator>();
+        fresh = std::make_unique<QTranslator>();
         if (!fresh->load(file)) {
             qWarning().noquote() << "Failed to load translation file" << file;
             // A menu choice has already moved the check mark: it goes back.
             refreshLanguageActions(languageIndex);
             return;
         }
-        swapTranslator(translator, std::move(fresh));
     }
-    languageIndex = index;
+    // Qt's translator goes in first: the one installed last is asked first, so the program's
+    // own names of keys (context "QShortcut") stand over Qt's.
     installQtTranslator(qtTranslationLocale(file));
+    swapTranslator(translator, std::move(fresh));
+    languageIndex = index;
     ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
     refreshLanguageActions(index);
 

@@ -68,6 +68,8 @@ public:
         layout->addStretch();
         setWindowTitle(QStringLiteral("窗口"));
         resize(400, 300);
+        // The window itself holds the focus when it opens: no control starts with its ring.
+        setFocus(Qt::OtherFocusReason);
     }
     QWidget* content() const { return contentWidget; }
     QPushButton* button;
@@ -147,6 +149,15 @@ private slots:
         window.edit->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(window.edit->hasFocus());
         QCOMPARE(pixel(window.edit, {1, 14}), token("primary"));
+        // A push button that Tab reaches shows a ring: the primary colour, on a coloured button
+        // the text colour.
+        window.button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(window.button->hasFocus());
+        QCOMPARE(pixel(window.button, {0, mid}), token("primary"));
+        QCOMPARE(pixel(window.button, {1, mid}), token("primary"));
+        window.primary->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(window.primary->hasFocus());
+        QCOMPARE(pixel(window.primary, {1, window.primary->height() / 2}), token("text"));
 
         QWidget* band = window.findChild<QWidget*>(QStringLiteral("titleBarMac"));
         QVERIFY(band);

@@ -401,6 +401,11 @@ private slots:
         QTest::newRow("取消") << "取消" << false;
         QTest::newRow("Escape") << "escape" << false;
         QTest::newRow("close button") << "close" << false;
+        // Return and the keypad's Enter press the default button, or the one Tab moved to.
+        QTest::newRow("Return") << "return" << true;
+        QTest::newRow("keypad Enter") << "enter" << true;
+        QTest::newRow("Return on 取消") << "return on 取消" << false;
+        QTest::newRow("Enter on 确定 after Tab") << "enter on 确定" << true;
     }
 
     void messageBoxAnswers()
@@ -419,6 +424,21 @@ private slots:
             }
             if (answer == QLatin1String("close")) {
                 closeButtonOf(box)->click();
+                return;
+            }
+            if (answer.startsWith(QLatin1String("return")) || answer.startsWith(QLatin1String("enter"))) {
+                const QString focused = answer.section(QStringLiteral(" on "), 1);
+                for (QPushButton* b : box->findChildren<QPushButton*>())
+                    if (!focused.isEmpty() && b->text() == focused)
+                        b->setFocus(Qt::TabFocusReason);
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+                if (answer.startsWith(QLatin1String("return")))
+                    QTest::keyClick(target, Qt::Key_Return);
+                else
+                    QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+                // A key that pressed nothing leaves the box open: it goes as a rejection.
+                if (box->isVisible())
+                    box->reject();
                 return;
             }
             for (QPushButton* b : box->findChildren<QPushButton*>())
