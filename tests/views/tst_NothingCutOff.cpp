@@ -64,6 +64,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -121,12 +122,88 @@ bool showsHandle(QScrollBar* bar)
     return painted >= 8 * image.devicePixelRatio() * image.devicePixelRatio();
 }
 
+// The style options the controls' own paint events build.
+struct ComboBoxOptions : QComboBox
+{
+    static QStyleOptionComboBox of(const QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        static_cast<const ComboBoxOptions*>(combo)->initStyleOption(&option);
+        return option;
+    }
+};
+struct PushButtonOptions : QPushButton
+{
+    static QStyleOptionButton of(const QPushButton* button)
+    {
+        QStyleOptionButton option;
+        static_cast<const PushButtonOptions*>(button)->initStyleOption(&option);
+        return option;
+    }
+};
+struct CheckBoxOptions : QCheckBox
+{
+    static QStyleOptionButton of(const QCheckBox* box)
+    {
+        QStyleOptionButton option;
+        static_cast<const CheckBoxOptions*>(box)->initStyleOption(&option);
+        return option;
+    }
+};
+struct RadioButtonOptions : QRadioButton
+{
+    static QStyleOptionButton of(const QRadioButton* button)
+    {
+        QStyleOptionButton option;
+        static_cast<const RadioButtonOptions*>(button)->initStyleOption(&option);
+        return option;
+    }
+};
+struct ToolButtonOptions : QToolButton
+{
+    static QStyleOptionToolButton of(const QToolButton* button)
+    {
+        QStyleOptionToolButton option;
+        static_cast<const ToolButtonOptions*>(button)->initStyleOption(&option);
+        return option;
+    }
+};
+
+// The room a control paints its text into, as its style (with the application's style sheet)
+// gives it: in the state it is in and, for a control that takes the focus, with the focus too
+// (a focused drop-down draws a wider border). The narrower of the two.
+template <typename Option>
+qreal paintRoom(QWidget* control, Option option, const std::function<QRect(const Option&)>& room)
+{
+    qreal width = room(option).width();
+    if (control->focusPolicy() & Qt::TabFocus) {
+        option.state |= QStyle::State_HasFocus;
+        width = std::min<qreal>(width, room(option).width());
+    }
+    return width;
+}
+
+// The widest line of a plain text, in fractional pixels, as a painter lays it out.
+qreal advanceOf(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 void checkText(QWidget* widget, QStringList& out)
 {
     const QString where = pathOf(widget);
-    const auto cut = [&](const QString& text, int needed, int room) {
-        out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4").arg(where, text).arg(needed).arg(room);
+    const auto cut = [&](const QString& text, qreal needed, qreal room) {
+        out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4")
+                   .arg(where, text)
+                   .arg(needed, 0, 'f', 2)
+                   .arg(room, 0, 'f', 2);
     };
+    QStyle* style = widget->style();
+    const auto iconRoom = [](const QIcon& icon, const QSize& size) { return icon.isNull() ? 0 : size.width() + 4; };
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return;
@@ -141,9 +218,34 @@ void checkText(QWidget* widget, QStringList& out)
             return;
         }
         const QSize hint = label->sizeHint();
-        if (hint.width() > label->width())
-            cut(label->text(), hint.width(), label->width());
-        else if (hint.height() > label->height() + 2)
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (rich) {
+            if (hint.width() > label->width())
+                cut(label->text(), hint.width(), label->width());
+        } else {
+            // Plain text is aligned in the contents rectangle less the margin and the indent and
+            // is clipped only by the label's own rectangle (a centred line may reach into the
+            // padding on both sides).
+            QRectF text = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+            int indent = label->indent();
+            if (indent < 0 && label->frameWidth() > 0)
+                indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            if (indent > 0 && (align & Qt::AlignLeft))
+                text.setLeft(text.left() + indent);
+            if (indent > 0 && (align & Qt::AlignRight))
+                text.setRight(text.right() - indent);
+            const qreal needed = advanceOf(label->font(), label->text());
+            qreal left = text.left();
+            if (align & Qt::AlignRight)
+                left = text.right() - needed;
+            else if (align & Qt::AlignHCenter)
+                left = text.center().x() - needed / 2;
+            if (left < 0 || left + needed > label->width())
+                cut(label->text(), needed, (align & Qt::AlignHCenter) ? label->width() : text.width());
+        }
+        if (hint.height() > label->height() + 2)
             out << QStringLiteral("cut: %1 \"%2\" needs %3 px high of %4")
                        .arg(where, label->text())
                        .arg(hint.height())
@@ -151,30 +253,31 @@ void checkText(QWidget* widget, QStringList& out)
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->currentText().isEmpty())
+        // Each choice, as the closed drop-down shows it once chosen.
+        if (combo->isEditable())
             return;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        option.currentText = combo->currentText();
-        option.frame = true;
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
-        if (!combo->itemIcon(combo->currentIndex()).isNull())
-            needed += combo->iconSize().width() + 4;
-        if (needed > field.width())
-            cut(combo->currentText(), needed, field.width());
+        for (int i = 0; i < combo->count(); ++i) {
+            QStyleOptionComboBox shown = ComboBoxOptions::of(combo);
+            shown.currentText = combo->itemText(i);
+            shown.currentIcon = combo->itemIcon(i);
+            const qreal room = paintRoom<QStyleOptionComboBox>(combo, shown, [&](const QStyleOptionComboBox& option) {
+                return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            });
+            const qreal needed = advanceOf(combo->font(), shown.currentText) + iconRoom(shown.currentIcon, combo->iconSize());
+            if (needed > room)
+                cut(shown.currentText, needed, room);
+        }
         return;
     }
     if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 8;
+        const qreal needed = advanceOf(box->font(), box->title()) + 8;
         if (!box->title().isEmpty() && needed > box->width())
             cut(box->title(), needed, box->width());
         return;
     }
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         for (int i = 0; i < tabs->count(); ++i) {
-            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) + 8;
+            const qreal needed = advanceOf(tabs->font(), tabs->tabText(i)) + 8;
             if (needed > tabs->tabRect(i).width())
                 cut(tabs->tabText(i), needed, tabs->tabRect(i).width());
         }
@@ -192,10 +295,7 @@ void checkText(QWidget* widget, QStringList& out)
         const auto* painted = dynamic_cast<const SmoothRoundedButton*>(button);
         const QFont font = painted ? painted->captionFont() : button->font();
         if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, room) != caption)
-            out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4")
-                       .arg(where, caption)
-                       .arg(QFontMetricsF(font).horizontalAdvance(caption), 0, 'f', 2)
-                       .arg(room);
+            cut(caption, QFontMetricsF(font).horizontalAdvance(caption), room);
         // Stacked: glyph, 3 px, the caption's line, with the border's two pixels free below.
         const int high = button->iconSize().height() + 3 + button->fontMetrics().height() + 4;
         if (stacked && high > button->height())
@@ -207,30 +307,35 @@ void checkText(QWidget* widget, QStringList& out)
     }
     if (button->text().isEmpty())
         return;
+    const QString text = button->text();
+    qreal needed = advanceOf(button->font(), QString(text).remove(QLatin1Char('&')))
+        + iconRoom(button->icon(), button->iconSize());
+    qreal room = 0;
     if (auto* push = qobject_cast<QPushButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(push);
-        option.text = push->text();
-        option.icon = push->icon();
-        option.iconSize = push->iconSize();
-        option.features = push->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
-        const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        int needed = push->fontMetrics().horizontalAdvance(push->text());
-        if (!push->icon().isNull())
-            needed += push->iconSize().width() + 4;
-        if (needed > contents.width())
-            cut(push->text(), needed, contents.width());
-        return;
+        room = paintRoom<QStyleOptionButton>(push, PushButtonOptions::of(push), [&](const QStyleOptionButton& option) {
+            return style->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        });
+    } else if (auto* check = qobject_cast<QCheckBox*>(button)) {
+        room = paintRoom<QStyleOptionButton>(check, CheckBoxOptions::of(check), [&](const QStyleOptionButton& option) {
+            return style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        });
+    } else if (auto* radio = qobject_cast<QRadioButton*>(button)) {
+        room = paintRoom<QStyleOptionButton>(radio, RadioButtonOptions::of(radio), [&](const QStyleOptionButton& option) {
+            return style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        });
+    } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
+        room = paintRoom<QStyleOptionToolButton>(tool, ToolButtonOptions::of(tool), [&](const QStyleOptionToolButton& option) {
+            return style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
+                .intersected(tool->contentsRect());
+        });
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextOnly || tool->icon().isNull())
+            needed = advanceOf(tool->font(), text);
+    } else {
+        room = button->width();
+        needed = button->sizeHint().width();
     }
-    if (qobject_cast<QToolButton*>(button)) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text());
-        if (needed > button->contentsRect().width())
-            cut(button->text(), needed, button->contentsRect().width());
-        return;
-    }
-    const QSize hint = button->sizeHint();
-    if (hint.width() > button->width())
-        cut(button->text(), hint.width(), button->width());
+    if (needed > room)
+        cut(text, needed, room);
 }
 
 void checkLayout(QLayout* layout, QStringList& out)

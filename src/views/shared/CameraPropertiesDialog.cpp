@@ -3,6 +3,7 @@
 #include "services/CameraService.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/shared/CameraPropertyDescriptor.h"
+#include "views/ui/FittingComboBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -383,7 +384,7 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
     const bool writable = isWritable(info);
 
     if (info.type == QXSDK_PROPERTY_TYPE_SWITCH || info.type == QXSDK_PROPERTY_TYPE_MENU) {
-        auto* combo = new QComboBox(rowWidget);
+        auto* combo = new FittingComboBox(rowWidget);
         fillCombo(combo, info);
         combo->setEnabled(writable);
         // Every drop-down is as wide as a slider row, or as the column allows.
