@@ -201,7 +201,7 @@ void WorkspaceMenus::applyLanguage(int index, bool persist)
     }
     languageIndex = index;
     installQtTranslator(qtTranslationLocale(file));
-    ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
+    ThemeManager::instance()->setLeadingFontFamily(leadingFontFamily(file));
     refreshLanguageActions(index);
 
     if (persist && config)
