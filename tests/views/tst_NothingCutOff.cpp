@@ -61,6 +61,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -734,6 +735,13 @@ private:
         }
     }
 
+    // Full HD, or the screen's room for the window where that is less (a scaled screen).
+    QSize largest() const
+    {
+        const QSize frame = w->frameGeometry().size() - w->geometry().size();
+        return QSize(1920, 1080).boundedTo(w->screen()->availableGeometry().size() - frame);
+    }
+
     // `face`: an interface face put before the language's own families; the rail, the title
     // band and the guide are then looked at, not every window.
     void runRows(ThemeManager::Mode theme, const QString& face = {})
@@ -746,7 +754,7 @@ private:
         settle();
         found.clear();
         const QSize smallest = w->minimumSize();
-        for (const QSize& size : {smallest, QSize(1920, 1080)}) {
+        for (const QSize& size : {smallest, largest()}) {
             const bool first = size == smallest;
             w->resize(size);
             QVERIFY(rztest::waitUntil([&] { return w->size() == size; }));
@@ -790,6 +798,83 @@ private slots:
     void light() { runRows(ThemeManager::Light); }
     void dark_data() { runRows_data(); }
     void dark() { runRows(ThemeManager::Dark); }
+    // Run with QT_SCALE_FACTOR set: the languages with the longest texts and a CJK one.
+    void scaled_data()
+    {
+        runRows_data({QStringLiteral("en"), QStringLiteral("de_DE"), QStringLiteral("fr"), QStringLiteral("ru_RU"),
+                      QStringLiteral("pt_PT"), QStringLiteral("jp")});
+    }
+    void scaled() { runRows(ThemeManager::Light); }
+
+    // On a screen too low for the whole rail (a scale factor of 2 on full HD) the rail scrolls
+    // with a visible handle, and each guide step about the rail scrolls its targets into view
+    // before it rings them, whether the rail was left at its top or at its end.
+    void railScrollsAndGuideBringsItsTargetsIntoView_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("scrolledToEnd");
+        for (int step : {1, 2, 3, 4})
+            for (bool end : {false, true})
+                QTest::addRow("step %d, rail at its %s", step + 1, end ? "end" : "top") << step << end;
+    }
+    void railScrollsAndGuideBringsItsTargetsIntoView()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, scrolledToEnd);
+        w->menus->applyLanguage(1, false);
+        w->resize(w->minimumSize());
+        QVERIFY(rztest::waitUntil([&] { return w->size() == w->minimumSize(); }));
+        w->toolRail->setAnnotationPanelCollapsed(false, false);
+        settle();
+        QScrollArea* rail = w->toolRail->rizadadoreToolScroll;
+        QScrollBar* bar = rail->verticalScrollBar();
+        if (w->toolRail->rizadadoreToolExpandedContent->height() <= rail->viewport()->height())
+            QSKIP("the whole rail fits this screen; run with QT_SCALE_FACTOR=2");
+        const bool handle = rztest::waitUntil([&] {
+            settle();
+            return bar->maximum() > 0 && showsHandle(bar);
+        });
+        QVERIFY2(handle, qPrintable(QStringLiteral("the rail hides %1 px without a visible handle (bar %2)")
+                                        .arg(w->toolRail->rizadadoreToolExpandedContent->height() - rail->viewport()->height())
+                                        .arg(rectText(bar->geometry()))));
+        bar->setValue(scrolledToEnd ? bar->maximum() : bar->minimum());
+        settle();
+
+        w->guide->startGuide();
+        QVERIFY(rztest::waitUntil([&] { return w->guide->guideRunning(); }));
+        w->guide->guideStep = step;
+        w->guide->showGuide();
+        const QRect viewport(rail->viewport()->mapTo(w, QPoint(0, 0)), rail->viewport()->size());
+        QList<QRect> wanted;
+        const auto ringsTheTargets = [&] {
+            settle();
+            wanted.clear();
+            bool inView = true;
+            for (QWidget* target : w->guideTargets(step)) {
+                if (!target || !target->isVisibleTo(w))
+                    continue;
+                wanted << QRect(target->mapTo(w, QPoint(0, 0)), target->size());
+                // A target in the rail shows whole in its viewport, with room for the ring.
+                if (rail->widget()->isAncestorOf(target))
+                    inView = inView && viewport.contains(wanted.last().adjusted(-7, -7, 7, 7));
+            }
+            return !wanted.isEmpty() && inView && w->guide->guideOverlay->highlights() == wanted;
+        };
+        const bool ringed = rztest::waitUntil(ringsTheTargets);
+        QStringList rings;
+        for (const QRect& ring : w->guide->guideOverlay->highlights())
+            rings << rectText(ring);
+        QVERIFY2(ringed, qPrintable(QStringLiteral("rings %1 for targets at %2, rail viewport %3")
+                                        .arg(rings.join(' '))
+                                        .arg([&] {
+                                            QStringList list;
+                                            for (const QRect& r : wanted)
+                                                list << rectText(r);
+                                            return list.join(' ');
+                                        }())
+                                        .arg(rectText(viewport))));
+    }
+
     void widerFace_data() { runRows_data({QStringLiteral("en"), QStringLiteral("de_DE")}); }
     void widerFace()
     {

@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -183,6 +184,12 @@ WorkspaceToolRail::WorkspaceToolRail(QWidget* window, QWidget* previewContainer,
     const auto makeScroll = [this](QWidget* content) {
         auto* scroll = new QScrollArea(rizadadoreToolRail);
         scroll->setObjectName(QStringLiteral("rizadadoreToolScroll"));
+        // The area made its scroll bars before it had its name: they take the rail's scroll bar
+        // look (a visible handle) only when styled again.
+        for (QScrollBar* bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()}) {
+            bar->style()->unpolish(bar);
+            bar->style()->polish(bar);
+        }
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
