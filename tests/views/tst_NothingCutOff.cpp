@@ -14,9 +14,13 @@
 // - the drop-downs of a camera-properties page are of one width, and while a recording is saved
 //   the caption under the record button says so.
 // The dialogs, whose size does not follow the window's, are looked at once per row. One data
-// row per language; the light and the dark theme run as two CTest entries. A third entry looks
-// at the rail, the title band and the guide in English and German with a wider interface face
-// (DejaVu Sans, as where neither the regional CJK face nor a narrow Latin one is installed).
+// row per language; the light and the dark theme run as two CTest entries. Two more look at the
+// Latin languages with the longest texts with DejaVu Sans first and with the CJK face first, and
+// two at a screen scaled by 1.5 and by 2 (QT_SCALE_FACTOR), where the rail scrolls and the guide
+// scrolls its targets into view.
+// Texts are measured in fractional pixels against the rectangle the control's style (with the
+// application's style sheet) paints them into, every choice of a drop-down, and for a control
+// that takes the focus also in its focused look.
 
 #include "app/Application.h"
 #include "modules/ModuleManager.h"
@@ -735,6 +739,19 @@ private:
         }
     }
 
+    void latinRows_data()
+    {
+        runRows_data({QStringLiteral("en"), QStringLiteral("de_DE"), QStringLiteral("fr"), QStringLiteral("it_IT"),
+                      QStringLiteral("pt_PT"), QStringLiteral("ro_RO")});
+    }
+
+    static QString installed(const QString& face)
+    {
+        if (!QFontDatabase::hasFamily(face))
+            qFatal("%s is not installed (fonts-dejavu-core, fonts-noto-cjk)", qPrintable(face));
+        return face;
+    }
+
     // Full HD, or the screen's room for the window where that is less (a scaled screen).
     QSize largest() const
     {
@@ -742,8 +759,7 @@ private:
         return QSize(1920, 1080).boundedTo(w->screen()->availableGeometry().size() - frame);
     }
 
-    // `face`: an interface face put before the language's own families; the rail, the title
-    // band and the guide are then looked at, not every window.
+    // `face`: an interface face put before the language's own families.
     void runRows(ThemeManager::Mode theme, const QString& face = {})
     {
         QFETCH(int, language);
@@ -760,13 +776,7 @@ private:
             QVERIFY(rztest::waitUntil([&] { return w->size() == size; }));
             settle();
             const int before = found.size();
-            if (face.isEmpty()) {
-                lookAtEverything(first);
-            } else {
-                lookAtWorkspace();
-                if (!QTest::currentTestFailed())
-                    lookAtGuide();
-            }
+            lookAtEverything(first);
             for (int i = before; i < found.size(); ++i)
                 found[i].prepend(QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()));
             if (QTest::currentTestFailed())
@@ -875,13 +885,12 @@ private slots:
                                         .arg(rectText(viewport))));
     }
 
-    void widerFace_data() { runRows_data({QStringLiteral("en"), QStringLiteral("de_DE")}); }
-    void widerFace()
-    {
-        const QString face = QStringLiteral("DejaVu Sans");
-        QVERIFY2(QFontDatabase::hasFamily(face), "DejaVu Sans is not installed (fonts-dejavu-core)");
-        runRows(ThemeManager::Light, face);
-    }
+    // The Latin languages with the longest texts, with a wide Latin face first (DejaVu Sans, as
+    // where no narrower one is installed) and with the CJK face first (as where no Latin face is).
+    void widerFace_data() { latinRows_data(); }
+    void widerFace() { runRows(ThemeManager::Light, installed(QStringLiteral("DejaVu Sans"))); }
+    void cjkFace_data() { latinRows_data(); }
+    void cjkFace() { runRows(ThemeManager::Light, installed(QStringLiteral("Noto Sans CJK SC"))); }
 };
 
 RZ_TEST_MAIN_WITH(Application, TestNothingCutOff)
