@@ -127,49 +127,14 @@ bool showsHandle(QScrollBar* bar)
     return painted >= 8 * image.devicePixelRatio() * image.devicePixelRatio();
 }
 
-// The style options the controls' own paint events build.
-struct ComboBoxOptions : QComboBox
+// The style option a control's own paint event builds (initStyleOption is protected).
+template <typename Control, typename Option>
+struct StyleOptionOf : Control
 {
-    static QStyleOptionComboBox of(const QComboBox* combo)
+    static Option of(const Control* control)
     {
-        QStyleOptionComboBox option;
-        static_cast<const ComboBoxOptions*>(combo)->initStyleOption(&option);
-        return option;
-    }
-};
-struct PushButtonOptions : QPushButton
-{
-    static QStyleOptionButton of(const QPushButton* button)
-    {
-        QStyleOptionButton option;
-        static_cast<const PushButtonOptions*>(button)->initStyleOption(&option);
-        return option;
-    }
-};
-struct CheckBoxOptions : QCheckBox
-{
-    static QStyleOptionButton of(const QCheckBox* box)
-    {
-        QStyleOptionButton option;
-        static_cast<const CheckBoxOptions*>(box)->initStyleOption(&option);
-        return option;
-    }
-};
-struct RadioButtonOptions : QRadioButton
-{
-    static QStyleOptionButton of(const QRadioButton* button)
-    {
-        QStyleOptionButton option;
-        static_cast<const RadioButtonOptions*>(button)->initStyleOption(&option);
-        return option;
-    }
-};
-struct ToolButtonOptions : QToolButton
-{
-    static QStyleOptionToolButton of(const QToolButton* button)
-    {
-        QStyleOptionToolButton option;
-        static_cast<const ToolButtonOptions*>(button)->initStyleOption(&option);
+        Option option;
+        static_cast<const StyleOptionOf*>(control)->initStyleOption(&option);
         return option;
     }
 };
@@ -262,7 +227,7 @@ void checkText(QWidget* widget, QStringList& out)
         if (combo->isEditable())
             return;
         for (int i = 0; i < combo->count(); ++i) {
-            QStyleOptionComboBox shown = ComboBoxOptions::of(combo);
+            QStyleOptionComboBox shown = StyleOptionOf<QComboBox, QStyleOptionComboBox>::of(combo);
             shown.currentText = combo->itemText(i);
             shown.currentIcon = combo->itemIcon(i);
             const qreal room = paintRoom<QStyleOptionComboBox>(combo, shown, [&](const QStyleOptionComboBox& option) {
@@ -317,19 +282,19 @@ void checkText(QWidget* widget, QStringList& out)
         + iconRoom(button->icon(), button->iconSize());
     qreal room = 0;
     if (auto* push = qobject_cast<QPushButton*>(button)) {
-        room = paintRoom<QStyleOptionButton>(push, PushButtonOptions::of(push), [&](const QStyleOptionButton& option) {
+        room = paintRoom<QStyleOptionButton>(push, StyleOptionOf<QPushButton, QStyleOptionButton>::of(push), [&](const QStyleOptionButton& option) {
             return style->subElementRect(QStyle::SE_PushButtonContents, &option, push);
         });
     } else if (auto* check = qobject_cast<QCheckBox*>(button)) {
-        room = paintRoom<QStyleOptionButton>(check, CheckBoxOptions::of(check), [&](const QStyleOptionButton& option) {
+        room = paintRoom<QStyleOptionButton>(check, StyleOptionOf<QCheckBox, QStyleOptionButton>::of(check), [&](const QStyleOptionButton& option) {
             return style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
         });
     } else if (auto* radio = qobject_cast<QRadioButton*>(button)) {
-        room = paintRoom<QStyleOptionButton>(radio, RadioButtonOptions::of(radio), [&](const QStyleOptionButton& option) {
+        room = paintRoom<QStyleOptionButton>(radio, StyleOptionOf<QRadioButton, QStyleOptionButton>::of(radio), [&](const QStyleOptionButton& option) {
             return style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
         });
     } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
-        room = paintRoom<QStyleOptionToolButton>(tool, ToolButtonOptions::of(tool), [&](const QStyleOptionToolButton& option) {
+        room = paintRoom<QStyleOptionToolButton>(tool, StyleOptionOf<QToolButton, QStyleOptionToolButton>::of(tool), [&](const QStyleOptionToolButton& option) {
             return style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
                 .intersected(tool->contentsRect());
         });
