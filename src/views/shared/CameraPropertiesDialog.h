@@ -66,7 +66,7 @@ private:
     bool isModeManual(int modeId) const;
     void updateFocusHint();
     // Every drop-down as wide as the column of sliders and values, or as the longest choice of
-    // any of them needs when that is wider; never narrower than its own longest choice.
+    // its page's drop-downs needs when that is wider; never narrower than its own longest choice.
     void fitDropDowns();
     void retranslateUI();
 
