@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLocale>
 
 QString systemLanguageFile(const QStringList& uiLanguages)
@@ -54,15 +55,22 @@ QString translationFilePath(const QString& fileName)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/translations/") + fileName;
 }
 
-QString regionalFontFamily(const QString& qmFile)
+QString leadingFontFamily(const QString& qmFile)
 {
     const QString base = QFileInfo(qmFile).completeBaseName();
+    if (base.isEmpty())
+        return QString();
     if (base == QLatin1String("jp"))
         return QStringLiteral("Noto Sans CJK JP");
     if (base == QLatin1String("ko_KR"))
         return QStringLiteral("Noto Sans CJK KR");
     if (base == QLatin1String("zh_TW"))
         return QStringLiteral("Noto Sans CJK TC");
+    // Latin, Cyrillic and Greek text: the CJK faces draw quote marks and punctuation full width.
+    static const char* const kLatinFaces[] = {"Segoe UI", "Helvetica Neue", "Noto Sans", "DejaVu Sans"};
+    for (const char* face : kLatinFaces)
+        if (QFontDatabase::hasFamily(QLatin1String(face)))
+            return QLatin1String(face);
     return QString();
 }
 

@@ -23,10 +23,13 @@ QString systemLanguageFile(const QStringList& uiLanguages);
 // The bundle's translations folder next to the executable: <app dir>/../Resources/translations/.
 QString translationFilePath(const QString& fileName);
 
-// The CJK face that shows Han characters in the forms of the translation's region
-// ("Noto Sans CJK JP" for Japanese, "KR" for Korean, "TC" for Traditional Chinese); empty for
-// every other file, which keeps the style sheet's Simplified Chinese face.
-QString regionalFontFamily(const QString& qmFile);
+// The face that heads the interface's font list for a translation file. For a CJK language it
+// shows Han characters in the forms of its region ("Noto Sans CJK JP" for Japanese, "KR" for
+// Korean, "TC" for Traditional Chinese); for every other translation it is the first installed
+// Latin face (Segoe UI, Helvetica Neue, Noto Sans, DejaVu Sans), which also draws Cyrillic and
+// Greek, so quote marks and punctuation are not drawn full width. Empty for the source language
+// (no file), which keeps the interface's Simplified Chinese list.
+QString leadingFontFamily(const QString& qmFile);
 
 // The locale of Qt's own texts (its dialogs and standard buttons) for a translation file:
 // "ja" for Japanese, "zh_CN" for the source language (no file), else the file's base name.

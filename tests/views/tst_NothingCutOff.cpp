@@ -14,9 +14,13 @@
 // - the drop-downs of a camera-properties page are of one width, and while a recording is saved
 //   the caption under the record button says so.
 // The dialogs, whose size does not follow the window's, are looked at once per row. One data
-// row per language; the light and the dark theme run as two CTest entries. A third entry looks
-// at the rail, the title band and the guide in English and German with a wider interface face
-// (DejaVu Sans, as where neither the regional CJK face nor a narrow Latin one is installed).
+// row per language; the light and the dark theme run as two CTest entries. Two more look at the
+// Latin languages with the longest texts with DejaVu Sans first and with the CJK face first, and
+// two at a screen scaled by 1.5 and by 2 (QT_SCALE_FACTOR), where the rail scrolls and the guide
+// scrolls its targets into view.
+// Texts are measured in fractional pixels against the rectangle the control's style (with the
+// application's style sheet) paints them into, every choice of a drop-down, and for a control
+// that takes the focus also in its focused look.
 
 #include "app/Application.h"
 #include "modules/ModuleManager.h"
@@ -61,9 +65,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -121,12 +127,53 @@ bool showsHandle(QScrollBar* bar)
     return painted >= 8 * image.devicePixelRatio() * image.devicePixelRatio();
 }
 
+// The style option a control's own paint event builds (initStyleOption is protected).
+template <typename Control, typename Option>
+struct StyleOptionOf : Control
+{
+    static Option of(const Control* control)
+    {
+        Option option;
+        static_cast<const StyleOptionOf*>(control)->initStyleOption(&option);
+        return option;
+    }
+};
+
+// The room a control paints its text into, as its style (with the application's style sheet)
+// gives it: in the state it is in and, for a control that takes the focus, with the focus too
+// (a focused drop-down draws a wider border). The narrower of the two.
+template <typename Option>
+qreal paintRoom(QWidget* control, Option option, const std::function<QRect(const Option&)>& room)
+{
+    qreal width = room(option).width();
+    if (control->focusPolicy() & Qt::TabFocus) {
+        option.state |= QStyle::State_HasFocus;
+        width = std::min<qreal>(width, room(option).width());
+    }
+    return width;
+}
+
+// The widest line of a plain text, in fractional pixels, as a painter lays it out.
+qreal advanceOf(const QFont& font, const QString& text)
+{
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 void checkText(QWidget* widget, QStringList& out)
 {
     const QString where = pathOf(widget);
-    const auto cut = [&](const QString& text, int needed, int room) {
-        out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4").arg(where, text).arg(needed).arg(room);
+    const auto cut = [&](const QString& text, qreal needed, qreal room) {
+        out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4")
+                   .arg(where, text)
+                   .arg(needed, 0, 'f', 2)
+                   .arg(room, 0, 'f', 2);
     };
+    QStyle* style = widget->style();
+    const auto iconRoom = [](const QIcon& icon, const QSize& size) { return icon.isNull() ? 0 : size.width() + 4; };
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return;
@@ -141,9 +188,34 @@ void checkText(QWidget* widget, QStringList& out)
             return;
         }
         const QSize hint = label->sizeHint();
-        if (hint.width() > label->width())
-            cut(label->text(), hint.width(), label->width());
-        else if (hint.height() > label->height() + 2)
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (rich) {
+            if (hint.width() > label->width())
+                cut(label->text(), hint.width(), label->width());
+        } else {
+            // Plain text is aligned in the contents rectangle less the margin and the indent and
+            // is clipped only by the label's own rectangle (a centred line may reach into the
+            // padding on both sides).
+            QRectF text = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+            int indent = label->indent();
+            if (indent < 0 && label->frameWidth() > 0)
+                indent = label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+            if (indent > 0 && (align & Qt::AlignLeft))
+                text.setLeft(text.left() + indent);
+            if (indent > 0 && (align & Qt::AlignRight))
+                text.setRight(text.right() - indent);
+            const qreal needed = advanceOf(label->font(), label->text());
+            qreal left = text.left();
+            if (align & Qt::AlignRight)
+                left = text.right() - needed;
+            else if (align & Qt::AlignHCenter)
+                left = text.center().x() - needed / 2;
+            if (left < 0 || left + needed > label->width())
+                cut(label->text(), needed, (align & Qt::AlignHCenter) ? label->width() : text.width());
+        }
+        if (hint.height() > label->height() + 2)
             out << QStringLiteral("cut: %1 \"%2\" needs %3 px high of %4")
                        .arg(where, label->text())
                        .arg(hint.height())
@@ -151,30 +223,31 @@ void checkText(QWidget* widget, QStringList& out)
         return;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->currentText().isEmpty())
+        // Each choice, as the closed drop-down shows it once chosen.
+        if (combo->isEditable())
             return;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        option.currentText = combo->currentText();
-        option.frame = true;
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
-        if (!combo->itemIcon(combo->currentIndex()).isNull())
-            needed += combo->iconSize().width() + 4;
-        if (needed > field.width())
-            cut(combo->currentText(), needed, field.width());
+        for (int i = 0; i < combo->count(); ++i) {
+            QStyleOptionComboBox shown = StyleOptionOf<QComboBox, QStyleOptionComboBox>::of(combo);
+            shown.currentText = combo->itemText(i);
+            shown.currentIcon = combo->itemIcon(i);
+            const qreal room = paintRoom<QStyleOptionComboBox>(combo, shown, [&](const QStyleOptionComboBox& option) {
+                return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            });
+            const qreal needed = advanceOf(combo->font(), shown.currentText) + iconRoom(shown.currentIcon, combo->iconSize());
+            if (needed > room)
+                cut(shown.currentText, needed, room);
+        }
         return;
     }
     if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 8;
+        const qreal needed = advanceOf(box->font(), box->title()) + 8;
         if (!box->title().isEmpty() && needed > box->width())
             cut(box->title(), needed, box->width());
         return;
     }
     if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
         for (int i = 0; i < tabs->count(); ++i) {
-            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) + 8;
+            const qreal needed = advanceOf(tabs->font(), tabs->tabText(i)) + 8;
             if (needed > tabs->tabRect(i).width())
                 cut(tabs->tabText(i), needed, tabs->tabRect(i).width());
         }
@@ -192,10 +265,7 @@ void checkText(QWidget* widget, QStringList& out)
         const auto* painted = dynamic_cast<const SmoothRoundedButton*>(button);
         const QFont font = painted ? painted->captionFont() : button->font();
         if (QFontMetrics(font).elidedText(caption, Qt::ElideRight, room) != caption)
-            out << QStringLiteral("cut: %1 \"%2\" needs %3 px of %4")
-                       .arg(where, caption)
-                       .arg(QFontMetricsF(font).horizontalAdvance(caption), 0, 'f', 2)
-                       .arg(room);
+            cut(caption, QFontMetricsF(font).horizontalAdvance(caption), room);
         // Stacked: glyph, 3 px, the caption's line, with the border's two pixels free below.
         const int high = button->iconSize().height() + 3 + button->fontMetrics().height() + 4;
         if (stacked && high > button->height())
@@ -207,30 +277,35 @@ void checkText(QWidget* widget, QStringList& out)
     }
     if (button->text().isEmpty())
         return;
+    const QString text = button->text();
+    qreal needed = advanceOf(button->font(), QString(text).remove(QLatin1Char('&')))
+        + iconRoom(button->icon(), button->iconSize());
+    qreal room = 0;
     if (auto* push = qobject_cast<QPushButton*>(button)) {
-        QStyleOptionButton option;
-        option.initFrom(push);
-        option.text = push->text();
-        option.icon = push->icon();
-        option.iconSize = push->iconSize();
-        option.features = push->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
-        const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        int needed = push->fontMetrics().horizontalAdvance(push->text());
-        if (!push->icon().isNull())
-            needed += push->iconSize().width() + 4;
-        if (needed > contents.width())
-            cut(push->text(), needed, contents.width());
-        return;
+        room = paintRoom<QStyleOptionButton>(push, StyleOptionOf<QPushButton, QStyleOptionButton>::of(push), [&](const QStyleOptionButton& option) {
+            return style->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        });
+    } else if (auto* check = qobject_cast<QCheckBox*>(button)) {
+        room = paintRoom<QStyleOptionButton>(check, StyleOptionOf<QCheckBox, QStyleOptionButton>::of(check), [&](const QStyleOptionButton& option) {
+            return style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+        });
+    } else if (auto* radio = qobject_cast<QRadioButton*>(button)) {
+        room = paintRoom<QStyleOptionButton>(radio, StyleOptionOf<QRadioButton, QStyleOptionButton>::of(radio), [&](const QStyleOptionButton& option) {
+            return style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        });
+    } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
+        room = paintRoom<QStyleOptionToolButton>(tool, StyleOptionOf<QToolButton, QStyleOptionToolButton>::of(tool), [&](const QStyleOptionToolButton& option) {
+            return style->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, tool)
+                .intersected(tool->contentsRect());
+        });
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextOnly || tool->icon().isNull())
+            needed = advanceOf(tool->font(), text);
+    } else {
+        room = button->width();
+        needed = button->sizeHint().width();
     }
-    if (qobject_cast<QToolButton*>(button)) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text());
-        if (needed > button->contentsRect().width())
-            cut(button->text(), needed, button->contentsRect().width());
-        return;
-    }
-    const QSize hint = button->sizeHint();
-    if (hint.width() > button->width())
-        cut(button->text(), hint.width(), button->width());
+    if (needed > room)
+        cut(text, needed, room);
 }
 
 void checkLayout(QLayout* layout, QStringList& out)
@@ -629,8 +704,27 @@ private:
         }
     }
 
-    // `face`: an interface face put before the language's own families; the rail, the title
-    // band and the guide are then looked at, not every window.
+    void latinRows_data()
+    {
+        runRows_data({QStringLiteral("en"), QStringLiteral("de_DE"), QStringLiteral("fr"), QStringLiteral("it_IT"),
+                      QStringLiteral("pt_PT"), QStringLiteral("ro_RO")});
+    }
+
+    static QString installed(const QString& face)
+    {
+        if (!QFontDatabase::hasFamily(face))
+            qFatal("%s is not installed (fonts-dejavu-core, fonts-noto-cjk)", qPrintable(face));
+        return face;
+    }
+
+    // Full HD, or the screen's room for the window where that is less (a scaled screen).
+    QSize largest() const
+    {
+        const QSize frame = w->frameGeometry().size() - w->geometry().size();
+        return QSize(1920, 1080).boundedTo(w->screen()->availableGeometry().size() - frame);
+    }
+
+    // `face`: an interface face put before the language's own families.
     void runRows(ThemeManager::Mode theme, const QString& face = {})
     {
         QFETCH(int, language);
@@ -641,19 +735,13 @@ private:
         settle();
         found.clear();
         const QSize smallest = w->minimumSize();
-        for (const QSize& size : {smallest, QSize(1920, 1080)}) {
+        for (const QSize& size : {smallest, largest()}) {
             const bool first = size == smallest;
             w->resize(size);
             QVERIFY(rztest::waitUntil([&] { return w->size() == size; }));
             settle();
             const int before = found.size();
-            if (face.isEmpty()) {
-                lookAtEverything(first);
-            } else {
-                lookAtWorkspace();
-                if (!QTest::currentTestFailed())
-                    lookAtGuide();
-            }
+            lookAtEverything(first);
             for (int i = before; i < found.size(); ++i)
                 found[i].prepend(QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()));
             if (QTest::currentTestFailed())
@@ -685,13 +773,89 @@ private slots:
     void light() { runRows(ThemeManager::Light); }
     void dark_data() { runRows_data(); }
     void dark() { runRows(ThemeManager::Dark); }
-    void widerFace_data() { runRows_data({QStringLiteral("en"), QStringLiteral("de_DE")}); }
-    void widerFace()
+    // Run with QT_SCALE_FACTOR set: the languages with the longest texts and a CJK one.
+    void scaled_data()
     {
-        const QString face = QStringLiteral("DejaVu Sans");
-        QVERIFY2(QFontDatabase::hasFamily(face), "DejaVu Sans is not installed (fonts-dejavu-core)");
-        runRows(ThemeManager::Light, face);
+        runRows_data({QStringLiteral("en"), QStringLiteral("de_DE"), QStringLiteral("fr"), QStringLiteral("ru_RU"),
+                      QStringLiteral("pt_PT"), QStringLiteral("jp")});
     }
+    void scaled() { runRows(ThemeManager::Light); }
+
+    // On a screen too low for the whole rail (a scale factor of 2 on full HD) the rail scrolls
+    // with a visible handle, and each guide step about the rail scrolls its targets into view
+    // before it rings them, whether the rail was left at its top or at its end.
+    void railScrollsAndGuideBringsItsTargetsIntoView_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("scrolledToEnd");
+        for (int step : {1, 2, 3, 4})
+            for (bool end : {false, true})
+                QTest::addRow("step %d, rail at its %s", step + 1, end ? "end" : "top") << step << end;
+    }
+    void railScrollsAndGuideBringsItsTargetsIntoView()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, scrolledToEnd);
+        w->menus->applyLanguage(1, false);
+        w->resize(w->minimumSize());
+        QVERIFY(rztest::waitUntil([&] { return w->size() == w->minimumSize(); }));
+        w->toolRail->setAnnotationPanelCollapsed(false, false);
+        settle();
+        QScrollArea* rail = w->toolRail->rizadadoreToolScroll;
+        QScrollBar* bar = rail->verticalScrollBar();
+        if (w->toolRail->rizadadoreToolExpandedContent->height() <= rail->viewport()->height())
+            QSKIP("the whole rail fits this screen; run with QT_SCALE_FACTOR=2");
+        const bool handle = rztest::waitUntil([&] {
+            settle();
+            return bar->maximum() > 0 && showsHandle(bar);
+        });
+        QVERIFY2(handle, qPrintable(QStringLiteral("the rail hides %1 px without a visible handle (bar %2)")
+                                        .arg(w->toolRail->rizadadoreToolExpandedContent->height() - rail->viewport()->height())
+                                        .arg(rectText(bar->geometry()))));
+        bar->setValue(scrolledToEnd ? bar->maximum() : bar->minimum());
+        settle();
+
+        w->guide->startGuide();
+        QVERIFY(rztest::waitUntil([&] { return w->guide->guideRunning(); }));
+        w->guide->guideStep = step;
+        w->guide->showGuide();
+        const QRect viewport(rail->viewport()->mapTo(w, QPoint(0, 0)), rail->viewport()->size());
+        QList<QRect> wanted;
+        const auto ringsTheTargets = [&] {
+            settle();
+            wanted.clear();
+            bool inView = true;
+            for (QWidget* target : w->guideTargets(step)) {
+                if (!target || !target->isVisibleTo(w))
+                    continue;
+                wanted << QRect(target->mapTo(w, QPoint(0, 0)), target->size());
+                // A target in the rail shows whole in its viewport, with room for the ring.
+                if (rail->widget()->isAncestorOf(target))
+                    inView = inView && viewport.contains(wanted.last().adjusted(-7, -7, 7, 7));
+            }
+            return !wanted.isEmpty() && inView && w->guide->guideOverlay->highlights() == wanted;
+        };
+        const bool ringed = rztest::waitUntil(ringsTheTargets);
+        QStringList rings;
+        for (const QRect& ring : w->guide->guideOverlay->highlights())
+            rings << rectText(ring);
+        QVERIFY2(ringed, qPrintable(QStringLiteral("rings %1 for targets at %2, rail viewport %3")
+                                        .arg(rings.join(' '))
+                                        .arg([&] {
+                                            QStringList list;
+                                            for (const QRect& r : wanted)
+                                                list << rectText(r);
+                                            return list.join(' ');
+                                        }())
+                                        .arg(rectText(viewport))));
+    }
+
+    // The Latin languages with the longest texts, with a wide Latin face first (DejaVu Sans, as
+    // where no narrower one is installed) and with the CJK face first (as where no Latin face is).
+    void widerFace_data() { latinRows_data(); }
+    void widerFace() { runRows(ThemeManager::Light, installed(QStringLiteral("DejaVu Sans"))); }
+    void cjkFace_data() { latinRows_data(); }
+    void cjkFace() { runRows(ThemeManager::Light, installed(QStringLiteral("Noto Sans CJK SC"))); }
 };
 
 RZ_TEST_MAIN_WITH(Application, TestNothingCutOff)

@@ -15,6 +15,7 @@
 #include "views/LanguageEntry.h"
 #include "views/MainWindow.h"
 #include "views/SettingsDialog.h"
+#include "views/SmoothRoundedButton.h"
 #include "views/shared/SharedPreviewWidget.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
@@ -556,24 +557,36 @@ private slots:
             QVERIFY2(hasCjk(shown.join(' ')), qPrintable(shown.join(", ")));
     }
 
-    // Han characters take the forms of the interface language's region: after a switch the
-    // workspace's texts are drawn in that region's face, at the sizes the style sheet gives.
-    void regionalFaceFollowsTheLanguage_data()
+    // The interface face follows the language's script: Han characters take the forms of the
+    // language's region, and Latin and Cyrillic text leads with a Latin face, so quote marks and
+    // punctuation are not drawn full width beside a word. After a switch the workspace's texts
+    // are drawn in that face, at the sizes the style sheet gives. An empty face: a Latin one.
+    void interfaceFaceFollowsTheScript_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("face");
-        QTest::newRow("japanese") << 4 << "Noto Sans CJK JP";
-        QTest::newRow("simplified chinese") << 1 << "Noto Sans CJK SC";
-        QTest::newRow("korean") << 17 << "Noto Sans CJK KR";
-        QTest::newRow("traditional chinese") << 3 << "Noto Sans CJK TC";
-        QTest::newRow("english") << 2 << "Noto Sans CJK SC";
+        QTest::addColumn<QString>("marks"); // the language's quote marks
+        QTest::newRow("japanese") << 4 << "Noto Sans CJK JP" << QString();
+        QTest::newRow("simplified chinese") << 1 << "Noto Sans CJK SC" << QString();
+        QTest::newRow("korean") << 17 << "Noto Sans CJK KR" << QString();
+        QTest::newRow("traditional chinese") << 3 << "Noto Sans CJK TC" << QString();
+        QTest::newRow("english") << 2 << QString() << QStringLiteral("\u201C\u201D");
+        QTest::newRow("russian") << 5 << QString() << QStringLiteral("\u00AB\u00BB");
+        QTest::newRow("german") << 6 << QString() << QStringLiteral("\u201E\u201C");
+        QTest::newRow("french") << 8 << QString() << QStringLiteral("\u00AB\u00BB");
+        QTest::newRow("polish") << 11 << QString() << QStringLiteral("\u201E\u201D");
+        QTest::newRow("portuguese") << 12 << QString() << QStringLiteral("\u00AB\u00BB");
+        QTest::newRow("romanian") << 15 << QString() << QStringLiteral("\u201E\u201D");
     }
-    void regionalFaceFollowsTheLanguage()
+    void interfaceFaceFollowsTheScript()
     {
         QFETCH(int, index);
         QFETCH(QString, face);
-        if (!QFontDatabase::families().contains(face))
+        QFETCH(QString, marks);
+        if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC")))
             QSKIP("the Noto CJK faces are not installed (fonts-noto-cjk)");
+        if (face.isEmpty() && !QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+            QSKIP("DejaVu Sans is not installed (fonts-dejavu-core)");
         const QList<QWidget*> widgets{w->titleButtons->settingsButton(), w->cameraEntry->deviceStatusLabel, w->rizadadoreRecentMaterials,
                                       w->toolRail->rizadadoreToolRail};
         QList<int> sizes;
@@ -581,16 +594,33 @@ private slots:
             sizes << QFontInfo(widget->font()).pixelSize();
         switchTo(w, index);
         settle();
+        const auto readsIn = [&](const QFont& font) {
+            const QString family = QFontInfo(font).family();
+            return face.isEmpty() ? !family.contains(QLatin1String("CJK")) : family == face;
+        };
         for (int i = 0; i < widgets.size(); ++i) {
-            QCOMPARE(QFontInfo(widgets.at(i)->font()).family(), face);
+            QVERIFY2(readsIn(widgets.at(i)->font()), qPrintable(QFontInfo(widgets.at(i)->font()).family()));
             QCOMPARE(QFontInfo(widgets.at(i)->font()).pixelSize(), sizes.at(i));
         }
         // The menu bar is built anew for the language, and so is a window opened after the switch.
-        QCOMPARE(QFontInfo(w->menus->macMenuBar->font()).family(), face);
+        QVERIFY2(readsIn(w->menus->macMenuBar->font()), qPrintable(QFontInfo(w->menus->macMenuBar->font()).family()));
         QDialog later;
         auto* label = new QLabel(QStringLiteral("设置"), &later);
         label->ensurePolished();
-        QCOMPARE(QFontInfo(label->font()).family(), face);
+        QVERIFY2(readsIn(label->font()), qPrintable(QFontInfo(label->font()).family()));
+        if (marks.isEmpty())
+            return;
+        // A quote mark of a Latin face is far narrower than the em a full-width one takes.
+        const QFont font = w->toolRail->rizadadoreToolRail->font();
+        const QFontMetricsF metrics(font);
+        for (const QChar mark : marks) {
+            QVERIFY2(metrics.horizontalAdvance(mark) < 0.75 * QFontInfo(font).pixelSize(),
+                     qPrintable(QStringLiteral("%1 is %2 px wide at %3 px in %4")
+                                    .arg(mark)
+                                    .arg(metrics.horizontalAdvance(mark))
+                                    .arg(QFontInfo(font).pixelSize())
+                                    .arg(QFontInfo(font).family())));
+        }
     }
 
     // A failed look leaves the next one in Chinese.
@@ -783,7 +813,7 @@ private slots:
     }
 
     // The captions under the rail's tools and actions are cut with an ellipsis when too wide:
-    // in every language each one fits its button.
+    // in every language each one fits its button, in the interface face of the language.
     void railCaptionsFitInEveryLanguage()
     {
         w->toolRail->setAnnotationPanelCollapsed(false, false);
@@ -804,8 +834,10 @@ private slots:
                 // Under the glyph, or beside it.
                 const bool stacked = button->property("captionLayout").toString() == QLatin1String("stacked");
                 const int room = button->width() - (stacked ? 10 : 42);
-                const int needed = button->fontMetrics().horizontalAdvance(caption);
-
+                // In the font the caption is painted in (a pixel or two smaller where needed).
+                const auto* painted = dynamic_cast<const SmoothRoundedButton*>(button);
+                const QFont font = painted ? painted->captionFont() : button->font();
+                const qreal needed = QFontMetricsF(font).horizontalAdvance(caption);
                 if (needed > room)
                     cut << QStringLiteral("%1 %2: \"%3\" needs %4 px of %5")
                                .arg(w->menus->languageEntries.at(index).displayName, button->objectName(), caption)

@@ -63,7 +63,9 @@ DiagnosticsSettingsPage::DiagnosticsSettingsPage(DiagnosticsService* diagnostics
     m_deviceList->setAllColumnsShowFocus(true);
     m_deviceList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_deviceList->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_deviceList->setMinimumHeight(150);
+    // Its header and two rows at least; the rest of a low window's room goes to the buttons
+    // below (a screen scaled by 2).
+    m_deviceList->setMinimumHeight(96);
     // The list takes the room the page leaves, no more: asking for its usual preferred height
     // made the page taller than the dialog and put the buttons below half under its edge.
     m_deviceList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);

@@ -2,6 +2,7 @@
 
 #include "services/ConfigService.h"
 #include "views/SettingsDialog.h"
+#include "views/ui/FittingComboBox.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 
@@ -30,7 +31,7 @@ GeneralSettingsPage::GeneralSettingsPage(SystemPermissionService* permissions, Q
 {
     QVBoxLayout* layout = pageLayout();
 
-    m_languageCombo = new QComboBox(this);
+    m_languageCombo = new FittingComboBox(this);
     m_languageCombo->setMinimumWidth(220);
     m_languageCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_languageCombo->setMinimumContentsLength(14);
@@ -44,7 +45,7 @@ GeneralSettingsPage::GeneralSettingsPage(SystemPermissionService* permissions, Q
         m_languageCombo->addItem(QString::fromUtf8(language), id++);
     addSettingRow(QT_TRANSLATE_NOOP("SettingsDialog", "语言"), m_languageCombo);
 
-    m_themeCombo = new QComboBox(this);
+    m_themeCombo = new FittingComboBox(this);
     m_themeCombo->setMinimumWidth(140);
     m_themeCombo->addItem(SettingsDialog::tr("跟随系统"), QStringLiteral("system"));
     m_themeCombo->addItem(SettingsDialog::tr("浅色"), QStringLiteral("light"));

@@ -2,6 +2,7 @@
 
 #include "utils/AppPaths.h"
 #include "views/SettingsDialog.h"
+#include "views/ui/FittingComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,19 +48,19 @@ PhotoSettingsPage::PhotoSettingsPage(QWidget* parent)
 {
     m_photoFolderEdit = addFolderRow(QT_TRANSLATE_NOOP("SettingsDialog", "选择拍照保存位置"));
 
-    m_photoFormatCombo = new QComboBox(this);
+    m_photoFormatCombo = new FittingComboBox(this);
     for (const PhotoFormat& format : kPhotoFormats)
         m_photoFormatCombo->addItem(QLatin1String(format.text));
     addSettingRow(QT_TRANSLATE_NOOP("SettingsDialog", "格式"), m_photoFormatCombo);
 
-    m_annotationOutputCombo = new QComboBox(this);
+    m_annotationOutputCombo = new FittingComboBox(this);
     m_annotationOutputCombo->addItem(SettingsDialog::tr("画面 + 批注"), true);
     m_annotationOutputCombo->addItem(SettingsDialog::tr("仅原始画面"), false);
     addSettingRow(QT_TRANSLATE_NOOP("SettingsDialog", "批注输出"), m_annotationOutputCombo);
 
     addOutputSizeRow();
 
-    m_namingCombo = new QComboBox(this);
+    m_namingCombo = new FittingComboBox(this);
     m_namingCombo->addItem(SettingsDialog::tr("序列号"), 0);
     m_namingCombo->addItem(SettingsDialog::tr("日期时间"), 1);
     m_namingCombo->addItem(SettingsDialog::tr("仅前缀"), 2);

@@ -3,6 +3,7 @@
 #include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
 #include "views/SettingsDialog.h"
+#include "views/ui/FittingComboBox.h"
 #include "views/ui/ToastWidget.h"
 
 #include <QCheckBox>
@@ -20,7 +21,7 @@ RecordingSettingsPage::RecordingSettingsPage(SystemPermissionService* permission
 {
     m_recordingFolderEdit = addFolderRow(QT_TRANSLATE_NOOP("SettingsDialog", "选择录像保存位置"));
 
-    m_recordingFormatCombo = new QComboBox(this);
+    m_recordingFormatCombo = new FittingComboBox(this);
     m_recordingFormatCombo->addItem(QStringLiteral("MP4"), 5);
     m_recordingFormatCombo->addItem(QStringLiteral("AVI"), 4);
     m_recordingFormatCombo->addItem(QStringLiteral("FLV"), 6);

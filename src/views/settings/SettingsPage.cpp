@@ -102,11 +102,17 @@ QWidget* SettingsPage::createSettingRow(QWidget* parent, QLabel* name, QLabel* h
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(14, 10, 14, 10);
     rowLayout->setSpacing(18);
+    // At least 40 px high, as a floor under what the row's content needs: a minimum height set
+    // on the row itself would let a low window squeeze the content below its own (the page
+    // scrolls instead).
+    rowLayout->addStrut(40 - 10 - 10);
 
     auto* textColumn = new QVBoxLayout;
     textColumn->setSpacing(2);
     name->setParent(row);
     name->setObjectName(QStringLiteral("modalFieldLabel"));
+    // A name wraps where the control beside it needs the room (a low, scaled window).
+    name->setWordWrap(true);
     textColumn->addWidget(name);
     if (hint) {
         hint->setParent(row);

@@ -3,6 +3,7 @@
 #include "services/CameraService.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/shared/CameraPropertyDescriptor.h"
+#include "views/ui/FittingComboBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -322,6 +323,7 @@ void CameraPropertiesDialog::setupUI()
     for (QVBoxLayout* layout : pageLayouts)
         if (layout)
             layout->addStretch(1);
+    fitDropDowns();
     updateDependentControls();
 
     // 14. Footer.
@@ -383,15 +385,11 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
     const bool writable = isWritable(info);
 
     if (info.type == QXSDK_PROPERTY_TYPE_SWITCH || info.type == QXSDK_PROPERTY_TYPE_MENU) {
-        auto* combo = new QComboBox(rowWidget);
+        auto* combo = new FittingComboBox(rowWidget);
         fillCombo(combo, info);
         combo->setEnabled(writable);
-        // Every drop-down is as wide as a slider row, or as the column allows.
+        // Every drop-down is as wide as a slider row, or as the column allows (see fitDropDowns).
         combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        // Never narrower than its longest choice: a long name wraps instead.
-        combo->ensurePolished();
-        combo->setMinimumWidth(std::min(combo->sizeHint().width(), kSliderWidth + kRowSpacing + kValueWidth));
-        combo->setMaximumWidth(kSliderWidth + kRowSpacing + kValueWidth);
         rowLayout->addWidget(combo, 1);
         rowLayout->addStretch(0);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, id](int index) {
@@ -722,6 +720,7 @@ void CameraPropertiesDialog::retranslateUI()
                 combo->setCurrentIndex(index);
         }
     }
+    fitDropDowns();
     if (focusHintLabel)
         focusHintLabel->setText(tr("此设备不支持对焦距离调节"));
     if (batteryNameLabel)
@@ -733,6 +732,27 @@ void CameraPropertiesDialog::retranslateUI()
     if (disconnectHintLabel)
         disconnectHintLabel->setText(tr("设备已断开，无法继续调节属性"));
     updateBatteryDisplay();
+}
+
+void CameraPropertiesDialog::fitDropDowns()
+{
+    // Per page, so the drop-downs of a page line up; a long choice takes room from the names,
+    // which wrap.
+    for (int page = 0; page < kPageCount; ++page) {
+        QList<FittingComboBox*> combos;
+        for (const PropertyControl& control : std::as_const(controls))
+            if (auto* combo = qobject_cast<FittingComboBox*>(control.comboBox); combo && control.page == page)
+                combos << combo;
+        int column = kSliderWidth + kRowSpacing + kValueWidth;
+        for (FittingComboBox* combo : std::as_const(combos)) {
+            combo->ensurePolished();
+            column = std::max(column, combo->fittingWidth());
+        }
+        for (FittingComboBox* combo : std::as_const(combos)) {
+            combo->setMinimumWidth(combo->fittingWidth());
+            combo->setMaximumWidth(column);
+        }
+    }
 }
 
 void CameraPropertiesDialog::changeEvent(QEvent* event)

@@ -65,6 +65,9 @@ private:
     void updateBatteryDisplay();
     bool isModeManual(int modeId) const;
     void updateFocusHint();
+    // Every drop-down as wide as the column of sliders and values, or as the longest choice of
+    // its page's drop-downs needs when that is wider; never narrower than its own longest choice.
+    void fitDropDowns();
     void retranslateUI();
 
     // The bound camera's handle, or null once it is gone or was replaced; every SDK call

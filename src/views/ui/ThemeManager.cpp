@@ -92,8 +92,8 @@ constexpr TokenValues kTokens[] = {
 const QString kStyleSheetPath = QStringLiteral(":/styles/app.qss");
 // Not a token: the main window's title band uses bg-hover in light and bg-card in dark mode.
 const QString kTitleBarPlaceholder = QStringLiteral("{{titlebar-bg}}");
-// The interface's font list, after the regional CJK face of the interface language when it has
-// one. The application font carries it (the style sheet names no family for the interface), so
+// The interface's font list, after the face that leads for the interface language (its regional
+// CJK face, or a Latin face for Latin, Cyrillic and Greek text). The application font carries it (the style sheet names no family for the interface), so
 // a language switch changes only this font and never re-applies the sheet.
 const QStringList kInterfaceFontFamilies = {QStringLiteral("PingFang SC"), QStringLiteral("Microsoft YaHei"),
                                             QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")};

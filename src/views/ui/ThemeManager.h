@@ -52,8 +52,10 @@ public:
     void applyStyleSheet();
     // The style-sheet resource with every known placeholder filled for the current mode.
     QString buildStyleSheet() const;
-    // The font family put first in the application font's families (empty for none), so Han
-    // characters take the regional forms of the interface language. The sheet stays as it is.
+    // The font family put first in the application font's families (empty for none): the face
+    // of the interface language's script (see leadingFontFamily in LanguageEntry.h), so Han
+    // characters take their regional forms and Latin text its own punctuation. The sheet stays
+    // as it is.
     void setLeadingFontFamily(const QString& family);
     QString leadingFontFamily() const { return m_leadingFontFamily; }
 

@@ -132,6 +132,12 @@ void ToastWidget::present(ToastWidget* toast, QWidget* parent, bool slide, int d
     toast->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     toast->setAttribute(Qt::WA_TranslucentBackground);
     toast->adjustSize();
+    // A line too long for the screen (a window is at most two thirds of its width) wraps.
+    auto* text = toast->findChild<QLabel*>(QStringLiteral("toastText"));
+    if (text && text->width() < text->sizeHint().width()) {
+        text->setWordWrap(true);
+        toast->adjustSize();
+    }
 
     toastStacks()[parent].append(toast);
     relayout(parent);

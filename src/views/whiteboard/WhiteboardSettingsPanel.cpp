@@ -1,6 +1,7 @@
 #include "views/whiteboard/WhiteboardSettingsPanel.h"
 
 #include "viewmodels/modules/WhiteboardViewModel.h"
+#include "views/ui/FittingComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,12 +54,12 @@ WhiteboardSettingsPanel::WhiteboardSettingsPanel(QWidget* parent)
     form->setSpacing(6);
 
     m_effectLabel = new QLabel(tr("输出效果"), content);
-    m_effectCombo = new QComboBox(content);
+    m_effectCombo = new FittingComboBox(content);
     m_effectCombo->setObjectName(QStringLiteral("settingsCombo"));
     fillEffectBox();
 
     m_formatLabel = new QLabel(tr("输出格式"), content);
-    m_formatCombo = new QComboBox(content);
+    m_formatCombo = new FittingComboBox(content);
     m_formatCombo->setObjectName(QStringLiteral("settingsCombo"));
     for (int i = 0; i < int(std::size(kFormatNames)); ++i)
         m_formatCombo->addItem(QString::fromLatin1(kFormatNames[i]), i);
@@ -68,7 +69,7 @@ WhiteboardSettingsPanel::WhiteboardSettingsPanel(QWidget* parent)
     m_microphoneCheck->setToolTip(tr("开启后，录像将包含系统默认麦克风声音"));
 
     m_namingLabel = new QLabel(tr("命名方式"), content);
-    m_namingCombo = new QComboBox(content);
+    m_namingCombo = new FittingComboBox(content);
     m_namingCombo->setObjectName(QStringLiteral("settingsCombo"));
     fillNamingBox();
 

@@ -6,6 +6,7 @@
 #include "views/SmoothRoundedButton.h"
 #include "views/WorkspaceGeometry.h"
 #include "views/shared/CameraPropertiesDialog.h"
+#include "views/ui/FittingComboBox.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
@@ -125,12 +126,12 @@ void WorkspaceCameraEntry::setupCameraChoices()
     // they are kept hidden on the window.
     deviceLabel = new QLabel(tr("设备选择"), window);
     deviceLabel->hide();
-    deviceCombo = new QComboBox(window);
+    deviceCombo = new FittingComboBox(window);
     deviceCombo->setObjectName(QStringLiteral("deviceCombo"));
     deviceCombo->hide();
     resolutionLabel = new QLabel(tr("分辨率"), window);
     resolutionLabel->hide();
-    resolutionCombo = new QComboBox(window);
+    resolutionCombo = new FittingComboBox(window);
     resolutionCombo->setObjectName(QStringLiteral("resolutionCombo"));
     resolutionCombo->hide();
     cameraSettingsBtn = new QPushButton(tr("更多图像参数"), window);
@@ -375,13 +376,13 @@ void WorkspaceCameraEntry::setupDevicePopover()
     if (!deviceLabel)
         deviceLabel = new QLabel(tr("设备选择"));
     if (!deviceCombo) {
-        deviceCombo = new QComboBox;
+        deviceCombo = new FittingComboBox;
         deviceCombo->setObjectName(QStringLiteral("deviceCombo"));
     }
     if (!resolutionLabel)
         resolutionLabel = new QLabel(tr("分辨率"));
     if (!resolutionCombo) {
-        resolutionCombo = new QComboBox;
+        resolutionCombo = new FittingComboBox;
         resolutionCombo->setObjectName(QStringLiteral("resolutionCombo"));
     }
     if (!cameraSettingsBtn) {

@@ -9,6 +9,9 @@
 #include "views/ui/ToastWidget.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLayout>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -203,16 +206,58 @@ void WorkspaceGuide::positionGuide()
     const auto rectOf = [this](QWidget* widget) {
         return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
     };
-    QList<QRect> rects;
+    QList<QWidget*> shown;
     for (QWidget* widget : std::as_const(targets))
         if (widget && widget->isVisibleTo(window))
-            rects << rectOf(widget);
+            shown << widget;
+    revealTargets(shown);
+    QList<QRect> rects;
+    for (QWidget* widget : std::as_const(shown)) {
+        // Within a scrolling panel only the part in its viewport is ringed.
+        QRect rect = rectOf(widget);
+        if (const QScrollArea* area = scrollAreaOf(widget))
+            rect &= QRect(area->viewport()->mapTo(window, QPoint(0, 0)), area->viewport()->size());
+        if (!rect.isEmpty())
+            rects << rect;
+    }
     if (rects.isEmpty())
         if (QWidget* fallback = hooks.fallbackTarget())
             rects << rectOf(fallback);
     guideOverlay->setHighlights(rects);
     if (!guideOverlay->isHidden())
         guideOverlay->raise();
+}
+
+QScrollArea* WorkspaceGuide::scrollAreaOf(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && area->widget() && area->widget()->isAncestorOf(widget))
+            return area;
+    return nullptr;
+}
+
+void WorkspaceGuide::revealTargets(const QList<QWidget*>& targets)
+{
+    // The ring is drawn around the target; it stays inside the viewport too.
+    constexpr int kRingMargin = 8;
+    QHash<QScrollArea*, QList<QWidget*>> byArea;
+    for (QWidget* target : targets)
+        if (QScrollArea* area = scrollAreaOf(target))
+            byArea[area] << target;
+    for (auto it = byArea.cbegin(); it != byArea.cend(); ++it) {
+        QScrollArea* area = it.key();
+        if (QLayout* layout = area->widget()->layout())
+            layout->activate();
+        QRect together;
+        for (QWidget* target : it.value())
+            together |= QRect(target->mapTo(area->widget(), QPoint(0, 0)), target->size());
+        together.adjust(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin);
+        // All of the step's targets when they fit the viewport, else the first of them.
+        if (together.height() > area->viewport()->height())
+            together = QRect(it.value().first()->mapTo(area->widget(), QPoint(0, 0)), it.value().first()->size())
+                           .adjusted(-kRingMargin, -kRingMargin, kRingMargin, kRingMargin);
+        area->ensureVisible(together.center().x(), together.center().y(), together.width() / 2, together.height() / 2);
+    }
 }
 
 bool WorkspaceGuide::guideOperationBlocked() const

@@ -10,6 +10,7 @@
 
 class GuideDialog;
 class GuideOverlay;
+class QScrollArea;
 class QTimer;
 class QWidget;
 class WhiteboardViewModel;
@@ -53,6 +54,10 @@ public:
     bool guideInvitationVisible() const;
 
 private:
+    // The scroll area whose content holds the widget, else null.
+    static QScrollArea* scrollAreaOf(QWidget* widget);
+    // Scrolls the panels that hold a step's targets so the targets and their rings show.
+    static void revealTargets(const QList<QWidget*>& targets);
     bool guideOperationBlocked() const;
     void persistGuideHandled();
 

@@ -202,7 +202,7 @@ void WorkspaceMenus::applyLanguage(int index, bool persist)
     installQtTranslator(qtTranslationLocale(file));
     swapTranslator(translator, std::move(fresh));
     languageIndex = index;
-    ThemeManager::instance()->setLeadingFontFamily(regionalFontFamily(file));
+    ThemeManager::instance()->setLeadingFontFamily(leadingFontFamily(file));
     refreshLanguageActions(index);
 
     if (persist && config)

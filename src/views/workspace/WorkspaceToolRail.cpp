@@ -12,6 +12,7 @@
 #include "views/whiteboard/WhiteboardView.h"
 #include "views/workspace/WorkspaceLook.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -183,6 +185,12 @@ WorkspaceToolRail::WorkspaceToolRail(QWidget* window, QWidget* previewContainer,
     const auto makeScroll = [this](QWidget* content) {
         auto* scroll = new QScrollArea(rizadadoreToolRail);
         scroll->setObjectName(QStringLiteral("rizadadoreToolScroll"));
+        // The area made its scroll bars before it had its name: they take the rail's scroll bar
+        // look (a visible handle) only when styled again.
+        for (QScrollBar* bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()}) {
+            bar->style()->unpolish(bar);
+            bar->style()->polish(bar);
+        }
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -626,11 +634,37 @@ void WorkspaceToolRail::place(const QSize& container)
             }
             rizadadoreToolCompactContent->layout()->setContentsMargins(rail.compactMargins);
         }
-        rizadadoreToolRail->setFixedWidth(rail.geometry.width());
-        rizadadoreToolRail->resize(rail.geometry.size());
+        QSize size = rail.geometry.size();
+        if (!rail.fits)
+            size.setHeight(rizadadoreToolHeader->height() + wholeRowsHeight(content, size.height() - rizadadoreToolHeader->height()));
+        rizadadoreToolRail->setFixedWidth(size.width());
+        rizadadoreToolRail->resize(size);
         rizadadoreToolRail->move(rail.geometry.topLeft());
         rizadadoreToolRail->raise();
     }
+}
+
+int WorkspaceToolRail::wholeRowsHeight(QWidget* content, int room)
+{
+    // The content's layout has placed its buttons for the content's minimum height.
+    content->resize(content->width(), std::max(content->height(), content->minimumHeight()));
+    if (QLayout* layout = content->layout())
+        layout->activate();
+    int height = room;
+    bool moved = true;
+    while (moved && height > 0) {
+        moved = false;
+        for (QAbstractButton* button : content->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(content))
+                continue;
+            const QRect placed(button->mapTo(content, QPoint(0, 0)), button->size());
+            if (placed.top() < height && placed.bottom() >= height) {
+                height = placed.top();
+                moved = true;
+            }
+        }
+    }
+    return height > 0 ? height : room;
 }
 
 void WorkspaceToolRail::refresh(const RizadadoreChromeState& state, const RizadadoreChromeInputs& in)

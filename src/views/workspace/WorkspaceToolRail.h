@@ -64,6 +64,8 @@ public:
     void applyIcons();
 
 private:
+    // The height, at most `room`, at which the scrolling content's edge cuts no button in half.
+    static int wholeRowsHeight(QWidget* content, int room);
     static void syncToolButtonChecks(QWidget* container, int tool);
     static void syncColorSwatchChecks(const QList<QToolButton*>& swatches, WhiteboardViewModel* viewModel);
     void leaveRegionZoom();
