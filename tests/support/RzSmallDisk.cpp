@@ -15,38 +15,37 @@ namespace rztest {
 
 namespace {
 
-bool g_ownNamespace = false;
-
-QString reason(const char* what)
+QString reason(const char* what, int code)
 {
     return QStringLiteral("cannot %1 here (%2); the write seam cases cover the fault")
-        .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(code)));
 }
+
+// A mount namespace belongs to a thread and the threads it starts later: made before main, so
+// before the application starts any thread, it holds every thread of the test (pool threads that
+// save photos or settings included). Empty when made; else why not.
+const QString g_namespaceFailure = [] {
+    if (::geteuid() != 0)
+        return QStringLiteral("mounting a small tmpfs needs root; the write seam cases cover the fault");
+    if (::unshare(CLONE_NEWNS) != 0)
+        return reason("make a mount namespace", errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return reason("make the mounts private", errno);
+    return QString();
+}();
 
 } // namespace
 
 SmallDisk::SmallDisk(const QString& folder, qint64 bytes)
     : m_folder(QFile::encodeName(folder))
+    , m_why(g_namespaceFailure)
 {
-    if (::geteuid() != 0) {
-        m_why = QStringLiteral("mounting a small tmpfs needs root; the write seam cases cover the fault");
+    if (!m_why.isEmpty())
         return;
-    }
-    if (!g_ownNamespace) {
-        if (::unshare(CLONE_NEWNS) != 0) {
-            m_why = reason("make a mount namespace");
-            return;
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            m_why = reason("make the mounts private");
-            return;
-        }
-        g_ownNamespace = true;
-    }
     QDir().mkpath(folder);
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
     if (::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options.constData()) != 0) {
-        m_why = reason("mount a tmpfs");
+        m_why = reason("mount a tmpfs", errno);
         return;
     }
     m_mounted = true;

@@ -8,7 +8,7 @@ namespace rztest {
 // A small tmpfs mounted over `folder` (created when missing) in a mount namespace of this
 // process's own, so nothing of it outlives the test; unmounted again when this object goes.
 // Mounting needs root: where it cannot mount, mounted() is false and why() says what failed,
-// for a QSKIP. Once a process has made its own namespace, later mounts stay in it.
+// for a QSKIP. A test program that links this makes its own mount namespace before main.
 class SmallDisk
 {
 public:

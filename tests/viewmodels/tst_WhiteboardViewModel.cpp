@@ -246,7 +246,7 @@ private slots:
         playMicrophone(SystemPermissionState::Denied, SystemPermissionAction::OpenSystemSettings);
         Workflow flow(m_camera->model());
         QVERIFY(!flow.model->microphoneEnabled());
-        QCOMPARE(storedModuleObject().value("recording_audio_enabled").toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(storedModuleObject().value("recording_audio_enabled").toBool(), false, 30000);
     }
 
     // ---- tools and pen --------------------------------------------------------------------

@@ -406,6 +406,8 @@ private slots:
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(rejected.count(), 0);
         QCOMPARE(changed.count(), withConfig ? 1 : 0);
+        if (withConfig)
+            config->waitForSaves();
         QCOMPARE(QFile::exists(AppPaths::configFile()), withConfig);
     }
 
