@@ -6,6 +6,7 @@
 #include "utils/AppPaths.h"
 #include "utils/CheckedFileSave.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -417,11 +418,14 @@ private slots:
     void writeFailuresSayWhy_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("room"); // bytes left on the small disk
+        QTest::addColumn<int>("room"); // bytes left on the small disk; below 0: the photo's size less that
         QTest::addColumn<QString>("why");
         QTest::addColumn<QString>("logged");
         QTest::newRow("small disk, no room") << "tmpfs" << 0 << "磁盘已满" << "No space left on device";
         QTest::newRow("small disk, room for a part") << "tmpfs" << 8192 << "磁盘已满" << "No space left on device";
+        // The last block stays in a save file's buffer until commit, where its failure was lost.
+        QTest::newRow("small disk, room for all but the last block")
+            << "tmpfs" << -6000 << "磁盘已满" << "No space left on device";
         QTest::newRow("write seam, disk full") << "full" << 0 << "磁盘已满" << "No space left on device";
         QTest::newRow("write seam, permission denied") << "denied" << 0 << "没有写入权限" << "Permission denied";
     }
@@ -431,6 +435,18 @@ private slots:
         QFETCH(int, room);
         QFETCH(QString, why);
         QFETCH(QString, logged);
+        // Noise does not compress: the picture is larger than the room left.
+        QImage noise(160, 120, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG", 95));
+        if (room < 0)
+            room += int(encoded.size());
+
         QTemporaryDir dir;
         std::unique_ptr<rztest::SmallDisk> disk;
         if (how == "tmpfs") {
@@ -452,12 +468,6 @@ private slots:
         OutputService service(nullptr);
         QSignalSpy saved(&service, &OutputService::imageSaved);
         QSignalSpy failed(&service, &OutputService::saveError);
-        // Noise does not compress: the picture is larger than the room left.
-        QImage noise(160, 120, QImage::Format_RGB32);
-        quint32 seed = 7;
-        for (int y = 0; y < noise.height(); ++y)
-            for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
         const QString path = service.generateFilePath(dir.path(), NamingRule::Serial, OutputFormat::Png, "IMG", 1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not save image .*IMG_001\\.png.*" + logged));
         const bool ok = service.saveImage(noise, path, OutputFormat::Png, 95);
