@@ -2,6 +2,7 @@
 #include "utils/AppPaths.h"
 #include "utils/CheckedFileSave.h"
 
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 
 #include <QCoreApplication>
@@ -34,12 +35,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-ssize_t diskFull(int, const void*, size_t)
-{
-    errno = ENOSPC;
-    return -1;
 }
 
 QJsonObject readSettingsFile()
@@ -244,7 +239,7 @@ private slots:
         const auto storedIsUntouched = [&] { return readFile(stored) == text; };
         // The copy kept aside cannot be written while the store loads.
         const auto loadWithoutRoom = [](ConfigService& config) {
-            CheckedFileSave::setWriteFunctionForTesting(&diskFull);
+            CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
             const bool loaded = config.load();
             CheckedFileSave::setWriteFunctionForTesting(nullptr);
             return loaded;

@@ -455,10 +455,7 @@ private slots:
                 QSKIP(qPrintable(disk->why()));
             QVERIFY(disk->fillLeaving(room));
         } else if (how == "full") {
-            CheckedFileSave::setWriteFunctionForTesting([](int, const void*, size_t) -> ssize_t {
-                errno = ENOSPC;
-                return -1;
-            });
+            CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
         } else {
             CheckedFileSave::setWriteFunctionForTesting([](int, const void*, size_t) -> ssize_t {
                 errno = EACCES;

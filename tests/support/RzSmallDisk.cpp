@@ -78,6 +78,12 @@ bool SmallDisk::fillLeaving(qint64 freeBytes) const
     return true;
 }
 
+ssize_t diskFullWrite(int, const void*, size_t)
+{
+    errno = ENOSPC;
+    return -1;
+}
+
 bool SmallDisk::emptyFiller() const
 {
     return QFile::remove(QFile::decodeName(m_folder) + QStringLiteral("/filler"));

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace rztest {
 
 // A small tmpfs mounted over `folder` (created when missing) in a mount namespace of this
@@ -33,5 +35,9 @@ private:
     bool m_mounted = false;
     QString m_why;
 };
+
+// write(2) as a full disk answers it, for CheckedFileSave's write seam where no tmpfs can be
+// mounted.
+ssize_t diskFullWrite(int fd, const void* data, size_t size);
 
 } // namespace rztest

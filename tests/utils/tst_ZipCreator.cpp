@@ -255,10 +255,7 @@ void TestZipCreator::fullDiskKeepsTheArchiveItReplaces()
         QVERIFY(disk->fillLeaving(room));
         saved = ZipCreator::createFromFiles(zipPath, files, sources.path(), &error);
     } else {
-        CheckedFileSave::setWriteFunctionForTesting([](int, const void*, size_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        });
+        CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
         saved = ZipCreator::createFromFiles(zipPath, files, sources.path(), &error);
         CheckedFileSave::setWriteFunctionForTesting(nullptr);
     }

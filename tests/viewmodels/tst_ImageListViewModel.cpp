@@ -574,10 +574,7 @@ void TestImageListViewModel::fullDiskLeavesNoCacheFile()
     if (tmpfs)
         QVERIFY(disk->fillLeaving(0));
     else
-        CheckedFileSave::setWriteFunctionForTesting([](int, const void*, size_t) -> ssize_t {
-            errno = ENOSPC;
-            return -1;
-        });
+        CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not write the thumbnail cache .* No space left on device$"));
     ImageListViewModel::saveThumbnailCache(QStringLiteral("/tmp/newer.jpg"), noise);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not write the thumbnail cache .* No space left on device$"));

@@ -355,10 +355,7 @@ private slots:
         QSignalSpy documents(&model, &WhiteboardViewModel::documentCompleted);
         QSignalSpy errors(&model, &WhiteboardViewModel::errorOccurred);
         if (!tmpfs) {
-            CheckedFileSave::setWriteFunctionForTesting([](int, const void*, size_t) -> ssize_t {
-                errno = ENOSPC;
-                return -1;
-            });
+            CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
         }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not save image .* No space left on device$"));
         model.captureScreen();
