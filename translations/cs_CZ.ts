@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Zkontrolujte oprávnění kamery v „Nastavení → Obecné → Systémová oprávnění“ nebo otevřete diagnostiku zařízení.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Nastavení nelze zapsat do souboru, změny se po restartu ztratí</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Nelze vytvořit složku: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Uložení se nezdařilo: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disk je plný</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Chybí oprávnění k zápisu</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Disk je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Název souboru je příliš dlouhý</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Složka pro ukládání neexistuje</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Chyba při zápisu souboru</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Obrázek nelze zakódovat</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Všechna práva vyhrazena.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Nastavení nelze zapsat do souboru, změny se po restartu ztratí</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Přístup k mikrofonu není povolen, tento záznam bude bez zvuku</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Obrázek se nepodařilo uložit: %1</translation>
     </message>
 </context>
 </TS>

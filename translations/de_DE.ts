@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Prüfen Sie die Kameraberechtigung unter „Einstellungen → Allgemein → Systemberechtigungen“ oder öffnen Sie die Gerätediagnose.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Einstellungen können nicht gespeichert werden; Änderungen gehen nach einem Neustart verloren</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Ordner kann nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Speichern fehlgeschlagen: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Keine Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Der Speicherordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Bild kann nicht kodiert werden</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Einstellungen können nicht gespeichert werden; Änderungen gehen nach einem Neustart verloren</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Mikrofonzugriff nicht erlaubt, diese Aufnahme erfolgt ohne Ton</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Bild konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Check the camera permission under &quot;Settings → General → System permissions&quot;, or open the device diagnostics for help.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Settings cannot be written to file; changes will be lost after a restart</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Cannot create folder: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Save failed: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>The save folder does not exist</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Error while writing the file</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Cannot encode the image</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. All rights reserved.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Settings cannot be written to file; changes will be lost after a restart</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Microphone access is not allowed; this recording will have no sound</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Could not save the image: %1</translation>
     </message>
 </context>
 </TS>

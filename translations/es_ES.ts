@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Revise el permiso de la cámara en «Configuración → General → Permisos del sistema» o abra el diagnóstico del dispositivo.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>No se puede escribir la configuración en el archivo; los cambios se perderán al reiniciar</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>No se puede crear la carpeta: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Error al guardar: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Sin permiso de escritura</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>El disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>La carpeta de guardado no existe</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>No se puede codificar la imagen</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Todos los derechos reservados.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>No se puede escribir la configuración en el archivo; los cambios se perderán al reiniciar</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>El acceso al micrófono no está permitido; esta grabación no tendrá sonido</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
     </message>
 </context>
 </TS>

@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Vérifiez l&apos;autorisation de la caméra dans « Paramètres → Général → Autorisations système », ou ouvrez le diagnostic de l&apos;appareil.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Impossible d&apos;écrire les paramètres dans le fichier ; les modifications seront perdues au redémarrage</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Impossible de créer le dossier : %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Échec de l&apos;enregistrement : %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Autorisation d&apos;écriture refusée</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Le dossier d&apos;enregistrement n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Erreur lors de l&apos;écriture du fichier</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Impossible d&apos;encoder l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Tous droits réservés.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Impossible d&apos;écrire les paramètres dans le fichier ; les modifications seront perdues au redémarrage</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>L&apos;accès au microphone n&apos;est pas autorisé, cette vidéo sera enregistrée sans son</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image: %1</translation>
     </message>
 </context>
 </TS>

@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Controlla l&apos;autorizzazione della fotocamera in &quot;Impostazioni → Generale → Autorizzazioni di sistema&quot; oppure apri la diagnostica del dispositivo.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Impossibile scrivere le impostazioni su file; le modifiche andranno perse al riavvio</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Impossibile creare la cartella: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Salvataggio non riuscito: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disco pieno</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Permesso di scrittura negato</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Nome file troppo lungo</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>La cartella di salvataggio non esiste</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Errore durante la scrittura del file</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Impossibile codificare l&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Tutti i diritti riservati.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Impossibile scrivere le impostazioni su file; le modifiche andranno perse al riavvio</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Accesso al microfono non consentito, questa registrazione sarà senza audio</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Impossibile salvare l&apos;immagine: %1</translation>
     </message>
 </context>
 </TS>

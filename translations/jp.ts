@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>「設定 → 一般 → システム権限」でカメラの権限を確認してください。デバイス診断を開いてヘルプを得ることもできます。</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>設定をファイルに書き込めません。再起動すると変更は失われます</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>フォルダーを作成できません: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>保存に失敗しました: %1</translation>
+        <source>磁盘已满</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>書き込み権限がありません</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>保存先フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>ファイルの書き込み中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>画像をエンコードできません</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi。無断転載を禁じます。</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>設定をファイルに書き込めません。再起動すると変更は失われます</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>マイクへのアクセスが許可されていないため、今回は音声なしで録画します</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>画像を保存できませんでした：%1</translation>
     </message>
 </context>
 </TS>

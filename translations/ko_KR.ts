@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>&quot;설정 → 일반 → 시스템 권한&quot;에서 카메라 권한을 확인하거나 장치 진단을 열어 도움을 받으세요.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>설정을 파일에 쓸 수 없어 다시 시작하면 변경 사항이 사라집니다</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>폴더를 만들 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>저장 실패: %1</translation>
+        <source>磁盘已满</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>쓰기 권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>저장 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>파일을 쓰는 중 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>이미지를 인코딩할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. 모든 권리 보유.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>설정을 파일에 쓸 수 없어 다시 시작하면 변경 사항이 사라집니다</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>마이크 권한이 허용되지 않아 이번 녹화는 소리 없이 진행됩니다</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>이미지를 저장할 수 없습니다: %1</translation>
     </message>
 </context>
 </TS>

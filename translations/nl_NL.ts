@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Controleer de cameratoestemming onder &apos;Instellingen → Algemeen → Systeemrechten&apos; of open de apparaatdiagnose.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Instellingen kunnen niet naar bestand worden geschreven; wijzigingen gaan verloren na een herstart</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Kan map niet maken: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Opslaan mislukt: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Schijf vol</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Geen schrijfrechten</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>De schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>De opslagmap bestaat niet</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Fout bij het schrijven van het bestand</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Kan de afbeelding niet coderen</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Alle rechten voorbehouden.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Instellingen kunnen niet naar bestand worden geschreven; wijzigingen gaan verloren na een herstart</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Toegang tot de microfoon niet toegestaan, deze opname heeft geen geluid</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Kan afbeelding niet opslaan: %1</translation>
     </message>
 </context>
 </TS>

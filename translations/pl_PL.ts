@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Sprawdź uprawnienie kamery w „Ustawienia → Ogólne → Uprawnienia systemowe” lub otwórz diagnostykę urządzenia.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Nie można zapisać ustawień do pliku; zmiany zostaną utracone po ponownym uruchomieniu</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Nie można utworzyć folderu: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Zapis nie powiódł się: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Dysk pełny</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Brak uprawnień do zapisu</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Nazwa pliku jest za długa</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Folder zapisu nie istnieje</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Błąd podczas zapisu pliku</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Nie można zakodować obrazu</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Wszelkie prawa zastrzeżone.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Nie można zapisać ustawień do pliku; zmiany zostaną utracone po ponownym uruchomieniu</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Brak dostępu do mikrofonu, to nagranie będzie bez dźwięku</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Nie można zapisać obrazu: %1</translation>
     </message>
 </context>
 </TS>

@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Verifique a permissão da câmara em &quot;Definições → Geral → Permissões do sistema&quot; ou abra o diagnóstico do dispositivo.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Não é possível gravar as definições no ficheiro; as alterações perder-se-ão ao reiniciar</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Não é possível criar a pasta: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Falha ao guardar: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Sem permissão de escrita</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>O disco é só de leitura</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Nome de ficheiro demasiado longo</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>A pasta de gravação não existe</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Erro ao escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Não é possível codificar a imagem</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Todos os direitos reservados.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Não é possível gravar as definições no ficheiro; as alterações perder-se-ão ao reiniciar</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>O acesso ao microfone não é permitido; esta gravação não terá som</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Não foi possível guardar a imagem: %1</translation>
     </message>
 </context>
 </TS>

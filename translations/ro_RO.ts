@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Verificați permisiunea camerei în „Setări → General → Permisiuni de sistem” sau deschideți diagnosticarea dispozitivului.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Setările nu pot fi scrise în fișier; modificările se vor pierde la repornire</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Nu se poate crea dosarul: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Salvarea a eșuat: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disc plin</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Permisiune de scriere refuzată</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Discul este doar în citire</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Nume de fișier prea lung</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Dosarul de salvare nu există</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Eroare la scrierea fișierului</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Imaginea nu poate fi codificată</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Toate drepturile rezervate.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Setările nu pot fi scrise în fișier; modificările se vor pierde la repornire</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Accesul la microfon nu este permis, această înregistrare va fi fără sunet</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Imaginea nu a putut fi salvată: %1</translation>
     </message>
 </context>
 </TS>

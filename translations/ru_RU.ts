@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Проверьте разрешение камеры в разделе «Настройки → Общие → Системные разрешения» или откройте диагностику устройства.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Не удаётся записать настройки в файл, изменения пропадут после перезапуска</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Не удалось создать папку: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Ошибка сохранения: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Диск заполнен</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Нет прав на запись</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Папка для сохранения не существует</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Ошибка при записи файла</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Не удалось закодировать изображение</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Все права защищены.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Не удаётся записать настройки в файл, изменения пропадут после перезапуска</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Доступ к микрофону не разрешён, видео будет записано без звука</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Не удалось сохранить изображение: %1</translation>
     </message>
 </context>
 </TS>

@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Kontrollera kamerabehörigheten under ”Inställningar → Allmänt → Systembehörigheter” eller öppna enhetsdiagnostiken.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Inställningarna kan inte skrivas till fil; ändringarna går förlorade efter omstart</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Det går inte att skapa mappen: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Det gick inte att spara: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disken är full</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Skrivbehörighet saknas</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Disken är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Sparmappen finns inte</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Fel när filen skrevs</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Kan inte koda bilden</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Alla rättigheter förbehållna.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Inställningarna kan inte skrivas till fil; ändringarna går förlorade efter omstart</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Åtkomst till mikrofonen är inte tillåten, inspelningen blir utan ljud</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Det gick inte att spara bilden: %1</translation>
     </message>
 </context>
 </TS>

@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>Kamera iznini &quot;Ayarlar → Genel → Sistem izinleri&quot; bölümünde kontrol edin veya yardım için cihaz tanılamayı açın.</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>Ayarlar dosyaya yazılamıyor; değişiklikler yeniden başlatınca kaybolacak</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>Klasör oluşturulamıyor: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>Kaydetme başarısız: %1</translation>
+        <source>磁盘已满</source>
+        <translation>Disk dolu</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>Yazma izni yok</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>Disk salt okunur</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>Dosya adı çok uzun</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>Kayıt klasörü yok</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>Dosya yazılırken hata oluştu</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>Görüntü kodlanamıyor</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi. Tüm hakları saklıdır.</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>Ayarlar dosyaya yazılamıyor; değişiklikler yeniden başlatınca kaybolacak</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Mikrofon erişimine izin verilmedi, bu kayıt sessiz olacak</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>Görüntü kaydedilemedi: %1</translation>
     </message>
 </context>
 </TS>

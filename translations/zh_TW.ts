@@ -884,6 +884,10 @@
         <source>请在“设置 → 常规 → 系统权限”中查看摄像头权限；也可以打开设备诊断获取帮助。</source>
         <translation>請在「設定 → 一般 → 系統權限」中查看攝影機權限；也可以開啟裝置診斷取得協助。</translation>
     </message>
+    <message>
+        <source>设置无法写入文件，重启后更改将丢失</source>
+        <translation>設定無法寫入檔案，重新啟動後變更將遺失</translation>
+    </message>
 </context>
 <context>
     <name>ModalPanel</name>
@@ -986,8 +990,32 @@
         <translation>無法建立目錄: %1</translation>
     </message>
     <message>
-        <source>保存失败: %1</source>
-        <translation>儲存失敗: %1</translation>
+        <source>磁盘已满</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>沒有寫入權限</translation>
+    </message>
+    <message>
+        <source>磁盘为只读</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>檔案名稱過長</translation>
+    </message>
+    <message>
+        <source>保存文件夹不存在</source>
+        <translation>儲存資料夾不存在</translation>
+    </message>
+    <message>
+        <source>写入文件时出错</source>
+        <translation>寫入檔案時發生錯誤</translation>
+    </message>
+    <message>
+        <source>无法编码图像</source>
+        <translation>無法編碼影像</translation>
     </message>
 </context>
 <context>
@@ -1288,10 +1316,6 @@
     <message>
         <source>© Zorvi。保留所有权利。</source>
         <translation>© Zorvi。保留所有權利。</translation>
-    </message>
-    <message>
-        <source>设置无法写入文件，重启后更改将丢失</source>
-        <translation>設定無法寫入檔案，重新啟動後變更將遺失</translation>
     </message>
     <message>
         <source>摄像头</source>
@@ -1612,6 +1636,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>麥克風權限未允許，本次將錄製無聲影片</translation>
+    </message>
+    <message>
+        <source>保存图像失败：%1</source>
+        <translation>儲存影像失敗：%1</translation>
     </message>
 </context>
 </TS>

@@ -108,7 +108,8 @@ void ModuleManager::repairMaterialFolders()
     QJsonObject config = m_configService ? m_configService->moduleConfig(kModuleConfigName) : QJsonObject();
 
     const QString dataPath = AppPaths::dataPath();
-    const QString storedSavePath = config.value(kSavePathKey).toString();
+    // A relative folder in the settings lies below the user's documents folder.
+    const QString storedSavePath = AppPaths::storedFolder(config.value(kSavePathKey).toString());
     if (!storedSavePath.isEmpty() && QDir(storedSavePath).exists()
         && QDir::cleanPath(storedSavePath) != QDir::cleanPath(dataPath + QStringLiteral("/Whiteboard"))) {
         m_savePath = storedSavePath;
@@ -119,7 +120,7 @@ void ModuleManager::repairMaterialFolders()
 
     // The system's movies folder was the old default; a missing folder stays in use.
     const QString movies = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    QString recordingPath = config.value(kRecordingSavePathKey).toString();
+    QString recordingPath = AppPaths::storedFolder(config.value(kRecordingSavePathKey).toString());
     if (recordingPath.isEmpty() || QDir::cleanPath(recordingPath) == QDir::cleanPath(movies)) {
         recordingPath = AppPaths::recordingPath();
         config.insert(kRecordingSavePathKey, recordingPath);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QMutexLocker>
 
 namespace {
 
@@ -37,13 +38,14 @@ ConfigService::ConfigService(QObject* parent)
     : QObject(parent)
     , m_filePath(AppPaths::configFile())
 {
+    m_writer.setMaxThreadCount(1);
     QDir().mkpath(AppPaths::configPath());
     qInfo() << "Config file:" << m_filePath;
 }
 
 ConfigService::~ConfigService()
 {
-    save();
+    saveNow();
 }
 
 QString ConfigService::savePath() const
@@ -53,7 +55,9 @@ QString ConfigService::savePath() const
 
 bool ConfigService::load()
 {
+    waitForSaves();
     m_saveBeside = false;
+    m_followLink = false;
     if (loadBesideFile())
         return true;
     QFile file(m_filePath);
@@ -96,22 +100,37 @@ bool ConfigService::load()
         keepAside(QStringLiteral("Replaced"));
     }
     m_settings = document.object(); // empty for a top-level array
+    m_followLink = document.isObject();
     if (!m_settings.contains(kVersionKey))
         m_settings.insert(kVersionKey, 1);
     return true;
 }
 
-// Keeps the settings file beside itself as settings.json.bad before a later save replaces it;
-// when that fails, the file is left as it is and saves go beside it.
+// Keeps the settings file beside itself as settings.json.bad (or the first free .bad.N) before a
+// later save replaces it; when that fails, the file is left as it is and saves go beside it.
 void ConfigService::keepAside(const QString& what, Aside how)
 {
-    const QString aside = m_filePath + kAsideSuffix;
-    QFile::remove(aside);
-    if (how == Aside::Copy ? QFile::copy(m_filePath, aside) : QFile::rename(m_filePath, aside)) {
+    QString aside = m_filePath + kAsideSuffix;
+    for (int number = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++number)
+        aside = m_filePath + kAsideSuffix + QLatin1Char('.') + QString::number(number);
+    bool kept = false;
+    QString error;
+    if (how == Aside::Copy) {
+        QFile file(m_filePath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            kept = file.error() == QFileDevice::NoError && CheckedFileSave::write(aside, bytes, &error);
+        } else {
+            error = file.errorString();
+        }
+    } else {
+        kept = QFile::rename(m_filePath, aside);
+    }
+    if (kept) {
         qWarning().noquote() << what << "config kept as" << aside;
         return;
     }
-    qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside
+    qWarning().noquote() << "Could not keep the" << what.toLower() << "config as" << aside << error
                          << "; it stays as it is and settings are saved to" << besidePath();
     m_saveBeside = true;
 }
@@ -149,22 +168,84 @@ bool ConfigService::loadBesideFile()
     return true;
 }
 
-bool ConfigService::save()
+ConfigService::SaveJob ConfigService::saveJob()
 {
     if (!m_settings.contains(kVersionKey))
         m_settings.insert(kVersionKey, 1);
-    const QByteArray text = QJsonDocument(m_settings).toJson(QJsonDocument::Indented);
-    const QString target = savePath();
-    QString error;
-    if (!CheckedFileSave::write(target, text, &error)) {
-        qWarning() << "Cannot save config:" << target << error;
+    SaveJob job;
+    job.settings = m_settings; // shared, not copied: the writer only reads it
+    job.path = savePath();
+    job.link = !m_saveBeside && m_followLink ? CheckedFileSave::Link::Follow : CheckedFileSave::Link::Replace;
+    // Once settings.json holds them again, nothing must read the older ones first.
+    if (!m_saveBeside)
+        job.obsoleteBeside = besidePath();
+    return job;
+}
+
+// Any thread.
+bool ConfigService::write(const SaveJob& job, QString* error)
+{
+    const QByteArray text = QJsonDocument(job.settings).toJson(QJsonDocument::Indented);
+    if (!CheckedFileSave::write(job.path, text, error, -1, job.link)) {
+        qWarning() << "Cannot save config:" << job.path << *error;
         return false;
     }
-    // Once settings.json holds them again, nothing must read the older ones first.
-    const QString beside = besidePath();
-    if (!m_saveBeside && (QFileInfo::exists(beside) || QFileInfo(beside).isSymLink()) && !QFile::remove(beside))
+    const QString& beside = job.obsoleteBeside;
+    if (!beside.isEmpty() && (QFileInfo::exists(beside) || QFileInfo(beside).isSymLink()) && !QFile::remove(beside))
         qWarning() << "Could not remove" << beside;
     return true;
+}
+
+void ConfigService::save()
+{
+    QMutexLocker lock(&m_queueMutex);
+    m_queued = saveJob();
+    if (m_writerRunning)
+        return; // the running writer takes it next
+    m_writerRunning = true;
+    m_writer.start([this] { writeQueued(); });
+}
+
+// The writer thread: writes the newest queued save until none is left.
+void ConfigService::writeQueued()
+{
+    for (;;) {
+        std::optional<SaveJob> job;
+        {
+            QMutexLocker lock(&m_queueMutex);
+            job.swap(m_queued);
+            if (!job) {
+                m_writerRunning = false;
+                return;
+            }
+        }
+        QString error;
+        if (!write(*job, &error))
+            QMetaObject::invokeMethod(this, [this, error] { reportFailure(error); }, Qt::QueuedConnection);
+    }
+}
+
+bool ConfigService::saveNow()
+{
+    waitForSaves();
+    QString error;
+    if (write(saveJob(), &error))
+        return true;
+    reportFailure(error);
+    return false;
+}
+
+void ConfigService::waitForSaves()
+{
+    m_writer.waitForDone();
+}
+
+void ConfigService::reportFailure(const QString& reason)
+{
+    if (m_failureAnnounced)
+        return;
+    m_failureAnnounced = true;
+    emit saveFailed(reason);
 }
 
 QVariant ConfigService::value(const QString& key, const QVariant& defaultValue) const

@@ -2,6 +2,7 @@
 
 #include "services/CameraService.h"
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 #include "utils/SystemInfo.h"
 #include "utils/ZipWriter.h"
 
@@ -302,9 +303,7 @@ bool DiagnosticsService::exportPackage(const QString& zipPath, QString* errorId)
         return failWith("crash-copy");
 
     const QString summaryPath = temp.path() + QStringLiteral("/diagnostic-summary.txt");
-    QFile summary(summaryPath);
-    if (!summary.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return failWith("summary-write");
+    QString summary;
     {
         QTextStream out(&summary);
         out << reportText(snapshot());
@@ -316,17 +315,16 @@ bool DiagnosticsService::exportPackage(const QString& zipPath, QString* errorId)
             out << "Crash artifact: " << crash.fileName() << " (" << crash.size() << " bytes, "
                 << crash.lastModified().toUTC().toString(Qt::ISODate) << " UTC)\n";
         }
-        out.flush();
-        bool good = out.status() == QTextStream::Ok && summary.error() == QFileDevice::NoError;
-        summary.close();
-        good = good && summary.error() == QFileDevice::NoError;
-        if (!good)
-            return failWith("summary-write");
     }
+    if (!CheckedFileSave::write(summaryPath, summary.toUtf8()))
+        return failWith("summary-write");
     files.append(summaryPath);
 
-    if (!ZipCreator::createFromFiles(zipPath, files, temp.path()))
+    QString error;
+    if (!ZipCreator::createFromFiles(zipPath, files, temp.path(), &error)) {
+        qWarning().noquote() << "Diagnostics package not written:" << error;
         return failWith("archive-write");
+    }
     if (errorId)
         errorId->clear();
     return true;

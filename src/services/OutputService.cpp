@@ -1,20 +1,28 @@
 #include "services/OutputService.h"
 
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 #include "utils/MediaComposition.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTextBoundaryFinder>
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 
 namespace {
+
+// Room left after a prefix for what follows it in a name ("_20250101_120000_12.jpeg", a
+// recording's date and counter) within the 255 bytes a file name may have.
+constexpr qsizetype kMaxPrefixBytes = 200;
 
 struct FormatEntry
 {
@@ -93,7 +101,44 @@ QString OutputService::fileNamePrefix(const QString& prefix)
     // No ".." may survive, whatever it stood next to.
     while (cleaned.contains(QLatin1String("..")))
         cleaned.replace(QLatin1String(".."), QLatin1String("_"));
-    return cleaned;
+    // A leading dot would hide the file, from the materials list too.
+    qsizetype dots = 0;
+    while (dots < cleaned.size() && cleaned.at(dots) == QLatin1Char('.'))
+        ++dots;
+    cleaned.remove(0, dots);
+    // Cut at the last whole character (a letter with its marks) that fits, so the name with
+    // what follows the prefix stays within the file system's 255 bytes.
+    if (cleaned.toUtf8().size() <= kMaxPrefixBytes)
+        return cleaned;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, cleaned);
+    qsizetype fits = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        if (QStringView(cleaned).left(end).toUtf8().size() > kMaxPrefixBytes)
+            break;
+        fits = end;
+    }
+    return cleaned.left(fits);
+}
+
+QString OutputService::failureText(int errorCode)
+{
+    switch (errorCode) {
+    case ENOSPC:
+    case EDQUOT:
+        return tr("磁盘已满");
+    case EACCES:
+    case EPERM:
+        return tr("没有写入权限");
+    case EROFS:
+        return tr("磁盘为只读");
+    case ENAMETOOLONG:
+        return tr("文件名过长");
+    case ENOENT:
+    case ENOTDIR:
+        return tr("保存文件夹不存在");
+    default:
+        return tr("写入文件时出错");
+    }
 }
 
 int OutputService::detectNextSerial(const QString& dir, NamingRule rule, const QString& prefix)
@@ -230,7 +275,7 @@ QImage OutputService::applyVirtualScale(const QImage& image) const
 }
 
 bool OutputService::saveImage(const QImage& image, const QString& filePath, OutputFormat format,
-                              int quality)
+                              int quality, QString* failure)
 {
     // Whatever happens, the path is no longer in flight once this returns.
     struct Release
@@ -240,31 +285,34 @@ bool OutputService::saveImage(const QImage& image, const QString& filePath, Outp
         ~Release() { service->releaseFilePath(path); }
     } release{this, filePath};
 
-    if (image.isNull() || filePath.isEmpty()) {
-        emit saveError(tr("图像或保存路径无效"));
+    auto fail = [&](const QString& why, const QString& logged) {
+        qWarning().noquote() << "Could not save image" << filePath << "-" << logged;
+        if (failure)
+            *failure = why;
+        emit saveError(why);
         return false;
-    }
+    };
+
+    if (image.isNull() || filePath.isEmpty())
+        return fail(tr("图像或保存路径无效"), QStringLiteral("no picture or no path"));
 
     const QString folder = QFileInfo(filePath).absolutePath();
-    if (!ensureDirectoryExists(folder)) {
-        emit saveError(tr("无法创建目录: %1").arg(folder));
-        return false;
-    }
+    if (!ensureDirectoryExists(folder))
+        return fail(tr("无法创建目录: %1").arg(folder), QStringLiteral("cannot create the folder ") + folder);
 
-    QSaveFile file(filePath);
-    bool saved = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, writerFormat(format));
-        writer.setQuality(quality);
-        if (writer.write(applyVirtualScale(image)))
-            saved = file.commit();
-        else
-            file.cancelWriting();
-    }
-    if (!saved) {
-        emit saveError(tr("保存失败: %1").arg(filePath));
-        return false;
-    }
+    // Encoded in memory first (TIFF seeks while it writes), then written and checked whole.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, writerFormat(format));
+    writer.setQuality(quality);
+    if (!writer.write(applyVirtualScale(image)))
+        return fail(tr("无法编码图像"), QStringLiteral("encoder: ") + writer.errorString());
+    buffer.close();
+
+    CheckedFileSave file(filePath, -1, CheckedFileSave::Link::Replace);
+    if (!file.open() || !file.append(encoded) || !file.commit())
+        return fail(failureText(file.errorCode()), file.errorString());
     emit imageSaved(filePath);
     return true;
 }

@@ -49,15 +49,22 @@ public:
     // Writer format name for QImageWriter ("JPG", "PNG", "BMP", "TIFF").
     static QByteArray writerFormat(OutputFormat format);
     // The prefix as it may appear in a file name: path separators, ".." and control
-    // characters are replaced by "_". The stored setting keeps what the user typed.
+    // characters are replaced by "_", leading dots are dropped (no hidden files), and a long
+    // prefix is cut to 200 bytes of UTF-8 at a character boundary, so every name built on it
+    // fits in 255 bytes. The stored setting keeps what the user typed.
     static QString fileNamePrefix(const QString& prefix);
+    // Why a file could not be written, for the user ("disk full"), from the error number.
+    static QString failureText(int errorCode);
 
     QString generateFilePath(const QString& dir, NamingRule rule, OutputFormat format,
                              const QString& prefix, int serial) const;
     // Gives back a path from generateFilePath that will not be passed to saveImage.
     void releaseFilePath(const QString& filePath) const;
 
-    bool saveImage(const QImage& image, const QString& filePath, OutputFormat format, int quality);
+    // Encodes and writes the picture through a checked save. On failure nothing is left at
+    // `filePath`, the reason is logged, and `failure` (optional) gets it for the user.
+    bool saveImage(const QImage& image, const QString& filePath, OutputFormat format, int quality,
+                   QString* failure = nullptr);
     static bool ensureDirectoryExists(const QString& path);
     QImage applyVirtualScale(const QImage& image) const;
 

@@ -33,6 +33,13 @@ QString AppPaths::thumbnailCachePath() { return rootPath() + QStringLiteral("/ca
 QString AppPaths::dataPath() { return documentsBase() + QStringLiteral("/ZorviRizadadore/Capture"); }
 QString AppPaths::recordingPath() { return documentsBase() + QStringLiteral("/ZorviRizadadore/Movies"); }
 
+QString AppPaths::storedFolder(const QString& stored)
+{
+    if (stored.isEmpty() || QDir::isAbsolutePath(stored))
+        return stored;
+    return QDir(documentsBase()).filePath(stored);
+}
+
 void AppPaths::ensureLogPathExists()
 {
     QDir().mkpath(logPath());

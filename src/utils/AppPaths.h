@@ -19,6 +19,9 @@ public:
     // Default folders of captured images and recordings in the user's documents (not cleaned).
     static QString dataPath();
     static QString recordingPath();
+    // A folder as the settings name it: an absolute one as it is, a relative one taken below the
+    // user's documents folder (never the working folder); empty stays empty.
+    static QString storedFolder(const QString& stored);
 
     static void ensureLogPathExists();
     // Creates every folder above; failures are ignored (the application starts anyway).

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,10 +17,7 @@ namespace {
 
 std::atomic<CheckedFileSave::WriteFunction> g_write{nullptr};
 
-QString errnoText(const char* step, int code)
-{
-    return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(code)));
-}
+constexpr qint64 kReadBlock = 1024 * 1024;
 
 // Where QSaveFile would write: the end of a chain of links, even one that does not exist yet.
 QString finalTarget(const QString& path)
@@ -33,53 +31,18 @@ QString finalTarget(const QString& path)
     return depth > 0 ? info.filePath() : path;
 }
 
-bool writeAll(int fd, const QByteArray& data, int* code)
+// The system's reason in English, whatever the locale: it goes to the log.
+QString englishErrorText(int code)
 {
-    const CheckedFileSave::WriteFunction write = g_write.load();
-    const char* next = data.constData();
-    size_t left = size_t(data.size());
-    while (left > 0) {
-        const ssize_t n = write ? write(fd, next, left) : ::write(fd, next, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            *code = n < 0 ? errno : ENOSPC;
-            return false;
-        }
-        next += n;
-        left -= size_t(n);
-    }
-    return true;
+    const char* text = ::strerrordesc_np(code);
+    return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(code);
 }
 
-bool readsBackAs(int fd, const QByteArray& data, int* code)
+// The folder part of an encoded path, with its slash ("" for a bare name).
+QByteArray folderOf(const QByteArray& path)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        *code = errno;
-        return false;
-    }
-    if (info.st_size != off_t(data.size())) {
-        *code = EIO;
-        return false;
-    }
-    QByteArray back(data.size(), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < back.size()) {
-        const ssize_t n = ::pread(fd, back.data() + done, size_t(back.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            *code = n < 0 ? errno : EIO;
-            return false;
-        }
-        done += n;
-    }
-    if (back != data) {
-        *code = EIO;
-        return false;
-    }
-    return true;
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray() : path.left(slash + 1);
 }
 
 } // namespace
@@ -89,60 +52,144 @@ void CheckedFileSave::setWriteFunctionForTesting(WriteFunction function)
     g_write.store(function);
 }
 
-bool CheckedFileSave::write(const QString& path, const QByteArray& data, QString* error, int mode)
+CheckedFileSave::CheckedFileSave(const QString& path, int mode, Link link)
+    : m_path(path)
+    , m_mode(mode)
+    , m_link(link)
 {
-    const QString target = finalTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
+}
 
-    // A new file beside the target, so the rename stays on one file system.
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = targetName + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        fd = ::open(temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
+CheckedFileSave::~CheckedFileSave()
+{
+    cancel();
+}
+
+bool CheckedFileSave::fail(const char* step, int code)
+{
+    if (m_errorCode == 0) {
+        m_errorCode = code != 0 ? code : EIO;
+        m_error = QStringLiteral("%1: %2").arg(QLatin1String(step), englishErrorText(m_errorCode));
+    }
+    cancel();
+    return false;
+}
+
+bool CheckedFileSave::open()
+{
+    if (m_path.isEmpty())
+        return fail("create", ENOENT);
+    m_target = QFile::encodeName(m_link == Link::Follow ? finalTarget(m_path) : m_path);
+    // A short name of its own beside the target, so the rename stays on one file system and a
+    // target name of the longest allowed length still leaves room for it.
+    const QByteArray folder = folderOf(m_target);
+    for (int attempt = 0; attempt < 16 && m_fd < 0; ++attempt) {
+        m_temporary = folder + ".save-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+        m_fd = ::open(m_temporary.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0) {
-        if (error)
-            *error = errnoText("create", errno);
-        return false;
+    if (m_fd < 0) {
+        const int code = errno;
+        m_temporary.clear();
+        return fail("create", code);
     }
     // An existing file keeps its permissions; a new one gets 0666 less the umask.
     struct stat existing {};
-    if (mode >= 0)
-        ::fchmod(fd, mode_t(mode));
-    else if (::stat(targetName.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(fd, existing.st_mode & 07777);
+    if (m_mode >= 0)
+        ::fchmod(m_fd, mode_t(m_mode));
+    else if (::stat(m_target.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(m_fd, existing.st_mode & 07777);
+    return true;
+}
 
-    int code = 0;
-    const char* step = "write";
-    bool ok = writeAll(fd, data, &code);
-    if (ok) {
-        step = "sync";
-        ok = ::fsync(fd) == 0;
-        if (!ok)
-            code = errno;
+bool CheckedFileSave::append(const char* data, qint64 size)
+{
+    if (m_fd < 0)
+        return fail("write", m_errorCode != 0 ? m_errorCode : EBADF);
+    const WriteFunction write = g_write.load();
+    const char* next = data;
+    size_t left = size_t(size);
+    while (left > 0) {
+        const ssize_t n = write ? write(m_fd, next, left) : ::write(m_fd, next, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail("write", n < 0 ? errno : ENOSPC);
+        next += n;
+        left -= size_t(n);
     }
-    if (ok) {
-        step = "read back";
-        ok = readsBackAs(fd, data, &code);
+    m_written.addData(QByteArrayView(data, size));
+    m_size += size;
+    return true;
+}
+
+// The file as it now lies on the disk matches, in size and content, what was handed to append.
+bool CheckedFileSave::readsBack()
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return fail("read back", errno);
+    if (info.st_size != off_t(m_size))
+        return fail("read back", EIO);
+    QCryptographicHash back(QCryptographicHash::Sha1);
+    const std::unique_ptr<char[]> buffer(new char[kReadBlock]);
+    off_t done = 0;
+    while (done < off_t(m_size)) {
+        const ssize_t n = ::pread(m_fd, buffer.get(), size_t(qMin<qint64>(kReadBlock, m_size - done)), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail("read back", n < 0 ? errno : EIO);
+        back.addData(QByteArrayView(buffer.get(), n));
+        done += n;
     }
-    if (::close(fd) != 0 && ok) {
-        step = "close";
-        code = errno;
-        ok = false;
+    if (back.result() != m_written.result())
+        return fail("read back", EIO);
+    return true;
+}
+
+bool CheckedFileSave::commit()
+{
+    if (m_fd < 0)
+        return fail("commit", m_errorCode != 0 ? m_errorCode : EBADF);
+    if (::fsync(m_fd) != 0)
+        return fail("sync", errno);
+    if (!readsBack())
+        return false;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return fail("close", errno);
+    if (::rename(m_temporary.constData(), m_target.constData()) != 0)
+        return fail("rename", errno);
+    m_temporary.clear();
+    // The rename itself lasts only once the folder is synced too.
+    const QByteArray folder = folderOf(m_target);
+    const int dir = ::open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
-    if (ok) {
-        step = "rename";
-        ok = ::rename(temporary.constData(), targetName.constData()) == 0;
-        if (!ok)
-            code = errno;
+    return true;
+}
+
+void CheckedFileSave::cancel()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
-    if (!ok) {
-        ::unlink(temporary.constData());
-        if (error)
-            *error = errnoText(step, code);
+    if (!m_temporary.isEmpty()) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
     }
+}
+
+bool CheckedFileSave::write(const QString& path, const QByteArray& data, QString* error, int mode, Link link)
+{
+    CheckedFileSave file(path, mode, link);
+    const bool ok = file.open() && file.append(data) && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
     return ok;
 }

@@ -1,12 +1,12 @@
 #include "utils/ZipWriter.h"
 
+#include "utils/CheckedFileSave.h"
 #include "utils/RegularFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cerrno>
@@ -52,33 +52,28 @@ private:
     int m_len = 0;
 };
 
-// The archive being written: a save-and-rename file plus the running position.
+// The archive being written: a checked save-and-rename file plus the running position.
 class ArchiveOutput
 {
 public:
     explicit ArchiveOutput(const QString& path) : m_file(path) {}
 
-    bool open() { return m_file.open(QIODevice::WriteOnly); }
+    bool open() { return m_file.open(); }
     qint64 pos() const { return m_pos; }
     bool write(const char* data, qint64 length)
     {
-        qint64 done = 0;
-        while (done < length) {
-            const qint64 n = m_file.write(data + done, length - done);
-            if (n <= 0)
-                return false;
-            done += n;
-        }
+        if (!m_file.append(data, length))
+            return false;
         m_pos += length;
         return true;
     }
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     bool commit() { return m_file.commit(); }
-    void cancel() { m_file.cancelWriting(); }
+    void cancel() { m_file.cancel(); }
     QString errorString() const { return m_file.errorString(); }
 
 private:
-    QSaveFile m_file;
+    CheckedFileSave m_file;
     qint64 m_pos = 0;
 };
 

@@ -7,7 +7,7 @@
 // Writes plain ZIP archives: stored (uncompressed) entries with UTF-8 names, no ZIP64.
 // Each file is streamed twice in 1 MiB blocks (CRC and size first, then the bytes), so
 // the archive is written strictly forwards and no file is held in memory. The archive
-// goes through a save-and-rename file: a failed write never leaves a partial archive.
+// goes through CheckedFileSave: a failed write never leaves a partial archive.
 class ZipCreator
 {
 public:

@@ -7,7 +7,6 @@
 #include "views/settings/PhotoSettingsPage.h"
 #include "views/settings/RecordingSettingsPage.h"
 #include "views/settings/ShortcutSettingsPage.h"
-#include "views/ui/ToastWidget.h"
 
 #include <QEvent>
 #include <QJsonObject>
@@ -213,13 +212,9 @@ void SettingsDialog::saveSettings()
     m_photoPage->saveSettings(module);
     m_recordingPage->saveSettings(module);
     m_config->setModuleConfig(QLatin1String(kWhiteboard), module);
-
-    // The running application follows the stored values either way; the user learns once per
-    // opening that they will not survive a restart.
-    if (!m_config->save() && !m_saveFailureReported) {
-        m_saveFailureReported = true;
-        ToastWidget::show(this, tr("设置无法写入文件，重启后更改将丢失"), ToastWidget::Warning, 3500);
-    }
+    // The running application follows the stored values either way; a failed write is told
+    // once per session (ConfigService::saveFailed).
+    m_config->save();
 }
 
 void SettingsDialog::applySettingsNow()

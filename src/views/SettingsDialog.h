@@ -85,6 +85,4 @@ private:
     AboutSettingsPage* m_aboutPage = nullptr;
 
     bool m_loading = false;
-    // A failed write of the settings file is reported once per opening.
-    bool m_saveFailureReported = false;
 };

@@ -4,6 +4,7 @@
 #include "modules/ModuleManager.h"
 #include "services/ConfigService.h"
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 #include "views/MainWindow.h"
 #include "views/ui/ToastWidget.h"
 
@@ -16,6 +17,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QtTest/QtTest>
+
+#include <atomic>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -53,8 +59,15 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(kDamaged);
         file.close();
-        // A folder holds the name the damaged file would be kept under.
-        QVERIFY(QDir().mkpath(AppPaths::configFile() + ".bad/inside"));
+        // The first file written, the copy of the damaged file kept aside, finds the disk full.
+        CheckedFileSave::setWriteFunctionForTesting([](int fd, const void* data, size_t size) -> ssize_t {
+            static std::atomic<bool> failed{false};
+            if (!failed.exchange(true)) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, size);
+        });
         QVERIFY(Application::instance()->initialize());
     }
 
@@ -71,6 +84,7 @@ private slots:
 
         QCOMPARE(readFile(AppPaths::configFile()), kDamaged);
         // The module manager's start-up save went beside it.
+        app->configService()->waitForSaves();
         const QJsonObject saved = QJsonDocument::fromJson(readFile(AppPaths::configFile() + ".new")).object();
         QVERIFY(saved.value("Modules").toObject().contains("Whiteboard"));
     }

@@ -137,7 +137,8 @@ private slots:
 
     void folderRepair_data()
     {
-        // Tokens: <data> and <rec> the default folders, <movies> the system's movies folder,
+        // Tokens: <data> and <rec> the default folders, <docs> the user's documents folder,
+        // <movies> the system's movies folder,
         // <here> a folder of the test that exists, <gone> one that does not; "-" leaves the key out.
         QTest::addColumn<QString>("storedSave");
         QTest::addColumn<QString>("storedRecording");
@@ -156,6 +157,8 @@ private slots:
         QTest::newRow("movies folder with slash") << "<here>" << "<movies>/" << "<here>" << "<rec>" << "<here>" << "<rec>";
         QTest::newRow("missing recordings folder kept, cleaned in use")
             << "<here>" << "<gone>/x/../" << "<here>" << "<gone>" << "<here>" << "<gone>/x/../";
+        QTest::newRow("relative folders lie below the documents")
+            << "relpics" << "relmovies" << "<docs>/relpics" << "<docs>/relmovies" << "relpics" << "relmovies";
     }
     void folderRepair()
     {
@@ -168,8 +171,11 @@ private slots:
 
         QDir().mkpath(AppPaths::dataPath() + "/Whiteboard");
         QDir().mkpath(path("here"));
-        const auto expand = [this](QString text) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(documents + "/relpics");
+        const auto expand = [this, documents](QString text) {
             return text.replace("<data>", AppPaths::dataPath())
+                .replace("<docs>", documents)
                 .replace("<rec>", AppPaths::recordingPath())
                 .replace("<movies>", QStandardPaths::writableLocation(QStandardPaths::MoviesLocation))
                 .replace("<here>", path("here"))
@@ -185,6 +191,7 @@ private slots:
         ModuleManager* manager = start();
         QCOMPARE(manager->savePath(), expand(savePath));
         QCOMPARE(manager->recordingSavePath(), QDir::cleanPath(expand(recordingPath)));
+        m_config->waitForSaves();
         const QJsonObject written = storedWhiteboard();
         QCOMPARE(written.value("save_path").toString(), expand(writtenSave));
         QCOMPARE(written.value("recording_save_path").toString(), expand(writtenRecording));
@@ -195,6 +202,7 @@ private slots:
     {
         QVERIFY(!QFile::exists(AppPaths::configFile()));
         start();
+        m_config->waitForSaves();
         const QJsonObject written = storedWhiteboard();
         QCOMPARE(written.keys(), (QStringList{"recording_save_path", "save_path"}));
         QCOMPARE(written.value("save_path").toString(), AppPaths::dataPath());

@@ -1,12 +1,15 @@
 #include "services/ConfigService.h"
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -157,7 +160,7 @@ private slots:
         {
             ConfigService config;
             config.setValue("UI/Theme", "light");
-            QVERIFY(config.save());
+            QVERIFY(config.saveNow());
             const QByteArray text = readFile(AppPaths::configFile());
             QVERIFY(text.contains("\n    \"UI\": {\n        \"Theme\": \"light\"\n    }"));
             QCOMPARE(readSettingsFile().value("config_version").toInt(), 1);
@@ -178,12 +181,12 @@ private slots:
         QVERIFY(QDir().mkpath(AppPaths::configFile()));
         config.setValue("UI/Theme", "dark");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
-        QVERIFY(!config.save());
+        QVERIFY(!config.saveNow());
         QVERIFY(QFileInfo(AppPaths::configFile()).isDir());
         QVERIFY(QDir(AppPaths::configFile()).isEmpty());
         // The settings stay in memory, and the next save tries again.
         QVERIFY(QDir(AppPaths::configFile()).removeRecursively());
-        QVERIFY(config.save());
+        QVERIFY(config.saveNow());
         QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("dark"));
     }
 
@@ -203,18 +206,18 @@ private slots:
         small.rlim_cur = 4096;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
-        const bool saved1 = config.save();
+        const bool saved1 = config.saveNow();
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!saved1);
         QCOMPARE(readFile(AppPaths::configFile()), before);
         QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), QStringList{"settings.json"});
-        QVERIFY(config.save()); // and the next save, with room again, succeeds
+        QVERIFY(config.saveNow()); // and the next save, with room again, succeeds
         QVERIFY(readFile(AppPaths::configFile()).size() > 64 * 1024);
     }
 
-    // The stored file cannot be kept aside (a folder holds the name settings.json.bad): it stays
+    // The stored file cannot be kept aside (no room for the copy): it stays
     // as it was, every save goes to settings.json.new, and the next start reads that first and
     // tries again; once keeping aside works, settings.json holds the settings again.
     void storedFileThatCannotBeKeptAsideStaysAndSavesGoBeside_data()
@@ -223,7 +226,6 @@ private slots:
         QTest::addColumn<bool>("loads");
         QTest::newRow("damaged") << "damaged" << false;
         QTest::newRow("list") << "list" << true;
-        QTest::newRow("unreadable, a link that loops") << "loop" << false;
     }
     void storedFileThatCannotBeKeptAsideStaysAndSavesGoBeside()
     {
@@ -233,26 +235,23 @@ private slots:
         const QString aside = stored + ".bad";
         const QString beside = stored + ".new";
         const QByteArray text = kind == "list" ? QByteArray("[1, 2]") : QByteArray("{\"UI\": {\"Theme\": \"da");
-        if (kind == "loop") {
-            QDir().mkpath(AppPaths::configPath());
-            QVERIFY(QFile::link(stored, stored));
-        } else {
-            writeSettingsFile(text);
-        }
-        QVERIFY(QDir().mkpath(aside + "/inside"));
-        const auto storedIsUntouched = [&] {
-            if (kind == "loop")
-                return QFileInfo(stored).isSymLink() && QFileInfo(stored).symLinkTarget() == stored;
-            return readFile(stored) == text;
+        writeSettingsFile(text);
+        const auto storedIsUntouched = [&] { return readFile(stored) == text; };
+        // The copy kept aside cannot be written while the store loads.
+        const auto loadWithoutRoom = [](ConfigService& config) {
+            CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
+            const bool loaded = config.load();
+            CheckedFileSave::setWriteFunctionForTesting(nullptr);
+            return loaded;
         };
 
         {
             ConfigService config;
-            QCOMPARE(config.load(), loads);
+            QCOMPARE(loadWithoutRoom(config), loads);
             QVERIFY(config.savesBesideStoredFile());
             QCOMPARE(config.savePath(), beside);
             config.setValue("UI/Theme", "dark");
-            QVERIFY(config.save());
+            QVERIFY(config.saveNow());
             QVERIFY(storedIsUntouched());
             QCOMPARE(QJsonDocument::fromJson(readFile(beside)).object().value("UI").toObject().value("Theme").toString(),
                      QString("dark"));
@@ -265,7 +264,7 @@ private slots:
         // The next start reads what was saved beside; keeping aside still fails.
         {
             ConfigService config;
-            QVERIFY(config.load());
+            QVERIFY(loadWithoutRoom(config));
             QCOMPARE(config.value("UI/Theme").toString(), QString("dark"));
             QVERIFY(config.savesBesideStoredFile());
             config.setValue("UI/Theme", "light");
@@ -273,19 +272,15 @@ private slots:
         QVERIFY(storedIsUntouched());
 
         // Once the stored file can be kept aside, it is, and settings.json is written again.
-        QVERIFY(QDir(aside).removeRecursively());
         {
             ConfigService config;
             QVERIFY(config.load());
             QVERIFY(!config.savesBesideStoredFile());
             QCOMPARE(config.value("UI/Theme").toString(), QString("light"));
             QCOMPARE(config.value("System/language").toInt(), 4);
-            QVERIFY(config.save());
+            QVERIFY(config.saveNow());
         }
-        if (kind == "loop")
-            QCOMPARE(QFileInfo(aside).symLinkTarget(), stored);
-        else
-            QCOMPARE(readFile(aside), text);
+        QCOMPARE(readFile(aside), text);
         QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("light"));
         QVERIFY(!QFileInfo::exists(beside));
     }
@@ -330,13 +325,120 @@ private slots:
         QVERIFY(config.load());
         config.setValue("UI/Theme", "light");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
-        QVERIFY(!config.save());
+        QVERIFY(!config.saveNow());
         QCOMPARE(readFile(AppPaths::configFile()), before);
         QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), (QStringList{"filler", "settings.json"}));
         // With room again, the same store saves.
         QVERIFY(QFile::remove(AppPaths::configPath() + "/filler"));
-        QVERIFY(config.save());
+        QVERIFY(config.saveNow());
         QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("light"));
+    }
+
+    // settings.json is a link. What it leads to is written through only when it was read as
+    // settings; anything else (someone's notes, a list, nothing at all) stays as it is, and
+    // the first save puts a file of its own in the link's place.
+    void linkedSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<bool>("writtenThrough");
+        QTest::newRow("link to notes") << QByteArray("shopping list\nmilk\n") << false;
+        QTest::newRow("link to a list") << QByteArray("[1, 2]") << false;
+        QTest::newRow("link to an empty file") << QByteArray() << false;
+        QTest::newRow("link to nothing") << QByteArray("-") << false;
+        QTest::newRow("link to settings") << QByteArray(R"({"config_version": 1, "UI": {"Theme": "dark"}})") << true;
+    }
+    void linkedSettingsFile()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(bool, writtenThrough);
+        const QString notes = QDir::homePath() + "/notes.txt";
+        QFile::remove(notes);
+        if (target != "-") {
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(target);
+        }
+        QDir().mkpath(AppPaths::configPath());
+        QVERIFY(QFile::link(notes, AppPaths::configFile()));
+        {
+            ConfigService config;
+            config.load();
+            config.setValue("UI/Theme", "light");
+            QVERIFY(config.saveNow());
+            config.setValue("System/language", 2);
+            config.save();
+        }
+        const QJsonObject saved = writtenThrough ? QJsonDocument::fromJson(readFile(notes)).object() : readSettingsFile();
+        QCOMPARE(saved.value("UI").toObject().value("Theme").toString(), QString("light"));
+        QCOMPARE(saved.value("System").toObject().value("language").toInt(), 2);
+        QCOMPARE(QFileInfo(AppPaths::configFile()).isSymLink(), writtenThrough);
+        if (!writtenThrough) {
+            QCOMPARE(QFileInfo::exists(notes), target != "-");
+            if (target != "-")
+                QCOMPARE(readFile(notes), target);
+        }
+    }
+
+    // Every damaged file met is kept: the first as settings.json.bad, the next ones numbered.
+    void keptAsideCopiesAreNeverDeleted()
+    {
+        const QList<QByteArray> damaged{"{\"first\": ", "[\"second\"]", "third"};
+        for (const QByteArray& text : damaged) {
+            writeSettingsFile(text);
+            ConfigService config;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("config kept as"));
+            config.load();
+            QVERIFY(config.saveNow());
+        }
+        const QString aside = AppPaths::configFile() + ".bad";
+        QCOMPARE(readFile(aside), damaged.at(0));
+        QCOMPARE(readFile(aside + ".2"), damaged.at(1));
+        QCOMPARE(readFile(aside + ".3"), damaged.at(2));
+    }
+
+    // Saves that cannot be written are announced once in the session; each one is logged.
+    void failedSavesAreAnnouncedOnce()
+    {
+        ConfigService config;
+        config.load();
+        QVERIFY(QDir().mkpath(AppPaths::configFile())); // the file's place is taken by a folder
+        QSignalSpy failed(&config, &ConfigService::saveFailed);
+        for (int i = 0; i < 3; ++i) {
+            config.setValue("UI/Theme", i);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
+            config.save();
+            config.waitForSaves();
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot save config: "));
+        QVERIFY(!config.saveNow());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        QVERIFY(failed.at(0).at(0).toString().startsWith("rename: "));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(QDir(AppPaths::configFile()).removeRecursively());
+    }
+
+    // save() hands the writing to another thread: it returns while the write is held up, and the
+    // file is written once the write goes on.
+    void saveReturnsBeforeTheFileIsWritten()
+    {
+        static QSemaphore entered;
+        static QSemaphore release;
+        ConfigService config;
+        config.load();
+        config.setValue("UI/Theme", "held");
+        CheckedFileSave::setWriteFunctionForTesting([](int fd, const void* data, size_t size) -> ssize_t {
+            entered.release();
+            release.tryAcquire(1, 60000);
+            return ::write(fd, data, size);
+        });
+        config.save();
+        const bool returnedFirst = entered.tryAcquire(1, 60000) && !QFileInfo::exists(AppPaths::configFile());
+        release.release();
+        config.waitForSaves();
+        CheckedFileSave::setWriteFunctionForTesting(nullptr);
+        QVERIFY(returnedFirst);
+        QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("held"));
     }
 
     void valueAndSetValue_data()
@@ -376,7 +478,7 @@ private slots:
         QVERIFY(config.load());
         config.setValue("UI/Theme", "light");
         config.setValue("A/B/C", 7);
-        QVERIFY(config.save());
+        QVERIFY(config.saveNow());
         const QJsonObject saved = readSettingsFile();
         QCOMPARE(saved.value("UI").toObject(), (QJsonObject{{"Theme", "light"}}));
         QCOMPARE(saved.value("A").toObject().value("B").toObject().value("C").toInt(), 7);

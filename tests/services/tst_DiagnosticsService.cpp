@@ -4,6 +4,7 @@
 #include "utils/AppPaths.h"
 
 #include "CameraTestSupport.h"
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 
 #include <QDir>
@@ -96,6 +97,7 @@ private slots:
     void packageHoldsLogsCrashesAndSummary();
     void packageWithNothingToCopy();
     void packageErrors();
+    void fullDiskKeepsTheReportItReplaces();
 };
 
 void TestDiagnosticsService::probeReader_data()
@@ -474,6 +476,35 @@ void TestDiagnosticsService::packageErrors()
     QVERIFY(!ok);
     QCOMPARE(errorId, QStringLiteral("temporary-directory"));
     QVERIFY(!QFileInfo::exists(target.path() + "/d.zip"));
+}
+
+// Asked to replace a good report.zip on a full disk, the export fails and the good report stays.
+void TestDiagnosticsService::fullDiskKeepsTheReportItReplaces()
+{
+    qxsdk_test_reset();
+    DiagnosticsService diagnostics(nullptr, nullptr);
+    QTemporaryDir target;
+    rztest::SmallDisk disk(target.path(), 512 * 1024);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    const QString zipPath = target.path() + "/report.zip";
+    QString errorId;
+    QVERIFY(diagnostics.exportPackage(zipPath, &errorId));
+    QFile file(zipPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    QVERIFY(good.size() > 100);
+
+    QVERIFY(disk.fillLeaving(0));
+    LogCapture::clear();
+    QVERIFY2(!diagnostics.exportPackage(zipPath, &errorId), "reported exported on a full disk");
+    QCOMPARE(errorId, QStringLiteral("archive-write"));
+    QCOMPARE(LogCapture::count("Diagnostics package not written: ", QtWarningMsg), 1);
+    QVERIFY(LogCapture::contains("No space left on device"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), good);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"filler", "report.zip"}));
 }
 
 RZ_TEST_GUI_MAIN(TestDiagnosticsService)

@@ -1,9 +1,12 @@
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
 #include "services/OutputService.h"
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -75,6 +78,9 @@ private slots:
         QTest::newRow("dots kept") << NamingRule::PrefixOnly << "v1.2" << 1 << "v1.2";
         QTest::newRow("control chars") << NamingRule::Serial << "a\nb\tc" << 2 << "a_b_c_002";
         QTest::newRow("placeholder text") << NamingRule::Serial << "%1%2" << 3 << "%1%2_003";
+        QTest::newRow("leading dot dropped") << NamingRule::Serial << ".hidden" << 1 << "hidden_001";
+        QTest::newRow("leading dots dropped") << NamingRule::PrefixOnly << ". .x" << 1 << " .x";
+        QTest::newRow("only dots") << NamingRule::Serial << "." << 4 << "004";
     }
 
     void filename()
@@ -365,10 +371,116 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("taken.png"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
         QVERIFY(!service.saveImage(image, folder, OutputFormat::Png, 95));
-        QCOMPARE(failed.last().at(0).toString(), QStringLiteral("保存失败: %1").arg(folder));
+        QCOMPARE(failed.last().at(0).toString(), QStringLiteral("写入文件时出错"));
         QCOMPARE(failed.count(), 4);
         QCOMPARE(saved.count(), 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"blocker"});
+    }
+
+    // A prefix longer than a file name may be is cut, at a whole character, so that every name
+    // built on it fits in 255 bytes; the photos then save.
+    void longPrefixFitsTheName_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<NamingRule>("rule");
+        QTest::newRow("300 ASCII bytes, serial") << QString(300, QLatin1Char('p')) << NamingRule::Serial;
+        QTest::newRow("300 ASCII bytes, date") << QString(300, QLatin1Char('p')) << NamingRule::DateTime;
+        QTest::newRow("100 Chinese characters (300 bytes)") << QString(100, QChar(0x6587)) << NamingRule::Serial;
+        QTest::newRow("letters with accents (3 bytes each)") << QString("e\u0301").repeated(100) << NamingRule::Serial;
+        QTest::newRow("emoji (4 bytes each)") << QString::fromUtf8("\xF0\x9F\x93\xB7").repeated(75) << NamingRule::PrefixOnly;
+    }
+    void longPrefixFitsTheName()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(NamingRule, rule);
+        QTemporaryDir dir;
+        OutputService service(nullptr);
+        const QString fitted = OutputService::fileNamePrefix(prefix);
+        QVERIFY(!fitted.isEmpty() && prefix.startsWith(fitted));
+        QVERIFY(fitted.toUtf8().size() <= 200);
+        QCOMPARE(QString::fromUtf8(fitted.toUtf8()), fitted); // no half character
+        QVERIFY(!fitted.endsWith(QChar(u'e')) || !prefix.contains(QChar(0x0301))); // no mark cut off its letter
+
+        QStringList names;
+        for (OutputFormat format : {OutputFormat::Jpeg, OutputFormat::Tiff, OutputFormat::Jpeg}) {
+            const QString path = service.generateFilePath(dir.path(), rule, format, prefix, 123456789);
+            QVERIFY2(QFileInfo(path).fileName().toUtf8().size() <= 255, qPrintable(path));
+            QVERIFY2(service.saveImage(pattern(QSize(8, 8)), path, format, 90), qPrintable(path));
+            names << QFileInfo(path).fileName();
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+        for (const QString& name : names)
+            QVERIFY(name.startsWith(fitted));
+    }
+
+    // A photo on a full disk (or one that refuses writing) is never reported saved, leaves no
+    // file behind, and says why, in the log and for the user.
+    void writeFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("room"); // bytes left on the small disk; below 0: the photo's size less that
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("small disk, no room") << "tmpfs" << 0 << "磁盘已满" << "No space left on device";
+        QTest::newRow("small disk, room for a part") << "tmpfs" << 8192 << "磁盘已满" << "No space left on device";
+        // The last block stays in a save file's buffer until commit, where its failure was lost.
+        QTest::newRow("small disk, room for all but the last block")
+            << "tmpfs" << -6000 << "磁盘已满" << "No space left on device";
+        QTest::newRow("write seam, disk full") << "full" << 0 << "磁盘已满" << "No space left on device";
+        QTest::newRow("write seam, permission denied") << "denied" << 0 << "没有写入权限" << "Permission denied";
+    }
+    void writeFailuresSayWhy()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, room);
+        QFETCH(QString, why);
+        QFETCH(QString, logged);
+        // Noise does not compress: the picture is larger than the room left.
+        QImage noise(160, 120, QImage::Format_RGB32);
+        quint32 seed = 7;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG", 95));
+        if (room < 0)
+            room += int(encoded.size());
+
+        QTemporaryDir dir;
+        std::unique_ptr<rztest::SmallDisk> disk;
+        if (how == "tmpfs") {
+            disk = std::make_unique<rztest::SmallDisk>(dir.path(), 512 * 1024);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+            QVERIFY(disk->fillLeaving(room));
+        } else if (how == "full") {
+            CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
+        } else {
+            CheckedFileSave::setWriteFunctionForTesting([](int, const void*, size_t) -> ssize_t {
+                errno = EACCES;
+                return -1;
+            });
+        }
+        OutputService service(nullptr);
+        QSignalSpy saved(&service, &OutputService::imageSaved);
+        QSignalSpy failed(&service, &OutputService::saveError);
+        const QString path = service.generateFilePath(dir.path(), NamingRule::Serial, OutputFormat::Png, "IMG", 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not save image .*IMG_001\\.png.*" + logged));
+        const bool ok = service.saveImage(noise, path, OutputFormat::Png, 95);
+        CheckedFileSave::setWriteFunctionForTesting(nullptr);
+        QVERIFY2(!ok, "reported saved");
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), why);
+        QCOMPARE(saved.count(), 0);
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("filler");
+        QCOMPARE(left, QStringList());
+        // With room again, the same name saves whole.
+        if (disk)
+            QVERIFY(disk->emptyFiller());
+        QVERIFY(service.saveImage(noise, path, OutputFormat::Png, 95));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), noise);
     }
 
     void virtualScale_data()

@@ -1,5 +1,7 @@
+#include "utils/CheckedFileSave.h"
 #include "utils/ZipWriter.h"
 
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 
 #include <QCryptographicHash>
@@ -78,6 +80,8 @@ private slots:
     void headerBytesAreExact();
     void failureLeavesTargetUntouched_data();
     void failureLeavesTargetUntouched();
+    void fullDiskKeepsTheArchiveItReplaces_data();
+    void fullDiskKeepsTheArchiveItReplaces();
     void fileChangedBetweenPassesAborts();
     void fileOf4GiBIsTooLarge();
     void tooManyEntriesRefusedBeforeOpening();
@@ -210,6 +214,58 @@ void TestZipCreator::failureLeavesTargetUntouched()
     QVERIFY2(error.contains(errorPart), qPrintable(error));
     QCOMPARE(readAll(zipPath), QByteArray("previous package"));
     QCOMPARE(QDir(dir.path() + "/out").entryList(QDir::Files | QDir::Hidden), QStringList{"package.zip"});
+}
+
+// Asked to replace a good report.zip on a disk with too little room, the export fails and the
+// good archive stays whole: the small archive fits in a save file's buffer, whose failed flush
+// at commit must not pass for success.
+void TestZipCreator::fullDiskKeepsTheArchiveItReplaces_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("small disk, no room left") << true << qint64(0);
+    QTest::newRow("small disk, room for a part") << true << qint64(4096);
+    QTest::newRow("write seam, disk full") << false << qint64(0);
+}
+
+void TestZipCreator::fullDiskKeepsTheArchiveItReplaces()
+{
+    QFETCH(bool, tmpfs);
+    QFETCH(qint64, room);
+    QTemporaryDir sources;
+    QTemporaryDir target;
+    writeFile(sources.path() + "/app.log", QByteArray(9000, 'l'));
+    writeFile(sources.path() + "/summary.txt", QByteArray(3000, 's'));
+    const QStringList files{sources.path() + "/app.log", sources.path() + "/summary.txt"};
+    const QString zipPath = target.path() + "/report.zip";
+
+    std::unique_ptr<rztest::SmallDisk> disk;
+    if (tmpfs) {
+        disk = std::make_unique<rztest::SmallDisk>(target.path(), 256 * 1024);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->why()));
+    }
+    QVERIFY(ZipCreator::createFromFiles(zipPath, {files.first()}, sources.path()));
+    const QByteArray good = readAll(zipPath);
+    QVERIFY(good.size() > 9000);
+
+    QString error;
+    bool saved = false;
+    if (tmpfs) {
+        QVERIFY(disk->fillLeaving(room));
+        saved = ZipCreator::createFromFiles(zipPath, files, sources.path(), &error);
+    } else {
+        CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
+        saved = ZipCreator::createFromFiles(zipPath, files, sources.path(), &error);
+        CheckedFileSave::setWriteFunctionForTesting(nullptr);
+    }
+    QVERIFY2(!saved, "reported saved on a full disk");
+    QVERIFY2(error.contains("No space left on device"), qPrintable(error));
+    QCOMPARE(readAll(zipPath).size(), good.size());
+    QCOMPARE(readAll(zipPath), good);
+    QStringList left = QDir(target.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("filler");
+    QCOMPARE(left, QStringList{"report.zip"});
 }
 
 void TestZipCreator::fileChangedBetweenPassesAborts()

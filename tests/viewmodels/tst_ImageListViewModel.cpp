@@ -1,6 +1,8 @@
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 #include "viewmodels/shared/ImageListViewModel.h"
 
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 
@@ -91,6 +93,8 @@ private slots:
     void isVideoFile();
     void cacheFileIsMd5OfTheUtf8Path();
     void cacheWritersNeverLeaveAHalfWrittenFile();
+    void fullDiskLeavesNoCacheFile_data();
+    void fullDiskLeavesNoCacheFile();
     void loadFileListReadsCachedOrSmallThumbnails();
 };
 
@@ -534,6 +538,54 @@ void TestImageListViewModel::cacheWritersNeverLeaveAHalfWrittenFile()
     QCOMPARE(QDir(AppPaths::thumbnailCachePath())
                  .entryList({QFileInfo(cacheFile).fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(cacheFile).fileName()});
+}
+
+// A thumbnail that finds no room is not cached at all (no empty or cut file a later read
+// would take for the picture), and a thumbnail cached before stays whole.
+void TestImageListViewModel::fullDiskLeavesNoCacheFile_data()
+{
+    QTest::addColumn<bool>("tmpfs");
+    QTest::newRow("small disk") << true;
+    QTest::newRow("write seam") << false;
+}
+
+void TestImageListViewModel::fullDiskLeavesNoCacheFile()
+{
+    QFETCH(bool, tmpfs);
+    const QString folder = AppPaths::thumbnailCachePath();
+    QDir(folder).removeRecursively();
+    std::unique_ptr<rztest::SmallDisk> disk;
+    if (tmpfs) {
+        disk = std::make_unique<rztest::SmallDisk>(folder, 256 * 1024);
+        if (!disk->mounted())
+            QSKIP(qPrintable(disk->why()));
+    }
+    // Noise, so the thumbnails do not compress to almost nothing.
+    QImage noise(150, 150, QImage::Format_RGB32);
+    quint32 seed = 3;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    const QString older = QStringLiteral("/tmp/older.jpg");
+    ImageListViewModel::saveThumbnailCache(older, noise);
+    const QImage olderThumbnail(ImageListViewModel::thumbnailCacheFor(older));
+    QVERIFY(!olderThumbnail.isNull());
+
+    if (tmpfs)
+        QVERIFY(disk->fillLeaving(0));
+    else
+        CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not write the thumbnail cache .* No space left on device$"));
+    ImageListViewModel::saveThumbnailCache(QStringLiteral("/tmp/newer.jpg"), noise);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not write the thumbnail cache .* No space left on device$"));
+    ImageListViewModel::saveThumbnailCache(older, noise.mirrored());
+    CheckedFileSave::setWriteFunctionForTesting(nullptr);
+
+    QVERIFY(!QFileInfo::exists(ImageListViewModel::thumbnailCacheFor(QStringLiteral("/tmp/newer.jpg"))));
+    QCOMPARE(QImage(ImageListViewModel::thumbnailCacheFor(older)), olderThumbnail);
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("filler");
+    QCOMPARE(left.size(), 1);
 }
 
 void TestImageListViewModel::loadFileListReadsCachedOrSmallThumbnails()

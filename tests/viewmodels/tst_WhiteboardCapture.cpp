@@ -1,12 +1,14 @@
 // Photos and document scans of the whiteboard workflow: the file that lands in the capture
 // folder, the materials-list entry, and the refusals and failures on the way.
 
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 #include "WhiteboardCameraTest.h"
 #include "WhiteboardTestRig.h"
 
 #include "services/DocumentProcessingService.h"
+#include "utils/CheckedFileSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -289,7 +291,7 @@ private slots:
         QCOMPARE(flow->list.count(), 1); // the loading entry shows at once
         QVERIFY(flow->list.imageAt(0).loading);
         QVERIFY(rztest::waitForCount(errors));
-        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("保存图像失败"));
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("保存图像失败：无法创建目录: %1").arg(locked));
         QCOMPARE(completed.count(), 0);
         QCOMPARE(flow->list.count(), 0);
     }
@@ -314,6 +316,60 @@ private slots:
         QCOMPARE(flow->list.count(), 1);
         QCOMPARE(flow->list.imageAt(0).filePath, completed.at(0).at(0).toString());
         QVERIFY(!flow->list.imageAt(0).loading);
+    }
+
+    // A photo or a scan on a full capture folder is never announced saved: its entry goes, no
+    // file (whole or cut short) is left, and the message says why.
+    void fullDiskSaysWhy_data()
+    {
+        QTest::addColumn<bool>("scan");
+        QTest::addColumn<bool>("tmpfs");
+        QTest::addColumn<int>("room"); // bytes left on the small disk
+        QTest::newRow("photo, small disk, no room") << false << true << 0;
+        QTest::newRow("photo, small disk, room for a part") << false << true << 64 * 1024;
+        QTest::newRow("photo, write seam") << false << false << 0;
+        QTest::newRow("scan, small disk, room for a part") << true << true << 32 * 1024;
+    }
+    void fullDiskSaysWhy()
+    {
+        QFETCH(bool, scan);
+        QFETCH(bool, tmpfs);
+        QFETCH(int, room);
+        QTemporaryDir folder;
+        std::unique_ptr<rztest::SmallDisk> disk;
+        if (tmpfs) {
+            disk = std::make_unique<rztest::SmallDisk>(folder.path(), 1024 * 1024);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+            QVERIFY(disk->fillLeaving(room));
+        }
+        auto flow = photoFlow(folder.path());
+        WhiteboardViewModel& model = *flow->model;
+        model.setOutputFormatIndex(0); // BMP: far larger than the room left
+        if (scan) {
+            m_camera->push(wbtest::testFrame(QSize(1280, 720)));
+            model.setCaptureMode(CaptureMode::Document);
+            QVERIFY(rztest::waitUntil([&] { return model.canScanDocument(); }));
+        }
+        QSignalSpy photos(&model, &WhiteboardViewModel::captureCompleted);
+        QSignalSpy documents(&model, &WhiteboardViewModel::documentCompleted);
+        QSignalSpy errors(&model, &WhiteboardViewModel::errorOccurred);
+        if (!tmpfs) {
+            CheckedFileSave::setWriteFunctionForTesting(&rztest::diskFullWrite);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not save image .* No space left on device$"));
+        model.captureScreen();
+        QVERIFY(rztest::waitUntil([&] { return photos.count() + documents.count() + errors.count() > 0; }));
+        CheckedFileSave::setWriteFunctionForTesting(nullptr);
+        if (scan)
+            model.setCaptureMode(CaptureMode::Photo);
+        QCOMPARE(photos.count() + documents.count(), 0);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("保存图像失败：磁盘已满"));
+        QCOMPARE(flow->list.count(), 0);
+        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("filler");
+        QCOMPARE(left, QStringList());
     }
 
     // ---- document scans -------------------------------------------------------------------

@@ -331,7 +331,7 @@ private slots:
         }
         QVERIFY(!model.microphoneRequesting());
         QCOMPARE(model.microphoneEnabled(), enabled);
-        QCOMPARE(storedMicrophone(), enabled);
+        QTRY_COMPARE_WITH_TIMEOUT(storedMicrophone(), enabled, 30000); // written on a thread of its own
         QStringList texts;
         for (const QList<QVariant>& args : warned)
             texts << args.at(0).toString();

@@ -169,7 +169,7 @@ private slots:
                                {"recording_audio_enabled", true},
                                {"stale_key", "gone after saving"}};
             config.setModuleConfig("Whiteboard", object);
-            QVERIFY(config.save());
+            QVERIFY(config.saveNow());
         }
         Workflow flow(m_camera->model());
         WhiteboardViewModel& model = *flow.model;
@@ -205,7 +205,7 @@ private slots:
             ConfigService config;
             config.setModuleConfig("Whiteboard", QJsonObject{{"save_path", folder.path() + "/gone"},
                                                              {"output_format", 1}});
-            QVERIFY(config.save());
+            QVERIFY(config.saveNow());
         }
         ConfigService config;
         config.load();
@@ -229,9 +229,10 @@ private slots:
         flow.model->setMicrophoneEnabled(true);
         QVERIFY(flow.model->microphoneEnabled());
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(storedModuleObject().value("recording_audio_enabled").toBool(), true);
+        // Settings are written on a thread of their own.
+        QTRY_COMPARE_WITH_TIMEOUT(storedModuleObject().value("recording_audio_enabled").toBool(), true, 30000);
         flow.model->setMicrophoneEnabled(false);
-        QCOMPARE(storedModuleObject().value("recording_audio_enabled").toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(storedModuleObject().value("recording_audio_enabled").toBool(), false, 30000);
         QCOMPARE(changes.count(), 2);
     }
 
@@ -240,12 +241,12 @@ private slots:
         {
             ConfigService config;
             config.setModuleConfig("Whiteboard", QJsonObject{{"recording_audio_enabled", true}});
-            QVERIFY(config.save());
+            QVERIFY(config.saveNow());
         }
         playMicrophone(SystemPermissionState::Denied, SystemPermissionAction::OpenSystemSettings);
         Workflow flow(m_camera->model());
         QVERIFY(!flow.model->microphoneEnabled());
-        QCOMPARE(storedModuleObject().value("recording_audio_enabled").toBool(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(storedModuleObject().value("recording_audio_enabled").toBool(), false, 30000);
     }
 
     // ---- tools and pen --------------------------------------------------------------------

@@ -118,17 +118,18 @@ int toastCount(QWidget* host, const QString& text)
     return n;
 }
 
-QJsonObject storedFile()
+QJsonObject storedFile(ConfigService& config)
 {
+    config.waitForSaves();
     QFile file(AppPaths::configFile());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-QJsonObject storedWhiteboard()
+QJsonObject storedWhiteboard(ConfigService& config)
 {
-    return storedFile().value("Modules").toObject().value("Whiteboard").toObject();
+    return storedFile(config).value("Modules").toObject().value("Whiteboard").toObject();
 }
 
 // Records what the desktop was asked to open.
@@ -336,10 +337,10 @@ private slots:
 
         QTest::keyClick(d, Qt::Key_Escape);
         QCOMPARE(changed.count(), 1);
-        const QJsonObject file = storedFile();
+        const QJsonObject file = storedFile(*config);
         QCOMPARE(file.value("System").toObject().value("language").toInt(-100), savedLanguage);
         QCOMPARE(file.value("UI").toObject().value("Theme").toString(), savedTheme);
-        QCOMPARE(storedWhiteboard(), saved);
+        QCOMPARE(storedWhiteboard(*config), saved);
         QCOMPARE(ThemeManager::preferenceToString(ThemeManager::instance()->preference()), savedTheme);
     }
 
@@ -353,25 +354,25 @@ private slots:
 
         combo(1, "格式")->setCurrentIndex(1); // PNG
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(storedWhiteboard().value("output_format").toInt(), 1);
+        QCOMPARE(storedWhiteboard(*config).value("output_format").toInt(), 1);
 
         combo(0, "语言")->setCurrentIndex(combo(0, "语言")->findData(3));
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(storedFile().value("System").toObject().value("language").toInt(), 3);
+        QCOMPARE(storedFile(*config).value("System").toObject().value("language").toInt(), 3);
 
         auto* prefix = page(1)->findChildren<QLineEdit*>().value(1);
         prefix->setText(" Class ");
         emit prefix->editingFinished();
         QCOMPARE(changed.count(), 3);
-        QCOMPARE(storedWhiteboard().value("name_prefix").toString(), QStringLiteral("Class"));
+        QCOMPARE(storedWhiteboard(*config).value("name_prefix").toString(), QStringLiteral("Class"));
 
         page(1)->findChild<QCheckBox*>()->click(); // capture sound off
         QCOMPARE(changed.count(), 4);
-        QCOMPARE(storedWhiteboard().value("capture_sound_enabled").toBool(true), false);
+        QCOMPARE(storedWhiteboard(*config).value("capture_sound_enabled").toBool(true), false);
 
         combo(2, "格式")->setCurrentIndex(2); // FLV
         QCOMPARE(changed.count(), 5);
-        QCOMPARE(storedWhiteboard().value("recording_format").toInt(), 6);
+        QCOMPARE(storedWhiteboard(*config).value("recording_format").toInt(), 6);
     }
 
     // Escape and the close button both store once, announce once and accept.
@@ -405,6 +406,8 @@ private slots:
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(rejected.count(), 0);
         QCOMPARE(changed.count(), withConfig ? 1 : 0);
+        if (withConfig)
+            config->waitForSaves();
         QCOMPARE(QFile::exists(AppPaths::configFile()), withConfig);
     }
 
@@ -427,7 +430,7 @@ private slots:
         box->setChecked(false);
         combo(1, "格式")->setCurrentIndex(3);
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        QCOMPARE(storedWhiteboard().value("recording_audio_enabled").toBool(), busy);
+        QCOMPARE(storedWhiteboard(*config).value("recording_audio_enabled").toBool(), busy);
     }
 
     // Ticking the microphone box goes through the microphone permission first.
@@ -482,7 +485,7 @@ private slots:
             QVERIFY(!box->isChecked());
             QVERIFY(!box->isEnabled());
             QCOMPARE(playedSystem->performCalls, 1);
-            QVERIFY(!storedWhiteboard().contains("recording_audio_enabled")); // left alone while asking
+            QVERIFY(!storedWhiteboard(*config).contains("recording_audio_enabled")); // left alone while asking
             // The row shows the request under way.
             QVERIFY(rztest::waitUntil([&] {
                 return !dialog->findChildren<QLabel*>(QStringLiteral("rizadadorePermissionStatus")).isEmpty()
@@ -501,7 +504,7 @@ private slots:
         else
             QCOMPARE(toastCount(dialog.get(), toast), 1);
         // A refused tick never reached the save as true; an accepted one did.
-        QCOMPARE(storedWhiteboard().value("recording_audio_enabled").toBool(), ticked);
+        QCOMPARE(storedWhiteboard(*config).value("recording_audio_enabled").toBool(), ticked);
         // A refusal unticks without a second toggled signal.
         if (!ticked && answer < 0)
             QCOMPARE(toggled.count(), 1);
@@ -519,7 +522,7 @@ private slots:
         dialog.reset();
         playedSystem->answer(State::Allowed, true);
         QTest::qWait(50);
-        QCOMPARE(storedWhiteboard().value("recording_audio_enabled").toBool(true), false);
+        QCOMPARE(storedWhiteboard(*config).value("recording_audio_enabled").toBool(true), false);
     }
 
     void permissionRows()
@@ -762,7 +765,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(edit->text(), QStringLiteral("Class"));
         QCOMPARE(edit->toolTip(), picked);
-        QCOMPARE(storedWhiteboard().value("save_path").toString(), picked);
+        QCOMPARE(storedWhiteboard(*config).value("save_path").toString(), picked);
     }
 
     // A language change re-translates the texts that follow the language and leaves the rest.
@@ -839,21 +842,26 @@ private slots:
         QVERIFY(rztest::waitUntil([&] { return !logo->pixmap().isNull(); }));
     }
 
-    // A settings file that cannot be written: one warning per opening, the changes still announced.
-    void saveFailureWarnsOnce()
+    // A settings file that cannot be written: the store announces it once in the session (the
+    // window shows that as a toast), not at every change or opening; the changes are still
+    // announced and live on in memory.
+    void saveFailureIsAnnouncedOnce()
     {
         QFile::remove(AppPaths::configFile());
         QVERIFY(QDir().mkpath(AppPaths::configFile())); // the file's place is taken by a folder
-        const QString warning = QStringLiteral("设置无法写入文件，重启后更改将丢失");
+        QSignalSpy failed(config.get(), &ConfigService::saveFailed);
         for (int opening = 0; opening < 2; ++opening) {
             open();
             QSignalSpy changed(dialog.get(), &SettingsDialog::settingsChanged);
             combo(1, "格式")->setCurrentIndex(1);
             combo(1, "格式")->setCurrentIndex(2);
             QCOMPARE(changed.count(), 2);
-            QCOMPARE(toastCount(dialog.get(), warning), 1);
             QCOMPARE(config->moduleConfig("Whiteboard").value("output_format").toInt(), 0); // BMP, in memory
         }
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
+        config->waitForSaves();
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.count(), 1);
     }
 };
 

@@ -98,6 +98,7 @@ struct WhiteboardViewModel::SaveResult
     QImage image;
     QString filePath;
     bool saved = false;
+    QString failure; // why the file could not be written, for the user
     QString placeholderId;
     bool document = false;
 };
@@ -565,7 +566,7 @@ void WhiteboardViewModel::loadConfig(ConfigService* config)
     if (has(kKeyNamePrefix))
         m_namePrefix = value(kKeyNamePrefix).toString();
     if (has(kKeySavePath)) {
-        const QString path = value(kKeySavePath).toString();
+        const QString path = AppPaths::storedFolder(value(kKeySavePath).toString());
         if (!path.isEmpty() && QDir(path).exists()) {
             m_savePath = path;
             detectNextSerial();
@@ -582,7 +583,7 @@ void WhiteboardViewModel::loadConfig(ConfigService* config)
         applyMicrophoneEnabled(enabled);
     }
     if (has(kKeyRecordingSavePath))
-        m_recordingSavePath = value(kKeyRecordingSavePath).toString();
+        m_recordingSavePath = AppPaths::storedFolder(value(kKeyRecordingSavePath).toString());
     if (has(kKeyRecordingFormat))
         m_recordingFormatIndex = value(kKeyRecordingFormat).toInt(5);
     if (has(kKeyIncludeAnnotations))
@@ -730,7 +731,8 @@ void WhiteboardViewModel::runSave(const SaveRequest& request)
     result.document = request.document;
     if (!request.filePath.isEmpty()) {
         if (OutputService* output = request.outputService.data())
-            result.saved = output->saveImage(result.image, request.filePath, request.format, kSaveQuality);
+            result.saved = output->saveImage(result.image, request.filePath, request.format, kSaveQuality,
+                                             &result.failure);
     }
     if (WhiteboardViewModel* viewModel = request.viewModel.data()) {
         QMetaObject::invokeMethod(
@@ -748,7 +750,7 @@ void WhiteboardViewModel::finishSave(const SaveResult& result)
         const int row = placeholderRow(result.placeholderId);
         if (row >= 0)
             m_imageList->removeAt(row);
-        setError(tr("保存图像失败"));
+        setError(result.failure.isEmpty() ? tr("保存图像失败") : tr("保存图像失败：%1").arg(result.failure));
         return;
     }
     if (m_imageList && !result.filePath.isEmpty()) {

@@ -1,12 +1,14 @@
 #include "viewmodels/shared/ImageListViewModel.h"
 
 #include "utils/AppPaths.h"
+#include "utils/CheckedFileSave.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QSet>
 #include <QUuid>
 
@@ -140,18 +142,18 @@ void ImageListViewModel::saveThumbnailCache(const QString& filePath, const QImag
         return;
     const QString cacheFile = thumbnailCacheFor(filePath);
     QDir().mkpath(QFileInfo(cacheFile).absolutePath());
-    // Written beside the target and renamed over it, so a reader (or a second writer of the
-    // same material) never sees a half-written file.
-    QSaveFile file(cacheFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QImageWriter writer(&file, QByteArrayLiteral("JPEG"));
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, QByteArrayLiteral("JPEG"));
     writer.setQuality(kThumbnailJpegQuality);
-    if (!writer.write(thumbnail)) {
-        file.cancelWriting();
+    if (!writer.write(thumbnail))
         return;
-    }
-    file.commit();
+    // Checked and renamed over the target, so a reader (or a second writer of the same
+    // material) never sees a half-written file, and a full disk leaves none.
+    QString error;
+    if (!CheckedFileSave::write(cacheFile, encoded, &error))
+        qWarning().noquote() << "Could not write the thumbnail cache" << cacheFile << "-" << error;
 }
 
 ImageListItem ImageListViewModel::newEntry(const QImage& image, bool keepPicture)

@@ -1,5 +1,6 @@
 #include "views/workspace/WorkspaceSettingsEntry.h"
 
+#include "services/ConfigService.h"
 #include "services/DiagnosticsService.h"
 #include "services/update/LocalUpdate.h"
 #include "utils/AppPaths.h"
@@ -7,6 +8,7 @@
 #include "views/SettingsDialog.h"
 #include "views/ui/ToastWidget.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kToastResultMs = 2500;
 constexpr int kToastExportErrorMs = 2000;
+constexpr int kToastSaveFailedMs = 3500;
 
 } // namespace
 
@@ -27,6 +30,15 @@ WorkspaceSettingsEntry::WorkspaceSettingsEntry(QWidget* window, const WorkspaceS
     , services(entryServices)
     , hooks(std::move(entryHooks))
 {
+    // The first failed settings save of the session is told where the user is looking: on
+    // the settings dialog while it is open, else on the window.
+    if (services.config) {
+        connect(services.config, &ConfigService::saveFailed, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ToastWidget::show(modal ? modal : this->window, tr("设置无法写入文件，重启后更改将丢失"), ToastWidget::Warning,
+                              kToastSaveFailedMs);
+        });
+    }
 }
 
 void WorkspaceSettingsEntry::openSettings(bool diagnosticsPage)

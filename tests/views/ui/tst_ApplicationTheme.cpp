@@ -55,9 +55,10 @@ private slots:
     void laterChoicesAreStoredAtOnce()
     {
         ThemeManager::instance()->setPreference(ThemeManager::ForceLight);
-        QCOMPARE(storedTheme(), QStringLiteral("light"));
+        // Settings are written on a thread of their own.
+        QTRY_COMPARE_WITH_TIMEOUT(storedTheme(), QStringLiteral("light"), 30000);
         ThemeManager::instance()->setPreference(ThemeManager::FollowSystem);
-        QCOMPARE(storedTheme(), QStringLiteral("system"));
+        QTRY_COMPARE_WITH_TIMEOUT(storedTheme(), QStringLiteral("system"), 30000);
     }
 
     void activationReDetectsTheSystemTheme()
