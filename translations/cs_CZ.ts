@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Nahrávání se nezdařilo</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Dosud nahraná část byla uložena: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Disk je plný, nahrávání bylo zastaveno</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Přístup k mikrofonu není povolen, tento záznam bude bez zvuku</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Fotografie se stále ukládají. Zkuste to za chvíli znovu</translation>
     </message>
 </context>
 </TS>

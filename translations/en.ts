@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Recording failed</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. What was recorded so far is saved: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>The disk is full; recording stopped</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Microphone access is not allowed; this recording will have no sound</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Photos are still being saved. Please try again in a moment</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Registrazione non riuscita</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. La parte registrata finora è stata salvata: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Il disco è pieno, la registrazione è stata interrotta</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Accesso al microfono non consentito, questa registrazione sarà senza audio</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Le foto sono ancora in fase di salvataggio. Riprova tra poco</translation>
     </message>
 </context>
 </TS>

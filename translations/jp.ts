@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>録画に失敗しました</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1。録画済みの部分は保存されました：%2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>ディスクがいっぱいのため、録画を停止しました</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>マイクへのアクセスが許可されていないため、今回は音声なしで録画します</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>写真を保存中です。しばらくしてからもう一度撮影してください</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>녹화 실패</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. 지금까지 녹화된 부분이 저장되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>디스크가 가득 차서 녹화가 중지되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>마이크 권한이 허용되지 않아 이번 녹화는 소리 없이 진행됩니다</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>사진을 저장하는 중입니다. 잠시 후 다시 촬영하세요</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Opname mislukt</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Wat tot nu toe is opgenomen, is opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>De schijf is vol; de opname is gestopt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Toegang tot de microfoon niet toegestaan, deze opname heeft geen geluid</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Foto&apos;s worden nog opgeslagen. Probeer het zo opnieuw</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Nagrywanie nie powiodło się</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Dotychczas nagrana część została zapisana: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Dysk jest pełny, nagrywanie zostało zatrzymane</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Brak dostępu do mikrofonu, to nagranie będzie bez dźwięku</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Zdjęcia są jeszcze zapisywane. Spróbuj ponownie za chwilę</translation>
     </message>
 </context>
 </TS>

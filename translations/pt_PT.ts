@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>A gravação falhou</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. A parte já gravada foi guardada: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>O disco está cheio; a gravação foi parada</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>O acesso ao microfone não é permitido; esta gravação não terá som</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>As fotografias ainda estão a ser guardadas. Tente novamente daqui a pouco</translation>
     </message>
 </context>
 </TS>

@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Înregistrarea a eșuat</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Partea înregistrată până acum a fost salvată: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Discul este plin; înregistrarea s-a oprit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Accesul la microfon nu este permis, această înregistrare va fi fără sunet</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Fotografiile încă se salvează. Încercați din nou peste câteva momente</translation>
     </message>
 </context>
 </TS>

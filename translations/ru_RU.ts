@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>Ошибка записи</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Записанная часть сохранена: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Диск заполнен, запись остановлена</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>Доступ к микрофону не разрешён, видео будет записано без звука</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Фотографии ещё сохраняются. Повторите попытку чуть позже</translation>
     </message>
 </context>
 </TS>

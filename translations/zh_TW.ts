@@ -1067,6 +1067,14 @@
         <source>录像失败</source>
         <translation>錄影失敗</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1。已錄製的部分已儲存：%2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>磁碟已滿，錄影已停止</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1601,6 +1609,10 @@
     <message>
         <source>麦克风权限未允许，本次将录制无声视频</source>
         <translation>麥克風權限未允許，本次將錄製無聲影片</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>照片正在儲存，請稍後再拍</translation>
     </message>
 </context>
 </TS>
