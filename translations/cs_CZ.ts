@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Nahrávání se nezdařilo</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Dosud nahraná část byla uložena: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Disk je plný, nahrávání bylo zastaveno</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Obrázek se nepodařilo uložit: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Fotografie se stále ukládají. Zkuste to za chvíli znovu</translation>
     </message>
 </context>
 </TS>

@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Der bisher aufgenommene Teil wurde gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Der Datenträger ist voll, die Aufnahme wurde beendet</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Bild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Fotos werden noch gespeichert. Bitte gleich noch einmal versuchen</translation>
     </message>
 </context>
 </TS>

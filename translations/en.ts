@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Recording failed</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. What was recorded so far is saved: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>The disk is full; recording stopped</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Could not save the image: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Photos are still being saved. Please try again in a moment</translation>
     </message>
 </context>
 </TS>

@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>La grabación falló</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Lo grabado hasta ahora se ha guardado: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>El disco está lleno; la grabación se ha detenido</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>No se pudo guardar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Las fotos aún se están guardando. Vuelve a intentarlo en un momento</translation>
     </message>
 </context>
 </TS>

@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Échec de l&apos;enregistrement</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. La partie déjà enregistrée a été sauvegardée : %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Le disque est plein, l&apos;enregistrement s&apos;est arrêté</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Impossible d&apos;enregistrer l&apos;image: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Les photos sont encore en cours d&apos;enregistrement. Réessayez dans un instant</translation>
     </message>
 </context>
 </TS>

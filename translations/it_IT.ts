@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Registrazione non riuscita</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. La parte registrata finora è stata salvata: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Il disco è pieno, la registrazione è stata interrotta</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Impossibile salvare l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Le foto sono ancora in fase di salvataggio. Riprova tra poco</translation>
     </message>
 </context>
 </TS>

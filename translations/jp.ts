@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>録画に失敗しました</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1。録画済みの部分は保存されました：%2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>ディスクがいっぱいのため、録画を停止しました</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>画像を保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>写真を保存中です。しばらくしてからもう一度撮影してください</translation>
     </message>
 </context>
 </TS>

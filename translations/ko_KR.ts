@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>녹화 실패</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. 지금까지 녹화된 부분이 저장되었습니다: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>디스크가 가득 차서 녹화가 중지되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>이미지를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>사진을 저장하는 중입니다. 잠시 후 다시 촬영하세요</translation>
     </message>
 </context>
 </TS>

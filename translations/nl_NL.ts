@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Opname mislukt</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Wat tot nu toe is opgenomen, is opgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>De schijf is vol; de opname is gestopt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Kan afbeelding niet opslaan: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Foto&apos;s worden nog opgeslagen. Probeer het zo opnieuw</translation>
     </message>
 </context>
 </TS>

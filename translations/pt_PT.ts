@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>A gravação falhou</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. A parte já gravada foi guardada: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>O disco está cheio; a gravação foi parada</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Não foi possível guardar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>As fotografias ainda estão a ser guardadas. Tente novamente daqui a pouco</translation>
     </message>
 </context>
 </TS>

@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>Înregistrarea a eșuat</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1. Partea înregistrată până acum a fost salvată: %2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>Discul este plin; înregistrarea s-a oprit</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>Imaginea nu a putut fi salvată: %1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>Fotografiile încă se salvează. Încercați din nou peste câteva momente</translation>
     </message>
 </context>
 </TS>

@@ -1114,6 +1114,14 @@
         <source>录像失败</source>
         <translation>錄影失敗</translation>
     </message>
+    <message>
+        <source>%1。已录制的部分已保存：%2</source>
+        <translation>%1。已錄製的部分已儲存：%2</translation>
+    </message>
+    <message>
+        <source>磁盘已满，录像已停止</source>
+        <translation>磁碟已滿，錄影已停止</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1640,6 +1648,10 @@
     <message>
         <source>保存图像失败：%1</source>
         <translation>儲存影像失敗：%1</translation>
+    </message>
+    <message>
+        <source>照片正在保存，请稍后再拍</source>
+        <translation>照片正在儲存，請稍後再拍</translation>
     </message>
 </context>
 </TS>

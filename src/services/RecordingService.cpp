@@ -227,12 +227,13 @@ void RecordingService::removeOutputFile(const char* failureLog) const
 
 // The last call of a recording. It waits for the recorder thread, which has only quit() and
 // its return left, so that a start made from a handler of these signals is accepted.
-void RecordingService::queueEnd(bool failed, const QString& text, bool reportDuration, int64_t durationMs)
+void RecordingService::queueEnd(bool failed, const QString& text, bool reportDuration, int64_t durationMs,
+                                const QString& keptFilePath)
 {
     QPointer<QThread> thread = QThread::currentThread();
     QMetaObject::invokeMethod(
         this,
-        [this, thread, failed, text, reportDuration, durationMs] {
+        [this, thread, failed, text, reportDuration, durationMs, keptFilePath] {
             m_durationTimer->stop();
             if (thread)
                 thread->wait();
@@ -241,7 +242,7 @@ void RecordingService::queueEnd(bool failed, const QString& text, bool reportDur
                 emit durationChanged(durationMs);
             }
             if (failed)
-                emit recordingError(text);
+                emit recordingError(text, keptFilePath);
             else
                 emit recordingStopped(text);
         },
@@ -475,7 +476,7 @@ void RecordingService::recordLoop(qxsdk_recorder_handle recorder)
         view.stride = static_cast<int32_t>(frame.bytesPerLine());
         const qxsdk_error_code code = qxsdk_recorder_push_video_frame(recorder, &view, 0);
         if (code != QXSDK_OK) {
-            setFailure(tr("写入录像帧失败（错误码 %1）").arg(code));
+            setFailure(failureText(code, tr("写入录像帧失败（错误码 %1）")));
             m_running = false;
             queueFinalizing();
             break;
@@ -498,7 +499,7 @@ void RecordingService::finalize(qxsdk_recorder_handle recorder)
     }
     const qxsdk_error_code code = qxsdk_recorder_stop(recorder);
     if (code != QXSDK_OK && !m_failed.load())
-        setFailure(tr("停止录像失败（错误码 %1）").arg(code));
+        setFailure(failureText(code, tr("停止录像失败（错误码 %1）")));
     qxsdk_recorder_destroy(recorder);
     m_audioActive = false;
     m_running = false;
@@ -514,7 +515,19 @@ void RecordingService::finalize(qxsdk_recorder_handle recorder)
     const bool failed = m_failed.load();
     const QString path = removeFile ? QString() : m_absoluteOutputPath;
     const int64_t duration = removeFile ? 0 : m_durationMs.load();
-    queueEnd(failed, failed ? failureMessage() : path, true, duration);
+    // The recorder keeps what it wrote before a failure (a file without a single frame it
+    // removes): that part is the user's recording, and the message says where it is.
+    QString kept;
+    if (failed && !path.isEmpty() && QFileInfo(path).size() > 0) {
+        kept = path;
+        qWarning() << "[RecordingService] recording failed; kept what was written:" << kept;
+    }
+    QString text = path;
+    if (failed && kept.isEmpty())
+        text = failureMessage();
+    else if (failed)
+        text = tr("%1。已录制的部分已保存：%2").arg(failureMessage(), QDir::toNativeSeparators(kept));
+    queueEnd(failed, text, true, duration, kept);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -544,7 +557,7 @@ void RecordingService::handleRecorderEvent(qxsdk_record_event event, qxsdk_error
             Qt::QueuedConnection);
         return;
     }
-    setFailure(tr("录像过程中发生错误（错误码 %1）").arg(code));
+    setFailure(failureText(code, tr("录像过程中发生错误（错误码 %1）")));
     m_running = false;
     queueFinalizing();
 }
@@ -557,6 +570,11 @@ void RecordingService::setFailure(const QString& text)
             m_failureText = text;
     }
     m_failed = true;
+}
+
+QString RecordingService::failureText(qxsdk_error_code code, const QString& withCode)
+{
+    return code == QXSDK_ERR_RECORDER_DISK_FULL ? tr("磁盘已满，录像已停止") : withCode.arg(code);
 }
 
 QString RecordingService::failureMessage() const

@@ -72,7 +72,9 @@ signals:
     void recordingStarted();
     void recordingFinalizing();
     void recordingStopped(QString filePath); // empty when the recording ended before it started
-    void recordingError(QString error);
+    // A recording that failed after its start keeps what was written: `keptFilePath` is then
+    // that file (absolute), and `error` names it.
+    void recordingError(QString error, QString keptFilePath = QString());
     void recordingWarning(QString warning);
     void recordingAudioInterrupted();
     void recordingAudioActiveChanged(bool active);
@@ -86,6 +88,9 @@ private:
     void handleRecorderEvent(qxsdk_record_event event, qxsdk_error_code code);
     void setFailure(const QString& text);
     QString failureMessage() const;
+    // The failure text of a recorder code: a full disk by name, any other code filled into
+    // `withCode`.
+    static QString failureText(qxsdk_error_code code, const QString& withCode);
     bool stopRequested() const;
     void setPaused(bool paused);
     void endQuietly();
@@ -93,10 +98,11 @@ private:
     void failStart(qxsdk_error_code code, qxsdk_recorder_handle recorder);
     void clearRecordAudio();
     void removeOutputFile(const char* failureLog) const;
-    // The last report of a recording: recordingError(text) when failed, else
+    // The last report of a recording: recordingError(text, keptFilePath) when failed, else
     // recordingStopped(text); with reportDuration, recordingAudioActiveChanged(false) and
     // durationChanged(durationMs) come first. Ends the recorder thread.
-    void queueEnd(bool failed, const QString& text, bool reportDuration, int64_t durationMs);
+    void queueEnd(bool failed, const QString& text, bool reportDuration, int64_t durationMs,
+                  const QString& keptFilePath = QString());
     void queueFinalizing();
     QImage liveFrameSafe() const;
     QVector<int32_t> deviceSizeCandidates(const QSize& target) const;

@@ -764,11 +764,12 @@ void TestSdkRecorder::writeErrorIsReportedOnce()
     t.start();
     while (result == QXSDK_OK && t.elapsed() < 10000)
         result = pushFor(rec.get(), kSize, 30, 200);
-    QCOMPARE(result, QXSDK_ERR_IO); // pushes are refused once writing failed
+    // The fault fails as a full disk does, and the code says so.
+    QCOMPARE(result, QXSDK_ERR_RECORDER_DISK_FULL); // pushes are refused once writing failed
     QVERIFY(rztest::waitUntil([&] { return events.count(QXSDK_RECORD_EVENT_ERROR) > 0; }));
-    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_ERR_IO);
+    QCOMPARE(qxsdk_recorder_stop(rec.get()), QXSDK_ERR_RECORDER_DISK_FULL);
     QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR), 1);
-    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_IO), 1);
+    QCOMPARE(events.count(QXSDK_RECORD_EVENT_ERROR, QXSDK_ERR_RECORDER_DISK_FULL), 1);
     QVERIFY(QFile::exists(path)); // what was written is kept
 }
 

@@ -136,8 +136,8 @@ private slots:
             result = pushFor(recorder, QSize(640, 360), 30, 200);
             return result != QXSDK_OK;
         }, 60000));
-        QCOMPARE(result, QXSDK_ERR_IO);
-        QCOMPARE(qxsdk_recorder_stop(recorder), QXSDK_ERR_IO);
+        QCOMPARE(result, QXSDK_ERR_RECORDER_DISK_FULL);
+        QCOMPARE(qxsdk_recorder_stop(recorder), QXSDK_ERR_RECORDER_DISK_FULL);
         qxsdk_recorder_destroy(recorder);
         qxsdk_test_reset_recorder();
 

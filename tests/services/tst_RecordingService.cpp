@@ -43,8 +43,9 @@ public:
             log << QStringLiteral("stopped(%1)").arg(path);
             ++ends;
         });
-        connect(service, &RecordingService::recordingError, this, [this](const QString& text) {
-            log << QStringLiteral("error(%1)").arg(text);
+        connect(service, &RecordingService::recordingError, this, [this](const QString& text, const QString& kept) {
+            log << (kept.isEmpty() ? QStringLiteral("error(%1)").arg(text)
+                                   : QStringLiteral("error(%1; kept %2)").arg(text, kept));
             ++ends;
         });
         connect(service, &RecordingService::recordingWarning, this,
@@ -596,7 +597,8 @@ void TestRecordingService::writeErrorKeepsTheFile()
     QVERIFY(log.waitForEnd());
     QCOMPARE(log.events(), (QStringList{"audio(off)", "started", "finalizing", "audio(off)",
                                         QStringLiteral("duration(%1)").arg(log.durations.last()),
-                                        "error(录像过程中发生错误（错误码 -5）)"}));
+                                        QStringLiteral("error(磁盘已满，录像已停止。已录制的部分已保存：%1; kept %1)")
+                                            .arg(QFileInfo(p.outputPath).absoluteFilePath())}));
     QVERIFY(QFileInfo(p.outputPath).size() > 0);
 }
 

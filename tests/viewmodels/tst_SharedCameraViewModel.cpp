@@ -94,6 +94,7 @@ private slots:
     void invalidAndRedundantChoices();
     void failedSwitch_data();
     void failedSwitch();
+    void chosenCameraOutlivesItsLoss();
     void switchOpensTheChosenIdAfterTheSdkReordered();
     void listsWithAnEmptyId_data();
     void listsWithAnEmptyId();
@@ -438,6 +439,32 @@ void TestSharedCameraViewModel::failedSwitch()
         m_vm->startPreview();
         QCOMPARE(m_vm->errorMessage(), QStringLiteral("No device selected"));
     }
+}
+
+// Only a choice of the user that opened counts; it stays while the camera is away and while
+// another camera stands in.
+void TestSharedCameraViewModel::chosenCameraOutlivesItsLoss()
+{
+    plug("cam:a");
+    const qxsdk_device_handle b = plug("cam:b");
+    listCameras(2);
+    m_vm->setCurrentDeviceIndex(0);
+    QVERIFY(m_vm->chosenDeviceId().isEmpty());
+    m_vm->chooseDevice(1);
+    QCOMPARE(m_vm->currentDeviceId(), QStringLiteral("cam:b"));
+    QCOMPARE(m_vm->chosenDeviceId(), QStringLiteral("cam:b"));
+
+    qxsdk_test_inject_fault(QXSDK_TEST_FAULT_OPEN, QXSDK_ERR_FAILED, 1);
+    m_vm->chooseDevice(0); // refused by the camera
+    QCOMPARE(m_vm->chosenDeviceId(), QStringLiteral("cam:b"));
+    m_vm->chooseDevice(1);
+    QCOMPARE(m_vm->currentDeviceId(), QStringLiteral("cam:b"));
+
+    qxsdk_test_unplug_camera(b);
+    QVERIFY(rztest::waitUntil([this] { return m_vm->deviceList().size() == 1; }));
+    m_vm->setCurrentDeviceIndex(0); // a stand-in
+    QCOMPARE(m_vm->currentDeviceId(), QStringLiteral("cam:a"));
+    QCOMPARE(m_vm->chosenDeviceId(), QStringLiteral("cam:b"));
 }
 
 void TestSharedCameraViewModel::switchOpensTheChosenIdAfterTheSdkReordered()

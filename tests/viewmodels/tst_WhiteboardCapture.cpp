@@ -60,6 +60,29 @@ bool hasLoadingEntry(const ImageListViewModel& list)
     return false;
 }
 
+// A "kB" field of /proc/self/status ("VmRSS:", "VmHWM:"), or -1.
+qint64 statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Starts a new peak (VmHWM) measurement; false when the kernel does not offer it.
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+        return false;
+    clear.close();
+    return statusKb("VmHWM:") <= statusKb("VmRSS:") + 1024;
+}
+
 // A red annotation in the middle of a canvas the size of the frame.
 void drawAnnotation(WhiteboardView& view, const QSize& frameSize)
 {
@@ -263,6 +286,58 @@ private slots:
             QCOMPARE(centre, frame.pixel(320, 240));
             QCOMPARE(paper, frame.pixel(wbtest::paperPoint(size)));
         }
+    }
+
+    // Sixty quick presses at 4K, each on a picture of its own: only a few saves hold a full
+    // picture at once, so memory stays bounded, and every press ends in a photo or a refusal.
+    void burstOfPhotosAt4kKeepsMemoryBounded()
+    {
+        constexpr int kPresses = 60;
+        constexpr qint64 kLimitMb = 250;
+        const QSize size(3840, 2160);
+        QTemporaryDir folder;
+        auto flow = photoFlow(folder.path());
+        QSignalSpy completed(flow->model.get(), &WhiteboardViewModel::captureCompleted);
+        QSignalSpy errors(flow->model.get(), &WhiteboardViewModel::errorOccurred);
+        QSignalSpy warnings(flow->model.get(), &WhiteboardViewModel::warningOccurred);
+        const QImage scene = wbtest::testFrame(size);
+        m_camera->push(scene);
+        QCoreApplication::processEvents();
+
+        const qint64 startKb = statusKb("VmRSS:");
+        const bool peakKnown = resetPeakResident();
+        qint64 peakKb = startKb;
+        for (int i = 0; i < kPresses; ++i) {
+            QImage frame = scene.copy(); // a buffer of its own, as each camera frame has
+            frame.setPixel(i, 0, qRgb(i, 255 - i, 0));
+            m_camera->push(frame);
+            flow->model->captureScreen();
+            QCoreApplication::processEvents();
+            peakKb = std::max(peakKb, statusKb("VmRSS:"));
+        }
+        QVERIFY(rztest::waitUntil(
+            [&] {
+                peakKb = std::max(peakKb, statusKb("VmRSS:"));
+                return completed.count() + errors.count() + warnings.count() >= kPresses
+                    && !flow->model->hasPendingSaves();
+            },
+            180000));
+        if (peakKnown)
+            peakKb = std::max(peakKb, statusKb("VmHWM:"));
+        const qint64 growthMb = (peakKb - startKb) / 1024;
+        qInfo("%d presses at 4K: %lld photos, %lld refused; memory peaked %lld MB above the start", kPresses,
+              qint64(completed.count()), qint64(warnings.count()), growthMb);
+        QVERIFY2(growthMb < kLimitMb, qPrintable(QStringLiteral("memory grew by %1 MB").arg(growthMb)));
+
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(completed.count() + warnings.count(), kPresses);
+        QVERIFY(completed.count() >= WhiteboardViewModel::kMaxPhotoSavesInFlight);
+        for (const QList<QVariant>& args : std::as_const(warnings))
+            QCOMPARE(args.at(0).toString(), QStringLiteral("照片正在保存，请稍后再拍"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), completed.count());
+        QCOMPARE(flow->list.count(), completed.count());
+        QVERIFY(!hasLoadingEntry(flow->list));
+        QCOMPARE(QImageReader(completed.last().at(0).toString()).size(), size);
     }
 
     void refusalsLeaveNothingBehind()

@@ -22,8 +22,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 Q_DECLARE_METATYPE(SystemPermissionState)
@@ -254,6 +260,74 @@ private slots:
         model.startRecording(folder.filePath("x.mp4"));
         QVERIFY(idle(model));
         QCOMPARE(errors.count(), 1);
+    }
+
+    void fullDiskKeepsWhatWasRecorded_data()
+    {
+        QTest::addColumn<bool>("realDisk");
+        QTest::newRow("writes fail as on a full disk") << false;
+        QTest::newRow("a small tmpfs runs full") << true;
+    }
+    // A disk that runs full during a recording: what was written stays on disk and in the
+    // list, and the message names the cause and the file.
+    void fullDiskKeepsWhatWasRecorded()
+    {
+        QFETCH(bool, realDisk);
+        QTemporaryDir folder;
+        struct Unmount
+        {
+            QByteArray path;
+            ~Unmount()
+            {
+                if (!path.isEmpty())
+                    ::umount2(path.constData(), MNT_DETACH);
+            }
+        } unmount;
+        if (realDisk) {
+            // A 1 MiB tmpfs with 40 KiB left, in a mount namespace of this process's own (the
+            // recorder's threads start after it and see it), so nothing outlives the test.
+            if (::geteuid() != 0)
+                QSKIP("mounting a small tmpfs needs root; the injected row covers the rest");
+            const auto cannot = [](const char* what) {
+                return QString("cannot %1 here: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+            };
+            if (::unshare(CLONE_NEWNS) != 0)
+                QSKIP(qPrintable(cannot("make a mount namespace")));
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                QSKIP(qPrintable(cannot("make the mounts private")));
+            const QByteArray point = QFile::encodeName(folder.path());
+            if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+                QSKIP(qPrintable(cannot("mount a tmpfs")));
+            unmount.path = point;
+            QFile filler(folder.filePath("filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            QCOMPARE(filler.write(QByteArray((1024 - 40) * 1024, 'f')), qint64((1024 - 40) * 1024));
+        } else {
+            qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_WRITE, 30000);
+        }
+        const QString recordings = folder.filePath("videos");
+        auto flow = recordFlow(recordings);
+        WhiteboardViewModel& model = *flow->model;
+        QSignalSpy completed(&model, &WhiteboardViewModel::recordingCompleted);
+        QSignalSpy errors(&model, &WhiteboardViewModel::errorOccurred);
+        model.toggleRecording();
+        QVERIFY(rztest::waitUntil([&] { return model.isRecording() || idle(model); }));
+        QVERIFY(rztest::waitUntil([&] { return idle(model); }, 120000));
+
+        QCOMPARE(completed.count(), 0);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(flow->list.count(), 1);
+        const ImageListItem item = flow->list.imageAt(0);
+        QVERIFY(!item.loading);
+        QCOMPARE(QFileInfo(item.filePath).absolutePath(), QFileInfo(recordings).absoluteFilePath());
+        QVERIFY(QFileInfo(item.filePath).size() > 0);
+        const QString message = errors.at(0).at(0).toString();
+        QVERIFY2(message.contains(QStringLiteral("磁盘已满")), qPrintable(message));
+        QVERIFY2(message.contains(QDir::toNativeSeparators(item.filePath)), qPrintable(message));
+        QString decodeErrors;
+        QVERIFY2(rztest::decodesCleanly(item.filePath, &decodeErrors), qPrintable(decodeErrors));
+        const QJsonObject format = rztest::probe(item.filePath).value("format").toObject();
+        QVERIFY2(format.value("duration").toString().toDouble() > 0, qPrintable(QJsonDocument(format).toJson()));
     }
 
     void existingFileGetsACounter()

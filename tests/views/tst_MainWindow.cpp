@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QtTest/QtTest>
 
@@ -513,6 +514,69 @@ private slots:
         qxsdk_test_unplug_camera(qxsdk_get_device(1));
         QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceCombo->count() == 1; }));
         QVERIFY(waitForPreview());
+    }
+
+    void chosenCameraComesBack_data()
+    {
+        QTest::addColumn<int>("awayMs");        // -1: until the stand-in camera shows its picture
+        QTest::addColumn<bool>("anotherChosen"); // the user picks a third camera while it is away
+        QTest::newRow("away 0.3 s") << 300 << false;
+        QTest::newRow("away for a moment") << 0 << false;
+        QTest::newRow("back after the stand-in runs") << -1 << false;
+        QTest::newRow("another chosen meanwhile") << -1 << true;
+    }
+    // The camera the user chose is unplugged and plugged again: the first camera stands in
+    // meanwhile, and the preview goes back to the chosen one, unless the user chose another
+    // since.
+    void chosenCameraComesBack()
+    {
+        QFETCH(int, awayMs);
+        QFETCH(bool, anotherChosen);
+        QVERIFY(waitForPreview());
+        QComboBox* devices = w->cameraEntry->deviceCombo;
+        const auto plug = [](const char* id, const char* name) {
+            qxsdk_test_camera_config config;
+            qxsdk_test_default_camera_config(&config);
+            config.id = id;
+            config.name = name;
+            return qxsdk_test_plug_camera(&config);
+        };
+        const auto showing = [&](const QString& id) {
+            return camera()->currentDeviceId() == id && camera()->isPreviewRunning() && w->cameraEntry->deviceStatus == 0
+                && devices->currentData().toString() == id;
+        };
+        qxsdk_device_handle chosen = plug("cam-chosen", "Chosen");
+        qxsdk_device_handle third = plug("cam-third", "Third");
+        QVERIFY(chosen && third);
+        // Whatever happens, the next case starts with the first camera alone.
+        auto unplugBoth = qScopeGuard([&] {
+            qxsdk_test_unplug_camera(third);
+            qxsdk_test_unplug_camera(chosen);
+        });
+        QVERIFY(rztest::waitUntil([&] { return devices->count() == 3; }));
+        devices->setCurrentIndex(devices->findData(QStringLiteral("cam-chosen")));
+        QVERIFY(rztest::waitUntil([&] { return showing(QStringLiteral("cam-chosen")); }));
+
+        QCOMPARE(qxsdk_test_unplug_camera(chosen), QXSDK_OK);
+        if (awayMs >= 0)
+            QTest::qWait(awayMs);
+        else
+            QVERIFY(rztest::waitUntil([&] { return showing(QStringLiteral("virtual:1")); }));
+        if (anotherChosen) {
+            devices->setCurrentIndex(devices->findData(QStringLiteral("cam-third")));
+            QVERIFY(rztest::waitUntil([&] { return showing(QStringLiteral("cam-third")); }));
+        }
+        QCOMPARE(plug("cam-chosen", "Chosen"), chosen);
+        const QString expected = anotherChosen ? QStringLiteral("cam-third") : QStringLiteral("cam-chosen");
+        QVERIFY2(rztest::waitUntil([&] { return devices->count() == 3 && showing(expected); }),
+                 qPrintable(QStringLiteral("showing %1").arg(camera()->currentDeviceId())));
+        QVERIFY(waitForPreview());
+        QVERIFY(showing(expected));
+
+        QCOMPARE(qxsdk_test_unplug_camera(third), QXSDK_OK);
+        QCOMPARE(qxsdk_test_unplug_camera(chosen), QXSDK_OK);
+        QVERIFY(rztest::waitUntil([&] { return devices->count() == 1 && showing(QStringLiteral("virtual:1")); }));
+        unplugBoth.dismiss();
     }
 
     // Unplugging the open camera: disconnected (3) with a warning, then no device (2).

@@ -78,6 +78,9 @@ typedef int qxsdk_error_code;
 #define QXSDK_ERR_RECORDER_ENCODER  -202   /* no encoder or muxer for the requested format */
 #define QXSDK_ERR_RECORDER_STATE    -203   /* the call does not fit the recorder's state */
 #define QXSDK_ERR_RECORDER_FRAME    -204   /* a pushed frame has an unusable layout */
+#define QXSDK_ERR_RECORDER_DISK_FULL -205  /* writing the file failed: the disk (or the user's
+                                              quota) is full; other write errors are
+                                              QXSDK_ERR_IO */
 #define QXSDK_ERR_AUDIO_INPUT       -211   /* the audio input cannot be started or was lost */
 
 /* ---------------------------------------------------------------------------------------
@@ -566,7 +569,8 @@ QXSDK_API qxsdk_error_code qxsdk_recorder_resume(qxsdk_recorder_handle recorder)
  * than 10 s after it beyond the pauses between them, gives QXSDK_ERR_INVALID_ARGUMENT.
  * Frames of another size are scaled to the video size. QXSDK_OK also when the frame was dropped because the encoder queue was
  * full (counted in dropped_frames) and while paused (ignored); QXSDK_ERR_RECORDER_FRAME for
- * an unusable layout; the write error once writing the file failed. */
+ * an unusable layout; the write error (QXSDK_ERR_RECORDER_DISK_FULL or QXSDK_ERR_IO) once writing
+ * the file failed. */
 QXSDK_API qxsdk_error_code qxsdk_recorder_push_video_frame(qxsdk_recorder_handle recorder,
                                                            const qxsdk_image* frame,
                                                            int64_t timestamp_ms);

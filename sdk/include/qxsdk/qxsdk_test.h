@@ -237,7 +237,8 @@ typedef enum qxsdk_test_recorder_fault {
                                                   fails `value` ms after it started */
     QXSDK_TEST_RECORDER_FAULT_WRITE = 5,       /* writing the file of the next started recording
                                                   fails once `value` bytes are written (as a
-                                                  full disk would): error event QXSDK_ERR_IO */
+                                                  full disk would): error event
+                                                  QXSDK_ERR_RECORDER_DISK_FULL */
     QXSDK_TEST_RECORDER_FAULT_AUDIO_STALL = 6  /* the thread that reads the audio input of the
                                                   next start with audio stops reading once, for
                                                   `value` ms, half a second after the start

@@ -64,7 +64,7 @@ qxsdk_error_code Muxer::open(OutputFile& file, AVCodecContext* video, AVCodecCon
     av_dict_free(&options);
     if (ret < 0) {
         logf(QXSDK_LOG_ERROR, kModule, "could not write the file header: %s", avError(ret).c_str());
-        return m_file->failed() ? QXSDK_ERR_IO : QXSDK_ERR_RECORDER_ENCODER;
+        return m_file->failed() ? m_file->failureCode() : QXSDK_ERR_RECORDER_ENCODER;
     }
     return QXSDK_OK;
 }

@@ -54,6 +54,7 @@ int OutputFile::writePacket(void* opaque, uint8_t* buf, int size)
     if (self->m_failed)
         return AVERROR(EIO);
     if (self->m_failAfter && self->m_position + size > *self->m_failAfter) {
+        self->m_errno = ENOSPC;
         self->m_failed = true;
         return AVERROR(ENOSPC);
     }
@@ -64,7 +65,12 @@ int OutputFile::writePacket(void* opaque, uint8_t* buf, int size)
             if (errno == EINTR)
                 continue;
             const int e = errno;
+            self->m_errno = e;
             self->m_failed = true;
+            // A full disk may take part of the block first: the part counts, so that
+            // truncateToComplete cuts it away with the rest of the unfinished tail.
+            self->m_extent = std::max(self->m_extent, self->m_position + done);
+            self->m_bytes = self->m_extent;
             return AVERROR(e);
         }
         done += int(n);
@@ -90,6 +96,12 @@ int64_t OutputFile::seek(void* opaque, int64_t offset, int whence)
         return AVERROR(EINVAL);
     }
     return self->m_position;
+}
+
+qxsdk_error_code OutputFile::failureCode() const
+{
+    const int e = m_errno.load();
+    return e == ENOSPC || e == EDQUOT ? QXSDK_ERR_RECORDER_DISK_FULL : QXSDK_ERR_IO;
 }
 
 void OutputFile::truncateToComplete()

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <qxsdk/qxsdk.h>
+
 struct AVIOContext;
 
 namespace qxsdk::recorder {
@@ -27,6 +29,9 @@ public:
     AVIOContext* io() const { return m_io; }
     int64_t bytesWritten() const { return m_bytes.load(); }
     bool failed() const { return m_failed.load(); }
+    // What a failed write means for the caller: QXSDK_ERR_RECORDER_DISK_FULL when the disk
+    // or the quota was full, else QXSDK_ERR_IO.
+    qxsdk_error_code failureCode() const;
     // Notes that everything written so far forms a readable file (a whole packet or fragment
     // ends here).
     void markComplete() { m_complete = m_extent; }
@@ -53,6 +58,7 @@ private:
     int64_t m_complete = 0;
     std::atomic<int64_t> m_bytes{0};
     std::atomic<bool> m_failed{false};
+    std::atomic<int> m_errno{0}; // of the first failed write
     std::optional<int64_t> m_failAfter;
     bool m_created = false;
 };

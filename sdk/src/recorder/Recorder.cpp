@@ -190,7 +190,7 @@ qxsdk_error_code Recorder::stop()
         const int ret = m_muxer.writeTrailer();
         if (ret < 0 || m_file->failed()) {
             logf(QXSDK_LOG_ERROR, kModule, "could not finish %s: %s", m_config.path.c_str(), avError(ret).c_str());
-            result = QXSDK_ERR_IO;
+            result = m_file->failureCode();
         }
     } else if (m_writeError.load() != 0) {
         result = m_writeError.load();
@@ -200,7 +200,7 @@ qxsdk_error_code Recorder::stop()
     }
     m_muxer.close();
     if (m_file && !m_file->close() && result == QXSDK_OK)
-        result = QXSDK_ERR_IO;
+        result = m_file->failureCode();
     if (result == QXSDK_OK && m_config.container == Container::Mp4 && m_videoPacketsWritten.load() > 0)
         m_muxer.finishMp4(m_sound ? m_sound->encoder() : nullptr);
     if (m_file && m_videoPacketsWritten.load() == 0) {
@@ -333,7 +333,7 @@ bool Recorder::writePacket(AVPacket* packet, AVCodecContext* encoder, AVStream* 
         return false;
     const bool video = stream == m_muxer.videoStream();
     if (!m_muxer.write(packet, encoder, stream)) {
-        failWriting(QXSDK_ERR_IO);
+        failWriting(m_file->failureCode());
         return false;
     }
     if (video)

@@ -14,12 +14,14 @@
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/whiteboard/WhiteboardView.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJsonObject>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -272,8 +274,13 @@ void WhiteboardViewModel::setWhiteboardView(WhiteboardView* view)
 
 bool WhiteboardViewModel::hasPendingSaves() const
 {
-    return std::any_of(m_saveFutures.cbegin(), m_saveFutures.cend(),
-                       [](const QFuture<void>& future) { return !future.isFinished(); });
+    return pendingSaveCount() > 0;
+}
+
+int WhiteboardViewModel::pendingSaveCount() const
+{
+    return int(std::count_if(m_saveFutures.cbegin(), m_saveFutures.cend(),
+                             [](const QFuture<void>& future) { return !future.isFinished(); }));
 }
 
 bool WhiteboardViewModel::canChangeCaptureMode() const
@@ -666,6 +673,16 @@ void WhiteboardViewModel::captureScreen()
         setError(tr("视图未初始化"));
         return;
     }
+    // Each save holds a full camera picture until its file is written, so a burst of presses
+    // must not pile them up: a press waits a little for a save to end, then gives up.
+    const QDeadlineTimer slotDeadline(kSaveSlotWaitMs);
+    while (pendingSaveCount() >= kMaxPhotoSavesInFlight && !slotDeadline.hasExpired())
+        QThread::msleep(5);
+    if (pendingSaveCount() >= kMaxPhotoSavesInFlight) {
+        qWarning() << "Photo refused:" << kMaxPhotoSavesInFlight << "saves still running";
+        emit warningOccurred(tr("照片正在保存，请稍后再拍"));
+        return;
+    }
     const QImage frame = m_camera->captureFrame();
     if (frame.isNull()) {
         setError(tr("无法获取当前帧"));
@@ -725,7 +742,9 @@ void WhiteboardViewModel::runSave(const SaveRequest& request)
     }
     // The effect changes the camera picture only; annotations keep their colours.
     SaveResult result;
-    result.image = MediaComposition::composite(image, request.annotations);
+    // Without annotations the picture is saved as it is: a copy would double what each save
+    // in flight holds.
+    result.image = request.annotations.isNull() ? image : MediaComposition::composite(image, request.annotations);
     result.filePath = request.filePath;
     result.placeholderId = request.placeholderId;
     result.document = request.document;
@@ -1012,34 +1031,36 @@ void WhiteboardViewModel::returnToIdle()
     emit recordingStateChanged();
 }
 
+void WhiteboardViewModel::listRecording(const QString& placeholderId, const QString& filePath)
+{
+    if (!m_imageList)
+        return;
+    const int row = placeholderRow(placeholderId);
+    if (filePath.isEmpty()) {
+        if (row >= 0)
+            m_imageList->removeAt(row);
+        return;
+    }
+    const QImage current = m_camera ? m_camera->currentFrame() : QImage();
+    const QImage thumbnail = current.isNull() ? emptyRecordingThumbnail() : current;
+    const int target = row >= 0 ? row : m_imageList->addLoadingPlaceholder(thumbnail);
+    m_imageList->finishLoadingItem(target, thumbnail, filePath);
+    qInfo() << "Recording saved and added to list:" << filePath;
+}
+
 void WhiteboardViewModel::onRecordingStopped(const QString& filePath)
 {
     returnToIdle();
-    const QString placeholderId = std::exchange(m_recordingPlaceholderId, QString());
-    if (m_imageList) {
-        const int row = placeholderRow(placeholderId);
-        if (!filePath.isEmpty()) {
-            const QImage current = m_camera ? m_camera->currentFrame() : QImage();
-            const QImage thumbnail = current.isNull() ? emptyRecordingThumbnail() : current;
-            const int target = row >= 0 ? row : m_imageList->addLoadingPlaceholder(thumbnail);
-            m_imageList->finishLoadingItem(target, thumbnail, filePath);
-            qInfo() << "Recording saved and added to list:" << filePath;
-        } else if (row >= 0) {
-            m_imageList->removeAt(row);
-        }
-    }
+    listRecording(std::exchange(m_recordingPlaceholderId, QString()), filePath);
     if (!filePath.isEmpty())
         emit recordingCompleted(filePath);
 }
 
-void WhiteboardViewModel::onRecordingError(const QString& error)
+void WhiteboardViewModel::onRecordingError(const QString& error, const QString& keptFilePath)
 {
     returnToIdle();
     emit recordingDurationChanged();
-    const QString placeholderId = std::exchange(m_recordingPlaceholderId, QString());
-    const int row = placeholderRow(placeholderId);
-    if (row >= 0)
-        m_imageList->removeAt(row);
+    listRecording(std::exchange(m_recordingPlaceholderId, QString()), keptFilePath);
     setError(error);
 }
 

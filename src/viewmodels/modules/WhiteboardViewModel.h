@@ -62,6 +62,10 @@ public:
     static constexpr const char kConfigModuleName[] = "Whiteboard";
     static constexpr int kDetectionIntervalMs = 400;
     static constexpr int kSaveQuality = 95;
+    // Photo saves that may run at once; a press beyond them waits up to kSaveSlotWaitMs for
+    // one to end, else it is refused with a warning.
+    static constexpr int kMaxPhotoSavesInFlight = 4;
+    static constexpr int kSaveSlotWaitMs = 1000;
 
     explicit WhiteboardViewModel(QObject* parent = nullptr);
     ~WhiteboardViewModel() override;
@@ -204,7 +208,8 @@ private slots:
     void onRecordingStarted();
     void onRecordingFinalizing();
     void onRecordingStopped(const QString& filePath);
-    void onRecordingError(const QString& error);
+    // `keptFilePath`: what a failed recording wrote stays, and is listed.
+    void onRecordingError(const QString& error, const QString& keptFilePath);
     void onRecordingWarning(const QString& warning);
     void onDurationChanged(int64_t ms);
     void onSystemPermissionsChanged();
@@ -218,6 +223,8 @@ private:
     bool saveCapture(const QImage& frame, const QImage& annotations, bool document);
     static QImage placeholderPicture(const QImage& frame);
     void finishSave(const SaveResult& result);
+    // Photo and document saves whose task has not finished.
+    int pendingSaveCount() const;
 
     void onCurrentDeviceDisconnected();
     void stopForLostPreview();
@@ -228,6 +235,8 @@ private:
     void onCropFinished();
     void applyMicrophoneEnabled(bool enabled);
     void returnToIdle();
+    // Turns the recording's loading entry (or a new one) into the finished file's entry.
+    void listRecording(const QString& placeholderId, const QString& filePath);
     void detectNextSerial();
     // Adds a loading entry to the materials list and returns its id (empty without a list).
     QString addPlaceholder(const QImage& picture);

@@ -342,6 +342,15 @@ void SharedCameraViewModel::setCurrentDeviceIndex(int index)
     emit currentDeviceChanged();
 }
 
+void SharedCameraViewModel::chooseDevice(int index)
+{
+    setCurrentDeviceIndex(index);
+    if (index >= 0 && index < m_deviceList.size() && !m_currentDeviceId.isEmpty()
+        && m_deviceList.at(index).id == m_currentDeviceId) {
+        m_chosenDeviceId = m_currentDeviceId;
+    }
+}
+
 // ---- Preview ----
 
 void SharedCameraViewModel::startPreview()
@@ -459,7 +468,12 @@ void SharedCameraViewModel::onStartFinished(const StartRecord& record)
             qWarning() << "Preview recovery failed";
             // Shown as a lost camera; reconnecting it starts it again.
             if (!m_currentDeviceId.isEmpty()) {
+                const QString lostId = m_currentDeviceId;
                 disconnectCurrentDevice();
+                // Back already (a short unplug during the recovery): our list still names it,
+                // so no refresh would announce it; the views take it up from here.
+                if (m_cameraService && positionOf(m_cameraService->getDeviceList(), lostId) >= 0)
+                    emit deviceListChanged();
                 return;
             }
         }

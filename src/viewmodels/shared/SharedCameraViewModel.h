@@ -48,6 +48,9 @@ public:
     QList<DeviceInfo> deviceList() const { return m_deviceList; }
     int currentDeviceIndex() const { return m_currentDeviceIndex; }
     QString currentDeviceId() const { return m_currentDeviceId; }
+    // The camera the user chose last (chooseDevice), by id. It stays chosen while it is away,
+    // so the preview can go back to it when it returns; empty until the user chooses.
+    QString chosenDeviceId() const { return m_chosenDeviceId; }
     bool isPreviewRunning() const { return m_previewRunning; }
     bool isPreviewStarting() const { return m_previewStarting; }
     QSize previewSize() const { return m_previewSize; }
@@ -66,6 +69,9 @@ public:
 public slots:
     void refreshDevices();
     void setCurrentDeviceIndex(int index);
+    // The user's choice: setCurrentDeviceIndex, and the camera becomes the chosen one when it
+    // opened.
+    void chooseDevice(int index);
     void startPreview();
     void stopPreview();
     void setPreviewSize(const QSize& size);
@@ -137,6 +143,7 @@ private:
     QSize m_lastFrameSize{-1, -1};
     QString m_currentDeviceId;
     QString m_connectedDeviceId;
+    QString m_chosenDeviceId;
     bool m_deviceListSeen = false;
     quint64 m_previewGeneration = 0;
     quint64 m_startToken = 0;

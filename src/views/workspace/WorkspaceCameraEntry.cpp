@@ -142,7 +142,8 @@ void WorkspaceCameraEntry::setupCameraChoices()
 
 void WorkspaceCameraEntry::connectCamera()
 {
-    connect(deviceCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &WorkspaceCameraEntry::onDeviceChanged);
+    connect(deviceCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { onDeviceChanged(index, true); });
     connect(resolutionCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &WorkspaceCameraEntry::onResolutionChanged);
     connect(cameraSettingsBtn, &QPushButton::clicked, this, &WorkspaceCameraEntry::onCameraSettingsClicked);
 
@@ -201,8 +202,10 @@ void WorkspaceCameraEntry::updateDeviceList()
         return;
 
     const QString selectedId = deviceCombo->currentIndex() >= 0 ? deviceCombo->currentData().toString() : QString();
+    const QString chosenId = camera->chosenDeviceId();
     const QList<DeviceInfo> devices = camera->deviceList();
     int selection = -1;
+    int chosenRow = -1;
     {
         const QSignalBlocker blocker(deviceCombo);
         deviceCombo->clear();
@@ -211,7 +214,12 @@ void WorkspaceCameraEntry::updateDeviceList()
             deviceCombo->addItem(device.name.isEmpty() ? device.id : device.name, device.id);
             if (!selectedId.isEmpty() && device.id == selectedId)
                 selection = i;
+            if (!chosenId.isEmpty() && device.id == chosenId)
+                chosenRow = i;
         }
+        // The camera the user chose, back after a loss, takes over from the one that stood in.
+        if (chosenRow >= 0 && !camera->isPreviewStarting())
+            selection = chosenRow;
         if (!devices.isEmpty()) {
             if (selection < 0)
                 selection = qBound(0, camera->currentDeviceIndex(), int(devices.size()) - 1);
@@ -236,7 +244,7 @@ void WorkspaceCameraEntry::updateDeviceList()
             onPreviewStopped();
         }
     } else {
-        onDeviceChanged(selection);
+        onDeviceChanged(selection, false);
     }
 
     refreshDeviceStatusLabel();
@@ -244,7 +252,7 @@ void WorkspaceCameraEntry::updateDeviceList()
     hooks.refreshChrome();
 }
 
-void WorkspaceCameraEntry::onDeviceChanged(int index)
+void WorkspaceCameraEntry::onDeviceChanged(int index, bool chosen)
 {
     SharedCameraViewModel* camera = cameraViewModel();
     if (!camera || index < 0 || index >= camera->deviceList().size())
@@ -255,7 +263,10 @@ void WorkspaceCameraEntry::onDeviceChanged(int index)
     rizadadoreEmptyState->show();
     deviceCombo->setEnabled(false);
     resolutionCombo->setEnabled(false);
-    camera->setCurrentDeviceIndex(index);
+    if (chosen)
+        camera->chooseDevice(index);
+    else
+        camera->setCurrentDeviceIndex(index);
 
     // A refused switch reopens the camera that was open before without announcing a change:
     // the choices then show the camera that is actually open.

@@ -72,7 +72,8 @@ public:
 
 private:
     void updateDeviceList();
-    void onDeviceChanged(int index);
+    // `chosen`: the user picked the camera (else the list changed and the entry follows).
+    void onDeviceChanged(int index, bool chosen);
     void updateResolutionList(int deviceComboIndex);
     void onResolutionChanged(int index);
     void onPreviewStarted();
