@@ -3,6 +3,7 @@
 #include "modules/ModuleManager.h"
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
@@ -698,7 +699,7 @@ void MainWindow::applySettingsFromConfig()
 {
     if (!services.config)
         return;
-    const int stored = services.config->value(QStringLiteral("System/language"), 0).toInt();
+    const int stored = SettingsKeys::kLanguage.read(*services.config);
     if (stored >= 1 && stored <= menus->entries().size())
         menus->applyLanguage(stored - 1, false);
 

@@ -1,6 +1,7 @@
 #include "views/workspace/WorkspaceGuide.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "services/SystemPermissionService.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "views/GuideDialog.h"
@@ -28,7 +29,7 @@ WorkspaceGuide::WorkspaceGuide(QWidget* window, QWidget* previewContainer, const
     , hooks(std::move(guideHooks))
 {
     ConfigService* config = services.config;
-    guideHandled = config && config->value(QStringLiteral("UI/OnboardingHandled"), false).toBool();
+    guideHandled = config && SettingsKeys::kOnboardingHandled.read(*config);
     guideStep = -1;
 
     guideOverlay = new GuideOverlay(window);
@@ -138,7 +139,7 @@ void WorkspaceGuide::persistGuideHandled()
 {
     if (!services.config)
         return;
-    services.config->setValue(QStringLiteral("UI/OnboardingHandled"), guideHandled);
+    services.config->setValue(SettingsKeys::kOnboardingHandled.key(), guideHandled);
     services.config->save();
 }
 

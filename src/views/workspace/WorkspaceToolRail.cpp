@@ -1,6 +1,7 @@
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "views/LineStyleButton.h"
@@ -372,9 +373,9 @@ WorkspaceToolRail::WorkspaceToolRail(QWidget* window, QWidget* previewContainer,
 
 void WorkspaceToolRail::restoreCollapsed()
 {
-    bool collapsed = false;
+    bool collapsed = SettingsKeys::kAnnotationPanelCollapsed.defaultValue;
     if (config)
-        collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
+        collapsed = SettingsKeys::kAnnotationPanelCollapsed.read(*config);
     setAnnotationPanelCollapsed(collapsed, false);
 }
 
@@ -567,7 +568,7 @@ void WorkspaceToolRail::setAnnotationPanelCollapsed(bool collapsed, bool persist
     annotationPanelCollapsed = collapsed;
     if (persist) {
         if (config) {
-            config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
+            config->setValue(SettingsKeys::kAnnotationPanelCollapsed.key(), collapsed);
             config->save();
         }
     }
