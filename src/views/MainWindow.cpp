@@ -421,8 +421,7 @@ void MainWindow::requestFrameRotation(int degrees)
     WhiteboardViewModel* viewModel = whiteboardViewModel();
     if (!camera || !viewModel)
         return;
-    if (!viewModel->previewAvailable() || viewModel->isFrozen() || viewModel->isPreparing() || viewModel->isRecording()
-        || viewModel->isFinalizing() || viewModel->isScanning())
+    if (!viewModel->canRotateFrame())
         return;
     if (!camera->setFrameRotation(degrees))
         ToastWidget::show(this, tr("无法旋转画面，请重试"), ToastWidget::Warning, kToastErrorMs);

@@ -266,14 +266,27 @@ bool WhiteboardViewModel::hasPendingSaves() const
 
 bool WhiteboardViewModel::canChangeCaptureMode() const
 {
-    return m_previewAvailable && !m_preparing && !m_recording && !m_finalizing && !m_microphoneRequesting
-        && !m_scanning;
+    return activity().canChangeCaptureMode();
 }
 
 bool WhiteboardViewModel::canScanDocument() const
 {
     return m_captureMode == CaptureMode::Document && m_previewAvailable && !m_scanning
         && DocumentProcessingService::isValidQuad(m_documentCorners, m_referenceFrameSize);
+}
+
+WhiteboardActivity WhiteboardViewModel::activity() const
+{
+    WhiteboardActivity activity;
+    activity.previewAvailable = m_previewAvailable;
+    activity.frozen = m_frozen;
+    activity.preparing = m_preparing;
+    activity.recording = m_recording;
+    activity.finalizing = m_finalizing;
+    activity.microphoneRequesting = m_microphoneRequesting;
+    activity.scanning = m_scanning;
+    activity.pendingSaves = hasPendingSaves();
+    return activity;
 }
 
 // ---- tools and pen ----------------------------------------------------------------------
@@ -559,7 +572,7 @@ void WhiteboardViewModel::loadConfig(ConfigService* config)
             detectNextSerial();
         }
     }
-    if (has(SettingsKeys::kRecordingAudio) && !m_preparing && !m_recording && !m_finalizing && !m_microphoneRequesting) {
+    if (has(SettingsKeys::kRecordingAudio) && !isRecordingBusy()) {
         bool enabled = SettingsKeys::kRecordingAudio.read(object);
         if (enabled && m_permissionService) {
             const QList<SystemPermissionInfo> list = m_permissionService->permissions();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/SettingsKeys.h"
+#include "viewmodels/modules/WhiteboardActivity.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/shared/BaseViewModel.h"
 
@@ -129,6 +130,13 @@ public:
     bool canChangeCaptureMode() const;
     // Document mode, preview available, no scan, and corners forming a valid quad.
     bool canScanDocument() const;
+    // What the workflow is doing now, and the questions the views ask of it (WhiteboardActivity
+    // says what each one rules out).
+    WhiteboardActivity activity() const;
+    bool isRecordingBusy() const { return activity().isRecordingBusy(); }
+    bool blocksGuide() const { return activity().blocksGuide(); }
+    bool blocksUpdate() const { return activity().blocksUpdate(); }
+    bool canRotateFrame() const { return activity().canRotateFrame(); }
 
 public slots:
     void setCurrentTool(int tool);

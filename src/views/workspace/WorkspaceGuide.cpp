@@ -82,9 +82,7 @@ WorkspaceGuide::WorkspaceGuide(QWidget* window, QWidget* previewContainer, const
     if (WhiteboardViewModel* viewModel = hooks.whiteboardViewModel()) {
         const auto workflowChanged = [this] {
             const WhiteboardViewModel* model = hooks.whiteboardViewModel();
-            if (guideRunning() && model
-                && (model->isPreparing() || model->isRecording() || model->isFinalizing() || model->isScanning()
-                    || model->microphoneRequesting()))
+            if (guideRunning() && model && model->blocksGuide())
                 hideGuide();
             updateGuideAvailability();
         };
@@ -223,8 +221,7 @@ bool WorkspaceGuide::guideOperationBlocked() const
     if (hooks.popupOpen())
         return true;
     if (const WhiteboardViewModel* viewModel = hooks.whiteboardViewModel()) {
-        if (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-            || viewModel->isScanning() || viewModel->microphoneRequesting())
+        if (viewModel->blocksGuide())
             return true;
     }
     if (services.permissions) {
