@@ -526,7 +526,7 @@ void MainWindow::updateRizadadoreChromeState()
         in.canUndo = viewModel->canUndo();
         in.canRedo = viewModel->canRedo();
         in.hasAnnotations = viewModel->hasAnnotations();
-        in.captureMode = int(viewModel->captureMode());
+        in.captureMode = viewModel->captureMode();
         in.microphoneRequesting = viewModel->microphoneRequesting();
     }
     const RizadadoreChromeState state = computeRizadadoreChromeState(in);
@@ -550,27 +550,27 @@ void MainWindow::updateCaptureModeChrome()
     WhiteboardViewModel* viewModel = whiteboardViewModel();
     if (!viewModel || !dock)
         return;
-    const int mode = int(viewModel->captureMode());
+    const CaptureMode mode = viewModel->captureMode();
     const bool p = viewModel->previewAvailable();
     const bool scanning = viewModel->isScanning();
 
     dock->refreshCaptureMode(viewModel);
     const bool manual = viewModel->documentSelectionMode() == DocumentSelectionMode::Manual;
 
-    toolRail->panel()->setVisible(mode != 2);
-    documentNavigation->refreshCaptureMode(mode == 2, p && !scanning);
+    toolRail->panel()->setVisible(mode != CaptureMode::Document);
+    documentNavigation->refreshCaptureMode(mode == CaptureMode::Document, p && !scanning);
 
     if (QGraphicsView* overlay = moduleOverlay.data()) {
         if (auto* canvas = qobject_cast<WhiteboardView*>(overlay)) {
-            canvas->setInteractionEnabled(mode != 2 && p);
-            if (mode == 2)
+            canvas->setInteractionEnabled(mode != CaptureMode::Document && p);
+            if (mode == CaptureMode::Document)
                 canvas->setRegionZoomActive(false);
         }
-        overlay->setVisible(mode != 2 && p);
+        overlay->setVisible(mode != CaptureMode::Document && p);
     }
 
     if (documentOverlay) {
-        documentOverlay->setVisible(mode == 2 && p);
+        documentOverlay->setVisible(mode == CaptureMode::Document && p);
         documentOverlay->setSelection(viewModel->documentCorners(), manual, scanning);
     }
 

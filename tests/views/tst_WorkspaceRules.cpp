@@ -22,7 +22,7 @@ RizadadoreChromeInputs inputs(const QString& flags, int mode)
     in.canRedo = flags.contains('D');
     in.hasAnnotations = flags.contains('A');
     in.microphoneRequesting = flags.contains('Q');
-    in.captureMode = mode;
+    in.captureMode = CaptureMode(mode);
     return in;
 }
 

@@ -44,7 +44,7 @@ WorkspaceCameraEntry::WorkspaceCameraEntry(QWidget* window, const WorkspaceServi
 
 void WorkspaceCameraEntry::setupEmptyStateAndEntry(QWidget* previewContainer)
 {
-    deviceStatus = 1;
+    deviceStatus = DeviceStatus::Detecting;
 
     // The empty state and the diagnostics button.
     rizadadoreEmptyState = new QWidget(previewContainer);
@@ -175,7 +175,7 @@ void WorkspaceCameraEntry::connectCamera()
         connect(camera, &SharedCameraViewModel::currentDeviceConnected, this,
                 [this] { ToastWidget::show(window, tr("设备连接成功"), ToastWidget::Success, kToastResultMs); });
         connect(camera, &SharedCameraViewModel::currentDeviceDisconnected, this, [this] {
-            deviceStatus = 3;
+            deviceStatus = DeviceStatus::Disconnected;
             refreshDeviceStatusLabel();
             if (rizadadoreEmptyState)
                 rizadadoreEmptyState->show();
@@ -219,17 +219,17 @@ void WorkspaceCameraEntry::updateDeviceList()
     }
 
     if (devices.isEmpty()) {
-        deviceStatus = 2;
+        deviceStatus = DeviceStatus::NoDevice;
         resolutionCombo->clear();
         rizadadoreEmptyState->show();
     } else if (camera->isPreviewStarting()) {
         updateResolutionList(selection);
-        deviceStatus = 1;
+        deviceStatus = DeviceStatus::Detecting;
         rizadadoreEmptyState->show();
     } else if (camera->currentDeviceIndex() == selection) {
         updateResolutionList(selection);
         if (camera->isPreviewRunning()) {
-            deviceStatus = 0;
+            deviceStatus = DeviceStatus::Previewing;
             rizadadoreEmptyState->hide();
         } else {
             onPreviewStopped();
@@ -249,7 +249,7 @@ void WorkspaceCameraEntry::onDeviceChanged(int index)
     if (!camera || index < 0 || index >= camera->deviceList().size())
         return;
 
-    deviceStatus = 1;
+    deviceStatus = DeviceStatus::Detecting;
     refreshDeviceStatusLabel();
     rizadadoreEmptyState->show();
     deviceCombo->setEnabled(false);
@@ -268,7 +268,7 @@ void WorkspaceCameraEntry::onDeviceChanged(int index)
     updateResolutionList(shown);
     camera->startPreview();
     if (camera->isPreviewRunning()) {
-        deviceStatus = 0;
+        deviceStatus = DeviceStatus::Previewing;
         rizadadoreEmptyState->hide();
     }
     refreshDeviceStatusLabel();
@@ -318,7 +318,7 @@ void WorkspaceCameraEntry::onResolutionChanged(int index)
 
 void WorkspaceCameraEntry::onPreviewStarted()
 {
-    deviceStatus = 0;
+    deviceStatus = DeviceStatus::Previewing;
     refreshDeviceStatusLabel();
     rizadadoreEmptyState->hide();
     cameraSettingsBtn->setEnabled(true);
@@ -333,15 +333,16 @@ void WorkspaceCameraEntry::onPreviewStopped()
     SharedCameraViewModel* camera = cameraViewModel();
     bool combosEnabled = true;
     if (!camera) {
-        if (deviceStatus == 0)
-            deviceStatus = 1;
+        if (deviceStatus == DeviceStatus::Previewing)
+            deviceStatus = DeviceStatus::Detecting;
     } else if (camera->isPreviewStarting()) {
-        deviceStatus = 1;
+        deviceStatus = DeviceStatus::Detecting;
         combosEnabled = false;
-    } else if (!camera->errorMessage().isEmpty() && deviceStatus != 2 && deviceStatus != 3) {
-        deviceStatus = 4;
-    } else if (deviceStatus == 0) {
-        deviceStatus = 1;
+    } else if (!camera->errorMessage().isEmpty() && deviceStatus != DeviceStatus::NoDevice
+               && deviceStatus != DeviceStatus::Disconnected) {
+        deviceStatus = DeviceStatus::PreviewFailed;
+    } else if (deviceStatus == DeviceStatus::Previewing) {
+        deviceStatus = DeviceStatus::Detecting;
     }
     refreshDeviceStatusLabel();
     cameraSettingsBtn->setEnabled(false);
@@ -422,7 +423,7 @@ void WorkspaceCameraEntry::refreshDeviceStatusLabel()
     if (!deviceStatusLabel)
         return;
     QList<SystemPermissionInfo> permissions;
-    if (deviceStatus != 0)
+    if (deviceStatus != DeviceStatus::Previewing)
         if (SystemPermissionService* service = services.permissions)
             permissions = service->permissions();
     const DeviceStatusText texts = deviceStatusText(deviceStatus, permissions);
@@ -439,7 +440,7 @@ void WorkspaceCameraEntry::updateCameraEntry()
 {
     if (!cameraEntryButton)
         return;
-    const bool online = deviceStatus == 0;
+    const bool online = deviceStatus == DeviceStatus::Previewing;
     if (cameraStatusDot) {
         cameraStatusDot->setProperty("online", online);
         repolish(cameraStatusDot);
