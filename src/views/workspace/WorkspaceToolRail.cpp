@@ -381,7 +381,7 @@ void WorkspaceToolRail::restoreCollapsed()
 
 void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
 {
-    // 7-8. Tools.
+    // Tools.
     const QList<QPushButton*> railButtons = namedChildren<QPushButton>(rizadadoreToolRail, QString());
     for (QPushButton* button : railButtons) {
         if (!button->property("annotationTool").isValid())
@@ -403,7 +403,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     });
     syncToolButtonChecks(rizadadoreToolRail, vm->currentTool());
 
-    // 9. Width.
+    // Width.
     auto* slider = rizadadoreToolRail->findChild<QSlider*>(QStringLiteral("annotationWidthSlider"));
     auto* widthValue = rizadadoreToolRail->findChild<QLabel*>(QStringLiteral("annotationWidthValue"));
     if (slider) {
@@ -415,7 +415,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     if (widthValue)
         widthValue->setText(QString::number(vm->penWidth()));
 
-    // 10-12. Colours.
+    // Colours, and the custom colour from the colour dialog.
     const QList<QToolButton*> swatches = namedChildren<QToolButton>(rizadadoreToolRail, QStringLiteral("annotationColorSwatch"));
     for (QToolButton* swatch : swatches) {
         QObject::connect(swatch, &QToolButton::clicked, window, [this, swatch] {
@@ -441,7 +441,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     if (customSwatch && moreColors)
         QObject::connect(moreColors, &QToolButton::clicked, window, [this, customSwatch] { showColorDialog(customSwatch); });
 
-    // 13. Line styles.
+    // Line styles.
     const QList<QPushButton*> styleButtons =
         namedChildren<QPushButton>(rizadadoreToolRail, QStringLiteral("annotationLineStyleButton"));
     for (QPushButton* button : styleButtons) {
@@ -458,7 +458,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     QObject::connect(vm, &WhiteboardViewModel::penStyleChanged, window, syncStyles);
     syncStyles();
 
-    // 14. Rail actions, both copies.
+    // Rail actions, both copies.
     const auto wireAction = [this](const QString& name, auto handler) {
         for (const QString& prefix : {QString(), QStringLiteral("compact_")})
             if (auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + name))
