@@ -1,5 +1,7 @@
 #include "viewmodels/modules/WhiteboardActivity.h"
 
+#include "RzFlagNames.h"
+
 #include <QtTest/QtTest>
 
 namespace {
@@ -23,16 +25,11 @@ WhiteboardActivity activity(const QString& flags)
 // The predicates that hold.
 QStringList holding(const WhiteboardActivity& a)
 {
-    QStringList on;
-    const std::pair<const char*, bool> predicates[] = {{"recordingBusy", a.isRecordingBusy()},
-                                                       {"modeChange", a.canChangeCaptureMode()},
-                                                       {"blocksGuide", a.blocksGuide()},
-                                                       {"blocksUpdate", a.blocksUpdate()},
-                                                       {"rotate", a.canRotateFrame()}};
-    for (const auto& [name, value] : predicates)
-        if (value)
-            on << QString::fromLatin1(name);
-    return on;
+    return rztest::setFlagNames({{"recordingBusy", a.isRecordingBusy()},
+                                 {"modeChange", a.canChangeCaptureMode()},
+                                 {"blocksGuide", a.blocksGuide()},
+                                 {"blocksUpdate", a.blocksUpdate()},
+                                 {"rotate", a.canRotateFrame()}});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "views/RizadadoreChromeState.h"
 #include "views/WorkspaceGeometry.h"
 
+#include "RzFlagNames.h"
+
 #include <QtTest/QtTest>
 
 Q_DECLARE_METATYPE(RizadadoreChromeInputs)
@@ -28,16 +30,11 @@ RizadadoreChromeInputs inputs(const QString& flags, int mode)
 
 QStringList onOutputs(const RizadadoreChromeState& s)
 {
-    QStringList on;
-    const std::pair<const char*, bool> fields[] = {
+    return rztest::setFlagNames({
         {"preview", s.previewVisible}, {"empty", s.emptyStateVisible}, {"annotation", s.annotationEnabled},
         {"photo", s.photoEnabled},     {"freeze", s.freezeEnabled},   {"record", s.recordEnabled},
         {"microphone", s.microphoneEnabled}, {"undo", s.undoEnabled}, {"redo", s.redoEnabled},
-        {"clear", s.clearEnabled},     {"duration", s.durationVisible}};
-    for (const auto& [name, value] : fields)
-        if (value)
-            on << QString::fromLatin1(name);
-    return on;
+        {"clear", s.clearEnabled},     {"duration", s.durationVisible}});
 }
 
 } // namespace
