@@ -4,6 +4,7 @@
 #include "services/CameraService.h"
 #include "services/ConfigService.h"
 #include "services/DiagnosticsService.h"
+#include "services/SettingsKeys.h"
 #include "services/SystemPermissionService.h"
 #include "services/update/UpdateSettings.h"
 #include "utils/AppPaths.h"
@@ -80,8 +81,7 @@ bool Application::initializeServices()
         qWarning() << "Failed to load config, using defaults";
 
     ThemeManager* theme = ThemeManager::instance();
-    theme->setPreference(ThemeManager::preferenceFromString(
-        m_configService->value(QStringLiteral("UI/Theme"), QStringLiteral("system")).toString()));
+    theme->setPreference(ThemeManager::preferenceFromString(SettingsKeys::kTheme.read(*m_configService)));
     // Once more unconditionally: the sheet is needed even when the mode did not change.
     theme->applyStyleSheet();
 
@@ -104,7 +104,7 @@ bool Application::initializeUI()
             [this](ThemeManager::Preference preference) {
                 if (!m_configService)
                     return;
-                m_configService->setValue(QStringLiteral("UI/Theme"), ThemeManager::preferenceToString(preference));
+                m_configService->setValue(SettingsKeys::kTheme.key(), ThemeManager::preferenceToString(preference));
                 m_configService->save();
             });
     m_mainWindow = new MainWindow(ModuleManager::instance(), workspaceServices(), nullptr);

@@ -5,6 +5,7 @@
 #include "services/ImageProcessingService.h"
 #include "services/OutputService.h"
 #include "services/RecordingService.h"
+#include "services/SettingsKeys.h"
 #include "services/SoundService.h"
 #include "utils/AppPaths.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-const QString kModuleConfigName = QStringLiteral("Whiteboard");
-const QString kSavePathKey = QStringLiteral("save_path");
-const QString kRecordingSavePathKey = QStringLiteral("recording_save_path");
+const QString kModuleConfigName = QLatin1String(SettingsKeys::kWhiteboardModule);
+const QString kSavePathKey = SettingsKeys::kSavePath.key();
+const QString kRecordingSavePathKey = SettingsKeys::kRecordingSavePath.key();
 
 using ScanResult = QList<ImageListItem>;
 

@@ -148,7 +148,7 @@ bool CameraService::handleMatches(qxsdk_device_handle handle, const DeviceInfo& 
 
 QList<DeviceInfo> CameraService::getDeviceList()
 {
-    // 1. The identity of the open camera.
+    // The identity of the open camera, to find it again in the new list.
     const int position = m_currentIndex.load();
     QString identity;
     {
@@ -161,7 +161,7 @@ QList<DeviceInfo> CameraService::getDeviceList()
         }
     }
 
-    // 2. The SDK's list, without network cameras.
+    // The SDK's list, without network cameras.
     QList<DeviceInfo> list;
     const int count = qxsdk_get_device_count();
     for (int i = 0; i < count; ++i) {
@@ -192,7 +192,7 @@ QList<DeviceInfo> CameraService::getDeviceList()
         list.append(info);
     }
 
-    // 3.-5. Replace the cached list and follow the open camera into it. The handle is
+    // Replace the cached list and follow the open camera into it. The handle is
     // fetched again by the new SDK index and checked against the identity.
     int found = -1;
     for (int j = 0; j < list.size() && !identity.isEmpty(); ++j) {

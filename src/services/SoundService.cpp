@@ -1,15 +1,12 @@
 #include "services/SoundService.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 
 #include <QSoundEffect>
 #include <QUrl>
 
 SoundService* SoundService::s_instance = nullptr;
-
-namespace {
-const QString kSoundKey = QStringLiteral("General/Sound");
-}
 
 SoundService::SoundService(ConfigService* config, QObject* parent)
     : QObject(parent)
@@ -56,12 +53,12 @@ void SoundService::playCaptureSound()
 bool SoundService::soundEnabled() const
 {
     if (!m_config)
-        return true;
-    return m_config->value(kSoundKey, true).toBool();
+        return SettingsKeys::kSound.defaultValue;
+    return SettingsKeys::kSound.read(*m_config);
 }
 
 void SoundService::setSoundEnabled(bool enabled)
 {
     if (m_config)
-        m_config->setValue(kSoundKey, enabled);
+        m_config->setValue(SettingsKeys::kSound.key(), enabled);
 }

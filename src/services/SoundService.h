@@ -6,7 +6,7 @@ class ConfigService;
 class QSoundEffect;
 
 // The capture (shutter) sound: one preloaded effect from :/sounds/Capture.wav, gated by the
-// setting "General/Sound" (default on). A process-wide singleton on the GUI thread; the module
+// sound setting (SettingsKeys::kSound, default on). A process-wide singleton on the GUI thread; the module
 // manager creates and destroys it, so outside that window instance() is null.
 class SoundService : public QObject
 {

@@ -9,7 +9,7 @@ QString text(const char* source)
     return QCoreApplication::translate("MainWindow", source);
 }
 
-// The two lines of statuses 1 to 4.
+// The two lines of each status from Detecting on, in the order of their values.
 const char* const kStatusTexts[][2] = {
     {QT_TRANSLATE_NOOP("MainWindow", "正在检测设备"), QT_TRANSLATE_NOOP("MainWindow", "请稍候，正在查找可用的视频展台")},
     {QT_TRANSLATE_NOOP("MainWindow", "未检测到设备"),
@@ -21,17 +21,18 @@ const char* const kStatusTexts[][2] = {
 
 } // namespace
 
-DeviceStatusText deviceStatusText(int deviceStatus, const QList<SystemPermissionInfo>& permissions)
+DeviceStatusText deviceStatusText(DeviceStatus deviceStatus, const QList<SystemPermissionInfo>& permissions)
 {
     DeviceStatusText result;
-    if (deviceStatus == 0) {
+    if (deviceStatus == DeviceStatus::Previewing) {
         result.status = QString();
         result.detail = QString();
         return result;
     }
-    if (deviceStatus >= 1 && deviceStatus <= 4) {
-        result.status = text(kStatusTexts[deviceStatus - 1][0]);
-        result.detail = text(kStatusTexts[deviceStatus - 1][1]);
+    if (deviceStatus >= DeviceStatus::Detecting && deviceStatus <= DeviceStatus::PreviewFailed) {
+        const int row = int(deviceStatus) - int(DeviceStatus::Detecting);
+        result.status = text(kStatusTexts[row][0]);
+        result.detail = text(kStatusTexts[row][1]);
     }
 
     for (const SystemPermissionInfo& permission : permissions) {

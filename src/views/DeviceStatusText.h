@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/SystemPermissionService.h"
+#include "views/DeviceStatus.h"
 
 #include <QList>
 #include <QString>
@@ -15,8 +16,7 @@ struct DeviceStatusText
     std::optional<QString> detail;
 };
 
-// The texts of a device status (0 previewing, 1 detecting, 2 no device, 3 disconnected,
-// 4 preview failed; any other value keeps both labels). Unless the preview runs, a camera
-// permission that is denied or restricted replaces both lines; the last camera entry of the
-// list decides. Translated in the window's context.
-DeviceStatusText deviceStatusText(int deviceStatus, const QList<SystemPermissionInfo>& permissions);
+// The texts of a device status (a value outside DeviceStatus keeps both labels). Unless the
+// preview runs, a camera permission that is denied or restricted replaces both lines; the last
+// camera entry of the list decides. Translated in the window's context.
+DeviceStatusText deviceStatusText(DeviceStatus deviceStatus, const QList<SystemPermissionInfo>& permissions);

@@ -3,6 +3,7 @@
 #include "modules/ModuleManager.h"
 #include "modules/WhiteboardModule.h"
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "utils/AppPaths.h"
 #include "utils/DisplayGeometry.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
@@ -267,7 +268,7 @@ WhiteboardView* MainWindow::whiteboardCanvas() const
 
 void MainWindow::setupRizadadoreWorkspace()
 {
-    // 1. Workspace, picture container, preview and the document overlay over it.
+    // Workspace, picture container, preview and the document overlay over it.
     rizadadoreWorkspace = new QWidget(contentWidget);
     rizadadoreWorkspace->setObjectName(QStringLiteral("rizadadoreWorkspace"));
     auto* workspaceLayout = new QVBoxLayout(rizadadoreWorkspace);
@@ -291,14 +292,14 @@ void MainWindow::setupRizadadoreWorkspace()
     documentOverlay->setGeometry(0, 0, previewWidget->width(), previewWidget->height());
     documentOverlay->hide();
 
-    // 2. Empty state with the diagnostics button, and the camera entry.
+    // Empty state with the diagnostics button, and the camera entry.
     cameraEntry->setupEmptyStateAndEntry(previewContainer);
 
-    // 3. Recent materials.
+    // Recent materials.
     recentMaterials = new RecentMaterialsCard(this, previewContainer, moduleManager);
     rizadadoreRecentMaterials = recentMaterials->button();
 
-    // 4. Tool rail.
+    // Tool rail.
     // The rail and the document navigation share the picture's zoom, fit and rotation.
     const auto zoomPreview = [this](float factor) { zoomPreviewAtCentre(factor); };
     const auto fitPreview = [this] {
@@ -315,24 +316,24 @@ void MainWindow::setupRizadadoreWorkspace()
                                  zoomPreview, fitPreview, rotatePreview, [this] { applyRizadadoreIcons(); },
                                  [this] { positionRizadadoreOverlays(); }});
 
-    // 5. Action dock, picker and caption.
+    // Action dock, picker and caption.
     dock = std::make_unique<WorkspaceActionDock>(this, previewContainer,
                                                  WorkspaceActionDock::Hooks{[this] { return whiteboardViewModel(); },
                                                                             [this] { updateRizadadoreChromeState(); },
                                                                             [this] { applyRizadadoreIcons(); },
                                                                             [this] { positionRizadadoreOverlays(); }});
 
-    // 6. Document navigation.
+    // Document navigation.
     documentNavigation = std::make_unique<WorkspaceDocumentNavigation>(
         this, previewContainer, WorkspaceDocumentNavigation::Hooks{zoomPreview, fitPreview, rotatePreview});
 
     cameraEntry->setupCameraChoices();
 
-    // 7. Texts that follow the state, and icons that follow the theme.
+    // Texts that follow the state, and icons that follow the theme.
     retranslateCaptureModes();
     connect(ThemeManager::instance(), &ThemeManager::themeChanged, this, &MainWindow::applyRizadadoreIcons);
 
-    // 8. The stored rail state, applied without storing it again.
+    // The stored rail state, applied without storing it again.
     toolRail->restoreCollapsed();
 }
 
@@ -420,8 +421,7 @@ void MainWindow::requestFrameRotation(int degrees)
     WhiteboardViewModel* viewModel = whiteboardViewModel();
     if (!camera || !viewModel)
         return;
-    if (!viewModel->previewAvailable() || viewModel->isFrozen() || viewModel->isPreparing() || viewModel->isRecording()
-        || viewModel->isFinalizing() || viewModel->isScanning())
+    if (!viewModel->canRotateFrame())
         return;
     if (!camera->setFrameRotation(degrees))
         ToastWidget::show(this, tr("无法旋转画面，请重试"), ToastWidget::Warning, kToastErrorMs);
@@ -437,13 +437,13 @@ void MainWindow::connectWhiteboardModuleSignals()
         return;
     WhiteboardViewModel* vm = viewModel;
 
-    // 1-3. Mode, document corners, scan and selection mode.
+    // Mode, document corners, scan and selection mode.
     connect(vm, &WhiteboardViewModel::captureModeChanged, this, &MainWindow::updateRizadadoreChromeState);
     connect(vm, &WhiteboardViewModel::documentStateChanged, this, &MainWindow::updateRizadadoreChromeState);
     if (documentOverlay)
         connect(documentOverlay, &DocumentOverlay::cornersEdited, vm, &WhiteboardViewModel::setDocumentCorners);
 
-    // 4. Results and refusals.
+    // Results and refusals.
     connect(vm, &WhiteboardViewModel::captureCompleted, this, [this](const QString& path) {
         ToastWidget::showAction(this, tr("照片已保存"), tr("在文件夹中显示"), [this, path] { revealSavedFile(path); },
                                 ToastWidget::Success, kToastResultMs);
@@ -465,22 +465,22 @@ void MainWindow::connectWhiteboardModuleSignals()
     connect(vm, &WhiteboardViewModel::warningOccurred, this,
             [this](const QString& message) { ToastWidget::show(this, message, ToastWidget::Warning, kToastWorkflowWarningMs); });
 
-    // 5. Material count.
+    // Material count.
     if (ImageListViewModel* list = moduleManager->imageListViewModel(ModuleManager::ModuleType::Whiteboard))
         connect(list, &ImageListViewModel::countChanged, recentMaterials, &RecentMaterialsCard::refreshRecentMaterialsCount);
     recentMaterials->refreshRecentMaterialsCount();
 
-    // 7-14. The rail's tools, colours, widths, line styles and actions.
+    // The rail's tools, colours, widths, line styles and actions.
     toolRail->connectWhiteboard(vm);
 
-    // 15. Region zoom changes what fit can do.
+    // Region zoom changes what fit can do.
     if (WhiteboardView* canvas = whiteboardCanvas())
         connect(canvas, &WhiteboardView::regionZoomActiveChanged, this, &MainWindow::updatePreviewNavigationState);
 
-    // 16-17. The dock: capture buttons, freeze, microphone, document choices and the clock.
+    // The dock: capture buttons, freeze, microphone, document choices and the clock.
     dock->connectWhiteboard(vm);
 
-    // 18-19. Recording and the rest of the state.
+    // The chrome follows the recording, the picture, the history and the annotations.
     connect(vm, &WhiteboardViewModel::recordingStateChanged, this, [this] {
         updateRizadadoreChromeState();
         applyRizadadoreIcons();
@@ -489,7 +489,7 @@ void MainWindow::connectWhiteboardModuleSignals()
     connect(vm, &WhiteboardViewModel::undoStateChanged, this, &MainWindow::updateRizadadoreChromeState);
     connect(vm, &WhiteboardViewModel::annotationsChanged, this, &MainWindow::updateRizadadoreChromeState);
 
-    // 20. The recorder composes the current annotations over each frame.
+    // The recorder composes the current annotations over each frame.
     if (SharedCameraViewModel* camera = cameraViewModel())
         connect(camera, &SharedCameraViewModel::frameReceived, vm, [vm] {
             if (vm->isRecording())
@@ -526,7 +526,7 @@ void MainWindow::updateRizadadoreChromeState()
         in.canUndo = viewModel->canUndo();
         in.canRedo = viewModel->canRedo();
         in.hasAnnotations = viewModel->hasAnnotations();
-        in.captureMode = int(viewModel->captureMode());
+        in.captureMode = viewModel->captureMode();
         in.microphoneRequesting = viewModel->microphoneRequesting();
     }
     const RizadadoreChromeState state = computeRizadadoreChromeState(in);
@@ -550,27 +550,27 @@ void MainWindow::updateCaptureModeChrome()
     WhiteboardViewModel* viewModel = whiteboardViewModel();
     if (!viewModel || !dock)
         return;
-    const int mode = int(viewModel->captureMode());
+    const CaptureMode mode = viewModel->captureMode();
     const bool p = viewModel->previewAvailable();
     const bool scanning = viewModel->isScanning();
 
     dock->refreshCaptureMode(viewModel);
     const bool manual = viewModel->documentSelectionMode() == DocumentSelectionMode::Manual;
 
-    toolRail->panel()->setVisible(mode != 2);
-    documentNavigation->refreshCaptureMode(mode == 2, p && !scanning);
+    toolRail->panel()->setVisible(mode != CaptureMode::Document);
+    documentNavigation->refreshCaptureMode(mode == CaptureMode::Document, p && !scanning);
 
     if (QGraphicsView* overlay = moduleOverlay.data()) {
         if (auto* canvas = qobject_cast<WhiteboardView*>(overlay)) {
-            canvas->setInteractionEnabled(mode != 2 && p);
-            if (mode == 2)
+            canvas->setInteractionEnabled(mode != CaptureMode::Document && p);
+            if (mode == CaptureMode::Document)
                 canvas->setRegionZoomActive(false);
         }
-        overlay->setVisible(mode != 2 && p);
+        overlay->setVisible(mode != CaptureMode::Document && p);
     }
 
     if (documentOverlay) {
-        documentOverlay->setVisible(mode == 2 && p);
+        documentOverlay->setVisible(mode == CaptureMode::Document && p);
         documentOverlay->setSelection(viewModel->documentCorners(), manual, scanning);
     }
 
@@ -698,7 +698,7 @@ void MainWindow::applySettingsFromConfig()
 {
     if (!services.config)
         return;
-    const int stored = services.config->value(QStringLiteral("System/language"), 0).toInt();
+    const int stored = SettingsKeys::kLanguage.read(*services.config);
     if (stored >= 1 && stored <= menus->entries().size())
         menus->applyLanguage(stored - 1, false);
 

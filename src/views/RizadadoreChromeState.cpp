@@ -16,16 +16,16 @@ RizadadoreChromeState computeRizadadoreChromeState(const RizadadoreChromeInputs&
 {
     const bool preview = in.previewAvailable;
     const bool idle = !in.recordingStarting && !in.recording && !in.finalizing;
-    const bool annotating = preview && in.captureMode != 2;
+    const bool annotating = preview && in.captureMode != CaptureMode::Document;
 
     RizadadoreChromeState state;
     state.previewVisible = preview;
     state.emptyStateVisible = !preview;
     state.annotationEnabled = annotating;
-    state.photoEnabled = preview && in.captureMode == 0 && idle;
+    state.photoEnabled = preview && in.captureMode == CaptureMode::Photo && idle;
     state.freezeEnabled = state.photoEnabled;
-    state.recordEnabled = in.captureMode == 1 && (preview || in.recordingStarting || in.recording) && !in.finalizing;
-    state.microphoneEnabled = in.captureMode == 1 && preview && idle;
+    state.recordEnabled = in.captureMode == CaptureMode::Record && (preview || in.recordingStarting || in.recording) && !in.finalizing;
+    state.microphoneEnabled = in.captureMode == CaptureMode::Record && preview && idle;
     state.undoEnabled = annotating && in.canUndo;
     state.redoEnabled = annotating && in.canRedo;
     state.clearEnabled = annotating && in.hasAnnotations;

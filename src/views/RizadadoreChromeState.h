@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewmodels/modules/WhiteboardTypes.h"
+
 // What the workspace chrome is decided from: the whiteboard workflow's state, all false and
 // photo mode when there is no workflow.
 struct RizadadoreChromeInputs
@@ -12,7 +14,7 @@ struct RizadadoreChromeInputs
     bool canUndo = false;
     bool canRedo = false;
     bool hasAnnotations = false;
-    int captureMode = 0; // 0 photo, 1 record, 2 document
+    CaptureMode captureMode = CaptureMode::Photo;
     bool microphoneRequesting = false;
 };
 

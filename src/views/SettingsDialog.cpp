@@ -1,6 +1,7 @@
 #include "views/SettingsDialog.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "views/settings/AboutSettingsPage.h"
 #include "views/settings/DiagnosticsSettingsPage.h"
 #include "views/settings/GeneralSettingsPage.h"
@@ -22,8 +23,6 @@
 #include <utility>
 
 namespace {
-
-const char* const kWhiteboard = "Whiteboard";
 
 // A permission state's text and its style-sheet hook; the last row stands for any other value.
 struct PermissionStateLook
@@ -194,7 +193,7 @@ void SettingsDialog::loadSettings()
     m_loading = true;
 
     m_generalPage->loadSettings(*m_config);
-    const QJsonObject module = m_config->moduleConfig(QLatin1String(kWhiteboard));
+    const QJsonObject module = m_config->moduleConfig(QLatin1String(SettingsKeys::kWhiteboardModule));
     m_photoPage->loadSettings(module);
     m_recordingPage->loadSettings(module);
 
@@ -208,10 +207,10 @@ void SettingsDialog::saveSettings()
 
     m_generalPage->saveSettings(*m_config);
 
-    QJsonObject module = m_config->moduleConfig(QLatin1String(kWhiteboard));
+    QJsonObject module = m_config->moduleConfig(QLatin1String(SettingsKeys::kWhiteboardModule));
     m_photoPage->saveSettings(module);
     m_recordingPage->saveSettings(module);
-    m_config->setModuleConfig(QLatin1String(kWhiteboard), module);
+    m_config->setModuleConfig(QLatin1String(SettingsKeys::kWhiteboardModule), module);
     // The running application follows the stored values either way; a failed write is told
     // once per session (ConfigService::saveFailed).
     m_config->save();

@@ -42,7 +42,7 @@ struct ToastRecord
     QString level;
     int durationMs;
     bool hasAction;
-    int deviceStatus; // the window's device status when the toast showed
+    DeviceStatus deviceStatus; // the window's device status when the toast showed
 };
 
 // Records every toast as it shows (text, level and duration are set before it shows).
@@ -50,7 +50,7 @@ class ToastRecorder : public QObject
 {
 public:
     QList<ToastRecord> records;
-    std::function<int()> deviceStatus;
+    std::function<DeviceStatus()> deviceStatus;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -60,7 +60,7 @@ public:
                 records.append({label ? label->text() : QString(), toast->property("level").toString(),
                                 toast->property("durationMs").toInt(),
                                 toast->findChild<QPushButton*>(QStringLiteral("toastAction")) != nullptr,
-                                deviceStatus ? deviceStatus() : -1});
+                                deviceStatus ? deviceStatus() : DeviceStatus(-1)});
             }
         }
         return false;
@@ -114,10 +114,10 @@ private:
     {
         // A photo needs a frame: the preview counts as running before its first frame is in.
         const bool ok = rztest::waitUntil([&] {
-            return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable() && !camera()->currentFrame().isNull();
+            return w->cameraEntry->deviceStatus == DeviceStatus::Previewing && vm() && vm()->previewAvailable() && !camera()->currentFrame().isNull();
         });
         if (!ok)
-            qWarning() << "no preview: status" << w->cameraEntry->deviceStatus << "view model" << vm()
+            qWarning() << "no preview: status" << int(w->cameraEntry->deviceStatus) << "view model" << vm()
                        << (vm() ? vm()->previewAvailable() : false) << "camera running"
                        << camera()->isPreviewRunning() << camera()->deviceList().size();
         return ok;
@@ -169,7 +169,7 @@ private slots:
         const ToastRecord* connected = toasts.find(QStringLiteral("设备连接成功"));
         QCOMPARE(connected->level, QStringLiteral("success"));
         QCOMPARE(connected->durationMs, 2500);
-        QCOMPARE(connected->deviceStatus, 0);
+        QCOMPARE(connected->deviceStatus, DeviceStatus::Previewing);
 
         QCOMPARE(w->cameraEntry->deviceCombo->count(), 1);
         QCOMPARE(w->cameraEntry->deviceCombo->currentData().toString(), QStringLiteral("virtual:1"));
@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(w->cameraEntry->deviceCombo->itemText(1), QStringLiteral("Second"));
         QCOMPARE(w->cameraEntry->deviceCombo->itemData(1).toString(), QStringLiteral("cam-2"));
         QCOMPARE(w->cameraEntry->deviceCombo->currentIndex(), 0);
-        QCOMPARE(w->cameraEntry->deviceStatus, 0);
+        QCOMPARE(w->cameraEntry->deviceStatus, DeviceStatus::Previewing);
         QCOMPARE(camera()->currentDeviceIndex(), 0);
 
         qxsdk_test_inject_fault(QXSDK_TEST_FAULT_OPEN, QXSDK_ERR_BUSY, 1);
@@ -588,8 +588,8 @@ private slots:
         const ToastRecord* lost = toasts.find(QStringLiteral("设备已断开"));
         QCOMPARE(lost->level, QStringLiteral("warning"));
         QCOMPARE(lost->durationMs, 3500);
-        QCOMPARE(lost->deviceStatus, 3);
-        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 2; }));
+        QCOMPARE(lost->deviceStatus, DeviceStatus::Disconnected);
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == DeviceStatus::NoDevice; }));
         QVERIFY(w->cameraEntry->rizadadoreEmptyState->isVisible());
         QVERIFY(!w->previewWidget->isVisible());
         QVERIFY(!w->dock->rizadadorePhotoButton->isEnabled());

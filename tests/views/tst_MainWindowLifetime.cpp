@@ -62,7 +62,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.cameraEntry->rizadadoreEmptyState->isVisible());
-        QCOMPARE(window.cameraEntry->deviceStatus, 1);
+        QCOMPARE(window.cameraEntry->deviceStatus, DeviceStatus::Detecting);
         QVERIFY(!window.dock->rizadadorePhotoButton->isEnabled());
         QCOMPARE(window.dock->rizadadorePhotoButton->toolTip(), QStringLiteral("连接设备后可用"));
         QCOMPARE(window.rizadadoreRecentMaterials->text(), QStringLiteral("最近素材"));

@@ -498,7 +498,7 @@ private:
     // The workspace in each mode, the rail collapsed and expanded.
     void lookAtWorkspace()
     {
-        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == DeviceStatus::Previewing && vm() && vm()->previewAvailable(); }));
         settle();
         for (CaptureMode mode : {CaptureMode::Photo, CaptureMode::Record, CaptureMode::Document}) {
             setMode(mode);
@@ -593,7 +593,7 @@ private:
         w->recentMaterials->popover()->hide();
 
         // No camera.
-        w->cameraEntry->deviceStatus = 2;
+        w->cameraEntry->deviceStatus = DeviceStatus::NoDevice;
         w->previewWidget->hide();
         w->cameraEntry->rizadadoreEmptyState->show();
         w->cameraEntry->refreshDeviceStatusLabel();
@@ -601,7 +601,7 @@ private:
         w->updateRizadadoreChromeState();
         settle();
         inspect(QStringLiteral("no camera"));
-        w->cameraEntry->deviceStatus = 0;
+        w->cameraEntry->deviceStatus = DeviceStatus::Previewing;
         w->cameraEntry->rizadadoreEmptyState->hide();
         w->previewWidget->show();
         w->cameraEntry->refreshDeviceStatusLabel();

@@ -67,7 +67,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, permissions);
-        const DeviceStatusText texts = deviceStatusText(status, ::permissions(permissions));
+        const DeviceStatusText texts = deviceStatusText(DeviceStatus(status), ::permissions(permissions));
         QTEST(texts.status.value_or(kKeep), "title");
         QTEST(texts.detail.value_or(kKeep), "detail");
     }

@@ -92,7 +92,7 @@ private:
     }
     bool waitForPreview()
     {
-        return rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable(); });
+        return rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == DeviceStatus::Previewing && vm() && vm()->previewAvailable(); });
     }
     QPushButton* button(const char* name) const { return w->findChild<QPushButton*>(QLatin1String(name)); }
     // A click through the window system, as a user's.
@@ -232,8 +232,8 @@ private slots:
             return list;
         };
         SystemPermissionPlatform::setFunctions(functions);
-        const int before = w->cameraEntry->deviceStatus;
-        w->cameraEntry->deviceStatus = status;
+        const DeviceStatus before = w->cameraEntry->deviceStatus;
+        w->cameraEntry->deviceStatus = DeviceStatus(status);
         w->cameraEntry->refreshDeviceStatusLabel();
         QTEST(w->cameraEntry->deviceStatusLabel->text(), "title");
         QTEST(w->cameraEntry->deviceStatusDetailLabel->text(), "detail");
@@ -453,9 +453,9 @@ private slots:
         shot("recent-empty");
         w->recentMaterials->popover()->hide();
 
-        const int status = w->cameraEntry->deviceStatus;
+        const DeviceStatus status = w->cameraEntry->deviceStatus;
         const auto emptyState = [&](int value, const QString& name) {
-            w->cameraEntry->deviceStatus = value;
+            w->cameraEntry->deviceStatus = DeviceStatus(value);
             w->previewWidget->hide();
             w->cameraEntry->rizadadoreEmptyState->show();
             w->cameraEntry->refreshDeviceStatusLabel();

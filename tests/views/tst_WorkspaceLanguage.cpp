@@ -285,7 +285,7 @@ private:
     }
     void showEmptyState(int status)
     {
-        w->cameraEntry->deviceStatus = status;
+        w->cameraEntry->deviceStatus = DeviceStatus(status);
         w->previewWidget->hide();
         w->cameraEntry->rizadadoreEmptyState->show();
         w->cameraEntry->refreshDeviceStatusLabel();
@@ -644,7 +644,7 @@ private slots:
     void englishLeavesNoChinese()
     {
         QFETCH(QString, state);
-        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == 0 && vm() && vm()->previewAvailable(); }));
+        QVERIFY(rztest::waitUntil([&] { return w->cameraEntry->deviceStatus == DeviceStatus::Previewing && vm() && vm()->previewAvailable(); }));
         ImageListViewModel* materials =
             ModuleManager::instance()->imageListViewModel(ModuleManager::ModuleType::Whiteboard);
         const auto setMode = [this](CaptureMode mode) {
@@ -723,7 +723,7 @@ private slots:
             show = [=] { showEmptyState(status); };
             undo = [this] {
                 SystemPermissionPlatform::resetFunctions();
-                w->cameraEntry->deviceStatus = 0;
+                w->cameraEntry->deviceStatus = DeviceStatus::Previewing;
                 w->cameraEntry->rizadadoreEmptyState->hide();
                 w->previewWidget->show();
                 w->cameraEntry->refreshDeviceStatusLabel();

@@ -2,6 +2,8 @@
 #include "views/RizadadoreChromeState.h"
 #include "views/WorkspaceGeometry.h"
 
+#include "RzFlagNames.h"
+
 #include <QtTest/QtTest>
 
 Q_DECLARE_METATYPE(RizadadoreChromeInputs)
@@ -22,22 +24,17 @@ RizadadoreChromeInputs inputs(const QString& flags, int mode)
     in.canRedo = flags.contains('D');
     in.hasAnnotations = flags.contains('A');
     in.microphoneRequesting = flags.contains('Q');
-    in.captureMode = mode;
+    in.captureMode = CaptureMode(mode);
     return in;
 }
 
 QStringList onOutputs(const RizadadoreChromeState& s)
 {
-    QStringList on;
-    const std::pair<const char*, bool> fields[] = {
+    return rztest::setFlagNames({
         {"preview", s.previewVisible}, {"empty", s.emptyStateVisible}, {"annotation", s.annotationEnabled},
         {"photo", s.photoEnabled},     {"freeze", s.freezeEnabled},   {"record", s.recordEnabled},
         {"microphone", s.microphoneEnabled}, {"undo", s.undoEnabled}, {"redo", s.redoEnabled},
-        {"clear", s.clearEnabled},     {"duration", s.durationVisible}};
-    for (const auto& [name, value] : fields)
-        if (value)
-            on << QString::fromLatin1(name);
-    return on;
+        {"clear", s.clearEnabled},     {"duration", s.durationVisible}});
 }
 
 } // namespace

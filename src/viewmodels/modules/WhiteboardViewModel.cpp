@@ -5,6 +5,7 @@
 #include "services/ImageProcessingService.h"
 #include "services/OutputService.h"
 #include "services/RecordingService.h"
+#include "services/SettingsKeys.h"
 #include "services/SoundService.h"
 #include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
@@ -26,18 +27,6 @@
 #include <QtConcurrent>
 
 namespace {
-
-constexpr auto kKeyOutputEffect = "output_effect";
-constexpr auto kKeyOutputFormat = "output_format";
-constexpr auto kKeyNamingMethod = "naming_method";
-constexpr auto kKeyNamePrefix = "name_prefix";
-constexpr auto kKeySavePath = "save_path";
-constexpr auto kKeyRecordingSavePath = "recording_save_path";
-constexpr auto kKeyRecordingFormat = "recording_format";
-constexpr auto kKeyIncludeAnnotations = "include_annotations";
-constexpr auto kKeyRecordingIncludeAnnotations = "recording_include_annotations";
-constexpr auto kKeyCaptureSound = "capture_sound_enabled";
-constexpr auto kKeyRecordingAudio = "recording_audio_enabled";
 
 // Stored format index (0 BMP, 1 PNG, 2 JPG, 3 TIF) to the writer's format.
 constexpr OutputFormat kFormatForIndex[] = {OutputFormat::Bmp, OutputFormat::Png, OutputFormat::Jpeg,
@@ -285,14 +274,27 @@ int WhiteboardViewModel::pendingSaveCount() const
 
 bool WhiteboardViewModel::canChangeCaptureMode() const
 {
-    return m_previewAvailable && !m_preparing && !m_recording && !m_finalizing && !m_microphoneRequesting
-        && !m_scanning;
+    return activity().canChangeCaptureMode();
 }
 
 bool WhiteboardViewModel::canScanDocument() const
 {
     return m_captureMode == CaptureMode::Document && m_previewAvailable && !m_scanning
         && DocumentProcessingService::isValidQuad(m_documentCorners, m_referenceFrameSize);
+}
+
+WhiteboardActivity WhiteboardViewModel::activity() const
+{
+    WhiteboardActivity activity;
+    activity.previewAvailable = m_previewAvailable;
+    activity.frozen = m_frozen;
+    activity.preparing = m_preparing;
+    activity.recording = m_recording;
+    activity.finalizing = m_finalizing;
+    activity.microphoneRequesting = m_microphoneRequesting;
+    activity.scanning = m_scanning;
+    activity.pendingSaves = hasPendingSaves();
+    return activity;
 }
 
 // ---- tools and pen ----------------------------------------------------------------------
@@ -555,32 +557,31 @@ void WhiteboardViewModel::loadConfig(ConfigService* config)
     if (!config)
         return;
     m_config = config;
-    const QJsonObject object = config->moduleConfig(QString::fromLatin1(kConfigModuleName));
-    auto has = [&object](const char* key) { return object.contains(QLatin1String(key)); };
-    auto value = [&object](const char* key) { return object.value(QLatin1String(key)); };
+    const QJsonObject object = config->moduleConfig(QString::fromLatin1(SettingsKeys::kWhiteboardModule));
+    auto has = [&object](const auto& key) { return object.contains(key.key()); };
 
-    if (has(kKeyOutputEffect))
-        m_outputEffectIndex = value(kKeyOutputEffect).toInt(0);
-    if (has(kKeyOutputFormat)) {
-        const int index = value(kKeyOutputFormat).toInt(0);
+    if (has(SettingsKeys::kOutputEffect))
+        m_outputEffectIndex = SettingsKeys::kOutputEffect.read(object);
+    if (has(SettingsKeys::kOutputFormat)) {
+        const int index = SettingsKeys::kOutputFormat.read(object);
         if (index != m_outputFormatIndex) {
             m_outputFormatIndex = index;
             emit outputFormatChanged(index);
         }
     }
-    if (has(kKeyNamingMethod))
-        m_namingMethodIndex = value(kKeyNamingMethod).toInt(0);
-    if (has(kKeyNamePrefix))
-        m_namePrefix = value(kKeyNamePrefix).toString();
-    if (has(kKeySavePath)) {
-        const QString path = AppPaths::storedFolder(value(kKeySavePath).toString());
+    if (has(SettingsKeys::kNamingMethod))
+        m_namingMethodIndex = SettingsKeys::kNamingMethod.read(object);
+    if (has(SettingsKeys::kNamePrefix))
+        m_namePrefix = SettingsKeys::kNamePrefix.read(object);
+    if (has(SettingsKeys::kSavePath)) {
+        const QString path = AppPaths::storedFolder(SettingsKeys::kSavePath.read(object));
         if (!path.isEmpty() && QDir(path).exists()) {
             m_savePath = path;
             detectNextSerial();
         }
     }
-    if (has(kKeyRecordingAudio) && !m_preparing && !m_recording && !m_finalizing && !m_microphoneRequesting) {
-        bool enabled = value(kKeyRecordingAudio).toBool(false);
+    if (has(SettingsKeys::kRecordingAudio) && !isRecordingBusy()) {
+        bool enabled = SettingsKeys::kRecordingAudio.read(object);
         if (enabled && m_permissionService) {
             const QList<SystemPermissionInfo> list = m_permissionService->permissions();
             const SystemPermissionInfo* mic = microphoneEntry(list);
@@ -589,16 +590,16 @@ void WhiteboardViewModel::loadConfig(ConfigService* config)
         }
         applyMicrophoneEnabled(enabled);
     }
-    if (has(kKeyRecordingSavePath))
-        m_recordingSavePath = AppPaths::storedFolder(value(kKeyRecordingSavePath).toString());
-    if (has(kKeyRecordingFormat))
-        m_recordingFormatIndex = value(kKeyRecordingFormat).toInt(5);
-    if (has(kKeyIncludeAnnotations))
-        m_includeAnnotations = value(kKeyIncludeAnnotations).toBool(true);
-    if (has(kKeyRecordingIncludeAnnotations))
-        m_recordingIncludeAnnotations = value(kKeyRecordingIncludeAnnotations).toBool(true);
-    if (has(kKeyCaptureSound))
-        m_captureSoundEnabled = value(kKeyCaptureSound).toBool(true);
+    if (has(SettingsKeys::kRecordingSavePath))
+        m_recordingSavePath = AppPaths::storedFolder(SettingsKeys::kRecordingSavePath.read(object));
+    if (has(SettingsKeys::kRecordingFormat))
+        m_recordingFormatIndex = SettingsKeys::kRecordingFormat.read(object);
+    if (has(SettingsKeys::kIncludeAnnotations))
+        m_includeAnnotations = SettingsKeys::kIncludeAnnotations.read(object);
+    if (has(SettingsKeys::kRecordingIncludeAnnotations))
+        m_recordingIncludeAnnotations = SettingsKeys::kRecordingIncludeAnnotations.read(object);
+    if (has(SettingsKeys::kCaptureSound))
+        m_captureSoundEnabled = SettingsKeys::kCaptureSound.read(object);
 
     detectNextSerial();
 }
@@ -608,18 +609,18 @@ void WhiteboardViewModel::saveConfig(ConfigService* config)
     if (!config)
         return;
     QJsonObject object;
-    object.insert(QLatin1String(kKeyOutputEffect), m_outputEffectIndex);
-    object.insert(QLatin1String(kKeyOutputFormat), m_outputFormatIndex);
-    object.insert(QLatin1String(kKeyNamingMethod), m_namingMethodIndex);
-    object.insert(QLatin1String(kKeyNamePrefix), m_namePrefix);
-    object.insert(QLatin1String(kKeySavePath), m_savePath);
-    object.insert(QLatin1String(kKeyRecordingSavePath), m_recordingSavePath);
-    object.insert(QLatin1String(kKeyRecordingFormat), m_recordingFormatIndex);
-    object.insert(QLatin1String(kKeyIncludeAnnotations), m_includeAnnotations);
-    object.insert(QLatin1String(kKeyRecordingIncludeAnnotations), m_recordingIncludeAnnotations);
-    object.insert(QLatin1String(kKeyCaptureSound), m_captureSoundEnabled);
-    object.insert(QLatin1String(kKeyRecordingAudio), m_microphoneEnabled);
-    config->setModuleConfig(QString::fromLatin1(kConfigModuleName), object);
+    object.insert(SettingsKeys::kOutputEffect.key(), m_outputEffectIndex);
+    object.insert(SettingsKeys::kOutputFormat.key(), m_outputFormatIndex);
+    object.insert(SettingsKeys::kNamingMethod.key(), m_namingMethodIndex);
+    object.insert(SettingsKeys::kNamePrefix.key(), m_namePrefix);
+    object.insert(SettingsKeys::kSavePath.key(), m_savePath);
+    object.insert(SettingsKeys::kRecordingSavePath.key(), m_recordingSavePath);
+    object.insert(SettingsKeys::kRecordingFormat.key(), m_recordingFormatIndex);
+    object.insert(SettingsKeys::kIncludeAnnotations.key(), m_includeAnnotations);
+    object.insert(SettingsKeys::kRecordingIncludeAnnotations.key(), m_recordingIncludeAnnotations);
+    object.insert(SettingsKeys::kCaptureSound.key(), m_captureSoundEnabled);
+    object.insert(SettingsKeys::kRecordingAudio.key(), m_microphoneEnabled);
+    config->setModuleConfig(QString::fromLatin1(SettingsKeys::kWhiteboardModule), object);
 }
 
 // ---- materials-list entries -------------------------------------------------------------
@@ -1147,10 +1148,10 @@ void WhiteboardViewModel::applyMicrophoneEnabled(bool enabled)
     const bool old = m_microphoneEnabled;
     m_microphoneEnabled = enabled;
     if (m_config) {
-        const QString name = QString::fromLatin1(kConfigModuleName);
+        const QString name = QString::fromLatin1(SettingsKeys::kWhiteboardModule);
         QJsonObject object = m_config->moduleConfig(name);
-        if (object.value(QLatin1String(kKeyRecordingAudio)).toBool(false) != enabled) {
-            object.insert(QLatin1String(kKeyRecordingAudio), enabled);
+        if (SettingsKeys::kRecordingAudio.read(object) != enabled) {
+            object.insert(SettingsKeys::kRecordingAudio.key(), enabled);
             m_config->setModuleConfig(name, object);
             m_config->save();
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/SettingsKeys.h"
+#include "viewmodels/modules/WhiteboardActivity.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/shared/BaseViewModel.h"
 
@@ -30,7 +32,7 @@ class QFutureWatcher;
 
 // The whole state of the whiteboard workflow: annotation tool and pen, capture mode, the
 // frozen picture, the document selection and scan, photo saves in flight, recording and
-// microphone, and the output settings stored under the module name "Whiteboard".
+// microphone, and the output settings stored in the whiteboard module's settings object.
 //
 // GUI thread only; no member has a lock. Detection, crop and save tasks run on the global
 // thread pool with copies of what they need and report back to the GUI thread (future
@@ -58,8 +60,6 @@ class WhiteboardViewModel : public BaseViewModel
     Q_PROPERTY(int64_t recordingDuration READ recordingDuration NOTIFY recordingDurationChanged)
 
 public:
-    // The module's name in the settings store.
-    static constexpr const char kConfigModuleName[] = "Whiteboard";
     static constexpr int kDetectionIntervalMs = 400;
     static constexpr int kSaveQuality = 95;
     // Photo saves that may run at once; a press beyond them waits up to kSaveSlotWaitMs for
@@ -134,6 +134,13 @@ public:
     bool canChangeCaptureMode() const;
     // Document mode, preview available, no scan, and corners forming a valid quad.
     bool canScanDocument() const;
+    // What the workflow is doing now, and the questions the views ask of it (WhiteboardActivity
+    // says what each one rules out).
+    WhiteboardActivity activity() const;
+    bool isRecordingBusy() const { return activity().isRecordingBusy(); }
+    bool blocksGuide() const { return activity().blocksGuide(); }
+    bool blocksUpdate() const { return activity().blocksUpdate(); }
+    bool canRotateFrame() const { return activity().canRotateFrame(); }
 
 public slots:
     void setCurrentTool(int tool);
@@ -276,7 +283,7 @@ private:
     bool m_preparing = false;
     bool m_recording = false;
     bool m_finalizing = false;
-    bool m_microphoneEnabled = false;
+    bool m_microphoneEnabled = SettingsKeys::kRecordingAudio.defaultValue;
     bool m_recordingAudioActive = false;
     bool m_recordingAudioInterrupted = false;
     bool m_microphoneRequesting = false;
@@ -287,16 +294,16 @@ private:
     int m_nextSerial = 1;
 
     // Output settings
-    int m_outputEffectIndex = 0;
-    int m_outputFormatIndex = 2;
-    int m_namingMethodIndex = 0;
-    QString m_namePrefix{QStringLiteral("IMG")};
+    int m_outputEffectIndex = SettingsKeys::kOutputEffect.defaultValue;
+    int m_outputFormatIndex = SettingsKeys::kOutputFormat.defaultValue;
+    int m_namingMethodIndex = SettingsKeys::kNamingMethod.defaultValue;
+    QString m_namePrefix{SettingsKeys::kNamePrefix.fallback()};
     QString m_savePath;
     QString m_recordingSavePath;
-    int m_recordingFormatIndex = 5;
-    bool m_includeAnnotations = true;
-    bool m_recordingIncludeAnnotations = true;
-    bool m_captureSoundEnabled = true;
+    int m_recordingFormatIndex = SettingsKeys::kRecordingFormat.defaultValue;
+    bool m_includeAnnotations = SettingsKeys::kIncludeAnnotations.defaultValue;
+    bool m_recordingIncludeAnnotations = SettingsKeys::kRecordingIncludeAnnotations.defaultValue;
+    bool m_captureSoundEnabled = SettingsKeys::kCaptureSound.defaultValue;
 
     // Background machinery
     QTimer* m_detectionTimer = nullptr;

@@ -1,6 +1,7 @@
 #include "views/settings/GeneralSettingsPage.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "views/SettingsDialog.h"
 #include "views/ui/FittingComboBox.h"
 #include "views/ui/ThemeManager.h"
@@ -76,24 +77,24 @@ GeneralSettingsPage::GeneralSettingsPage(SystemPermissionService* permissions, Q
 
 void GeneralSettingsPage::loadSettings(const ConfigService& config)
 {
-    int language = config.value(QStringLiteral("System/language"), 1).toInt();
+    int language = SettingsKeys::kLanguage.read(config);
     if (language < 2)
         language = 1;
     m_languageCombo->setCurrentIndex(std::max(0, m_languageCombo->findData(language)));
 
-    const QString theme = ThemeManager::preferenceToString(ThemeManager::preferenceFromString(
-        config.value(QStringLiteral("UI/Theme"), QStringLiteral("system")).toString()));
+    const QString theme = ThemeManager::preferenceToString(
+        ThemeManager::preferenceFromString(SettingsKeys::kTheme.read(config)));
     m_themeCombo->setCurrentIndex(std::max(0, m_themeCombo->findData(theme)));
 }
 
 void GeneralSettingsPage::saveSettings(ConfigService& config) const
 {
-    config.setValue(QStringLiteral("System/language"), m_languageCombo->currentData().toInt());
+    config.setValue(SettingsKeys::kLanguage.key(), m_languageCombo->currentData().toInt());
 
     const ThemeManager::Preference preference =
         ThemeManager::preferenceFromString(m_themeCombo->currentData().toString());
     ThemeManager::instance()->setPreference(preference);
-    config.setValue(QStringLiteral("UI/Theme"), ThemeManager::preferenceToString(preference));
+    config.setValue(SettingsKeys::kTheme.key(), ThemeManager::preferenceToString(preference));
 }
 
 void GeneralSettingsPage::retranslateUI()

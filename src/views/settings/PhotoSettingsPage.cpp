@@ -1,5 +1,6 @@
 #include "views/settings/PhotoSettingsPage.h"
 
+#include "services/SettingsKeys.h"
 #include "utils/AppPaths.h"
 #include "views/SettingsDialog.h"
 #include "views/ui/FittingComboBox.h"
@@ -21,7 +22,7 @@ struct PhotoFormat
     int stored;
 };
 constexpr PhotoFormat kPhotoFormats[] = {{"JPG", 2}, {"PNG", 1}, {"BMP", 0}, {"TIF", 3}};
-constexpr int kDefaultPhotoFormat = 2;
+constexpr int kDefaultPhotoFormat = SettingsKeys::kOutputFormat.defaultValue;
 
 int photoFormatIndexFor(int stored)
 {
@@ -84,26 +85,26 @@ PhotoSettingsPage::PhotoSettingsPage(QWidget* parent)
 
 void PhotoSettingsPage::loadSettings(const QJsonObject& module)
 {
-    const QString photoFolder = readString(module, "save_path", QString());
+    const QString photoFolder = SettingsKeys::kSavePath.read(module);
     showFolderPath(m_photoFolderEdit, photoFolder.isEmpty() ? AppPaths::dataPath() : photoFolder);
 
     m_photoFormatCombo->setCurrentIndex(
-        photoFormatIndexFor(readInt(module, "output_format", kDefaultPhotoFormat)));
-    m_annotationOutputCombo->setCurrentIndex(readBool(module, "include_annotations", true) ? 0 : 1);
+        photoFormatIndexFor(SettingsKeys::kOutputFormat.read(module)));
+    m_annotationOutputCombo->setCurrentIndex(SettingsKeys::kIncludeAnnotations.read(module) ? 0 : 1);
     // An index outside the list leaves the box without a selection.
-    m_namingCombo->setCurrentIndex(readInt(module, "naming_method", 0));
-    m_prefixEdit->setText(readString(module, "name_prefix", QStringLiteral("IMG")));
-    m_captureSoundCheck->setChecked(readBool(module, "capture_sound_enabled", true));
+    m_namingCombo->setCurrentIndex(SettingsKeys::kNamingMethod.read(module));
+    m_prefixEdit->setText(SettingsKeys::kNamePrefix.read(module));
+    m_captureSoundCheck->setChecked(SettingsKeys::kCaptureSound.read(module));
 }
 
 void PhotoSettingsPage::saveSettings(QJsonObject& module) const
 {
-    module.insert(QStringLiteral("output_format"), storedPhotoFormatFor(m_photoFormatCombo->currentText()));
-    module.insert(QStringLiteral("save_path"), folderOf(m_photoFolderEdit));
-    module.insert(QStringLiteral("include_annotations"), m_annotationOutputCombo->currentData().toBool());
-    module.insert(QStringLiteral("naming_method"), m_namingCombo->currentData().toInt());
-    module.insert(QStringLiteral("name_prefix"), m_prefixEdit->text().trimmed());
-    module.insert(QStringLiteral("capture_sound_enabled"), m_captureSoundCheck->isChecked());
+    module.insert(SettingsKeys::kOutputFormat.key(), storedPhotoFormatFor(m_photoFormatCombo->currentText()));
+    module.insert(SettingsKeys::kSavePath.key(), folderOf(m_photoFolderEdit));
+    module.insert(SettingsKeys::kIncludeAnnotations.key(), m_annotationOutputCombo->currentData().toBool());
+    module.insert(SettingsKeys::kNamingMethod.key(), m_namingCombo->currentData().toInt());
+    module.insert(SettingsKeys::kNamePrefix.key(), m_prefixEdit->text().trimmed());
+    module.insert(SettingsKeys::kCaptureSound.key(), m_captureSoundCheck->isChecked());
 }
 
 void PhotoSettingsPage::retranslateUI()

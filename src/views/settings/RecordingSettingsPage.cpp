@@ -1,5 +1,6 @@
 #include "views/settings/RecordingSettingsPage.h"
 
+#include "services/SettingsKeys.h"
 #include "services/SystemPermissionService.h"
 #include "utils/AppPaths.h"
 #include "views/SettingsDialog.h"
@@ -51,15 +52,15 @@ void RecordingSettingsPage::loadSettings(const QJsonObject& module)
 {
     m_loading = true;
 
-    const QString recordingFolder = readString(module, "recording_save_path", QString());
+    const QString recordingFolder = SettingsKeys::kRecordingSavePath.read(module);
     showFolderPath(m_recordingFolderEdit,
                    recordingFolder.isEmpty() ? AppPaths::recordingPath() : recordingFolder);
 
     m_recordingFormatCombo->setCurrentIndex(
-        std::max(0, m_recordingFormatCombo->findData(readInt(module, "recording_format", 5))));
-    m_recordingAnnotationsCheck->setChecked(readBool(module, "recording_include_annotations", true));
+        std::max(0, m_recordingFormatCombo->findData(SettingsKeys::kRecordingFormat.read(module))));
+    m_recordingAnnotationsCheck->setChecked(SettingsKeys::kRecordingIncludeAnnotations.read(module));
 
-    bool microphone = readBool(module, "recording_audio_enabled", false);
+    bool microphone = SettingsKeys::kRecordingAudio.read(module);
     if (microphone && m_permissions) {
         const QList<SystemPermissionInfo> list = m_permissions->permissions();
         for (const SystemPermissionInfo& info : list) {
@@ -75,11 +76,11 @@ void RecordingSettingsPage::loadSettings(const QJsonObject& module)
 
 void RecordingSettingsPage::saveSettings(QJsonObject& module) const
 {
-    module.insert(QStringLiteral("recording_save_path"), folderOf(m_recordingFolderEdit));
-    module.insert(QStringLiteral("recording_format"), m_recordingFormatCombo->currentData().toInt());
-    module.insert(QStringLiteral("recording_include_annotations"), m_recordingAnnotationsCheck->isChecked());
+    module.insert(SettingsKeys::kRecordingSavePath.key(), folderOf(m_recordingFolderEdit));
+    module.insert(SettingsKeys::kRecordingFormat.key(), m_recordingFormatCombo->currentData().toInt());
+    module.insert(SettingsKeys::kRecordingIncludeAnnotations.key(), m_recordingAnnotationsCheck->isChecked());
     if (!m_recordingBusy && !m_microphoneRequestPending)
-        module.insert(QStringLiteral("recording_audio_enabled"), m_microphoneCheck->isChecked());
+        module.insert(SettingsKeys::kRecordingAudio.key(), m_microphoneCheck->isChecked());
 }
 
 void RecordingSettingsPage::retranslateUI()

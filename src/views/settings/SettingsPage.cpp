@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -192,21 +191,4 @@ void SettingsPage::selectDirectory(QLineEdit* edit, const QString& title)
         return;
     showFolderPath(edit, chosen);
     emit changed();
-}
-
-bool SettingsPage::readBool(const QJsonObject& object, const char* key, bool fallback)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isBool() ? value.toBool() : fallback;
-}
-
-int SettingsPage::readInt(const QJsonObject& object, const char* key, int fallback)
-{
-    return object.value(QLatin1String(key)).toInt(fallback);
-}
-
-QString SettingsPage::readString(const QJsonObject& object, const char* key, const QString& fallback)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : fallback;
 }

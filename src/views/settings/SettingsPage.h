@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,10 +43,6 @@ protected:
     // The edit shows the folder's name; the cleaned full path is kept in a property and the tooltip.
     static void showFolderPath(QLineEdit* edit, const QString& path);
     static QString folderOf(const QLineEdit* edit);
-
-    static bool readBool(const QJsonObject& object, const char* key, bool fallback);
-    static int readInt(const QJsonObject& object, const char* key, int fallback);
-    static QString readString(const QJsonObject& object, const char* key, const QString& fallback);
 
 private:
     void selectDirectory(QLineEdit* edit, const QString& title);

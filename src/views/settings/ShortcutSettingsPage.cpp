@@ -1,5 +1,7 @@
 #include "views/settings/ShortcutSettingsPage.h"
 
+#include "views/workspace/WorkspaceShortcuts.h"
+
 #include <QKeySequence>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -39,22 +41,12 @@ QLabel* createKeyLabel(const QStringList& keys, QWidget* parent)
 ShortcutSettingsPage::ShortcutSettingsPage(QWidget* parent)
     : SettingsPage(QT_TRANSLATE_NOOP("SettingsDialog", "快捷键"), parent)
 {
-    const struct
-    {
-        const char* description;
-        QStringList keys;
-    } rows[] = {
-        {QT_TRANSLATE_NOOP("SettingsDialog", "拍照"), {QStringLiteral("Space")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "冻结 / 恢复"), {QStringLiteral("F")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "开始 / 停止录像"), {QStringLiteral("R")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "画笔"), {QStringLiteral("P")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "橡皮擦"), {QStringLiteral("E")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "撤销"), {QStringLiteral("Ctrl+Z")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "重做"), {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("Ctrl+Y")}},
-        {QT_TRANSLATE_NOOP("SettingsDialog", "关闭浮层"), {QStringLiteral("Esc")}},
-    };
-    for (const auto& row : rows)
-        addSettingRow(row.description, createKeyLabel(row.keys, this));
+    for (const WorkspaceShortcuts::Shortcut& shortcut : WorkspaceShortcuts::kAll) {
+        QStringList keys{QKeySequence(shortcut.keys).toString(QKeySequence::PortableText)};
+        if (shortcut.alternative.key() != Qt::Key_unknown)
+            keys << QKeySequence(shortcut.alternative).toString(QKeySequence::PortableText);
+        addSettingRow(shortcut.action, createKeyLabel(keys, this));
+    }
 
     pageLayout()->addStretch(1);
 }

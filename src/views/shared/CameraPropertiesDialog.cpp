@@ -198,7 +198,7 @@ QString CameraPropertiesDialog::titleText() const
 
 void CameraPropertiesDialog::setupUI()
 {
-    // 1. What the camera lists. Neither count the SDK answers is taken on trust.
+    // What the camera lists. Neither count the SDK answers is taken on trust.
     std::vector<qxsdk_property_info> infos;
     if (qxsdk_device_handle handle = device()) {
         int count = 0;
@@ -213,7 +213,7 @@ void CameraPropertiesDialog::setupUI()
         }
     }
 
-    // 2. to 4.
+    // Whether there is a battery, the properties in display order, and the pages they use.
     hasBattery = std::any_of(infos.begin(), infos.end(),
                              [](const qxsdk_property_info& i) { return i.id == kBatteryId; });
     std::stable_sort(infos.begin(), infos.end(),
@@ -227,7 +227,7 @@ void CameraPropertiesDialog::setupUI()
     if (hasBattery)
         pageUsed[kDevicePage] = true;
 
-    // 5. Content: the disconnect hint above the scrolling page stack.
+    // Content: the disconnect hint above the scrolling page stack.
     auto* contentLayout = new QVBoxLayout(contentWidget());
     contentLayout->setContentsMargins(0, 0, 0, 0);
     disconnectHintLabel = new QLabel(tr("设备已断开，无法继续调节属性"), this);
@@ -254,7 +254,7 @@ void CameraPropertiesDialog::setupUI()
     scrollArea->setWidget(inner);
     contentLayout->addWidget(scrollArea, 1);
 
-    // 6. One page per used page id, in page order.
+    // One page per used page id, in page order.
     QGridLayout* grids[kPageCount] = {nullptr, nullptr, nullptr};
     QVBoxLayout* pageLayouts[kPageCount] = {nullptr, nullptr, nullptr};
     int nextRow[kPageCount] = {0, 0, 0};
@@ -282,7 +282,7 @@ void CameraPropertiesDialog::setupUI()
         pageLayouts[page] = pageLayout;
     }
 
-    // 7. to 9. Rows; the first record of an id is the one shown.
+    // One row per property that can be shown; the first record of an id is the one shown.
     QSet<int> seen;
     for (const qxsdk_property_info& info : infos) {
         if (info.id == kBatteryId || seen.contains(info.id))
@@ -302,12 +302,12 @@ void CameraPropertiesDialog::setupUI()
         buildControlRow(pageWidgets[pageIds.indexOf(page)], grids[page], nextRow[page]++, info);
     }
 
-    // 10. The battery.
+    // The battery.
     if (hasBattery && grids[kDevicePage])
         setupBatteryOnPage(pageWidgets[pageIds.indexOf(kDevicePage)], grids[kDevicePage],
                            nextRow[kDevicePage]++);
 
-    // 11. The focus hint, for a focus mode without a focus distance.
+    // The focus hint, for a focus mode without a focus distance.
     if (controls.contains(kFocusModeId) && !controls.contains(kFocusDistanceId)
         && pageLayouts[kAdvancedPage]) {
         focusHintLabel = new QLabel(tr("此设备不支持对焦距离调节"),
@@ -319,14 +319,14 @@ void CameraPropertiesDialog::setupUI()
         focusHintLabel->hide();
     }
 
-    // 12. and 13.
+    // The rows stay at the top of each page; controls under an automatic mode start disabled.
     for (QVBoxLayout* layout : pageLayouts)
         if (layout)
             layout->addStretch(1);
     fitDropDowns();
     updateDependentControls();
 
-    // 14. Footer.
+    // Footer.
     restoreButton = addFooterButton(tr("恢复默认"), false);
     connect(restoreButton, &QPushButton::clicked, this, [this] { restoreDefaults(); });
     addFooterStretch();

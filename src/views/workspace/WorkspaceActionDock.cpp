@@ -117,9 +117,9 @@ WorkspaceActionDock::WorkspaceActionDock(QWidget* window, QWidget* container, Ho
     auto* pickerLayout = new QHBoxLayout(captureModePicker);
     pickerLayout->setContentsMargins(6, 6, 6, 6);
     pickerLayout->setSpacing(4);
-    for (int mode = 0; mode < 3; ++mode) {
+    for (const CaptureMode mode : {CaptureMode::Photo, CaptureMode::Record, CaptureMode::Document}) {
         auto* item = new SmoothRoundedButton(captureModePicker, 5, 6);
-        item->setObjectName(QStringLiteral("captureMode_%1").arg(mode));
+        item->setObjectName(QStringLiteral("captureMode_%1").arg(int(mode)));
         item->setFixedHeight(48);
         item->setIconSize(QSize(22, 22));
         item->setCheckable(true);
@@ -128,7 +128,7 @@ WorkspaceActionDock::WorkspaceActionDock(QWidget* window, QWidget* container, Ho
         captureModeButtons.append(item);
         QObject::connect(item, &QPushButton::clicked, window, [this, mode] {
             if (WhiteboardViewModel* viewModel = hooks.whiteboardViewModel())
-                viewModel->setCaptureMode(CaptureMode(mode));
+                viewModel->setCaptureMode(mode);
             captureModePicker->hide();
             hooks.refreshChrome();
         });
@@ -311,17 +311,17 @@ void WorkspaceActionDock::refresh(const RizadadoreChromeState& state, const Riza
 
 void WorkspaceActionDock::refreshCaptureMode(WhiteboardViewModel* viewModel)
 {
-    const int mode = int(viewModel->captureMode());
+    const CaptureMode mode = viewModel->captureMode();
     const bool p = viewModel->previewAvailable();
     const bool scanning = viewModel->isScanning();
 
-    rizadadorePhotoButton->setVisible(mode == 0);
-    rizadadoreFreezeButton->setVisible(mode == 0);
-    rizadadoreRecordButton->setVisible(mode == 1);
-    rizadadoreMicrophoneButton->setVisible(mode == 1);
-    rizadadoreScanButton->setVisible(mode == 2);
-    documentAutoCrop->setVisible(mode == 2);
-    documentManualCrop->setVisible(mode == 2);
+    rizadadorePhotoButton->setVisible(mode == CaptureMode::Photo);
+    rizadadoreFreezeButton->setVisible(mode == CaptureMode::Photo);
+    rizadadoreRecordButton->setVisible(mode == CaptureMode::Record);
+    rizadadoreMicrophoneButton->setVisible(mode == CaptureMode::Record);
+    rizadadoreScanButton->setVisible(mode == CaptureMode::Document);
+    documentAutoCrop->setVisible(mode == CaptureMode::Document);
+    documentManualCrop->setVisible(mode == CaptureMode::Document);
 
     rizadadoreScanButton->setEnabled(viewModel->canScanDocument());
     documentAutoCrop->setEnabled(p && !scanning);
@@ -336,7 +336,7 @@ void WorkspaceActionDock::refreshCaptureMode(WhiteboardViewModel* viewModel)
         captureModePicker->hide();
     for (int i = 0; i < captureModeButtons.size(); ++i) {
         captureModeButtons.at(i)->setEnabled(canChange);
-        captureModeButtons.at(i)->setChecked(i == mode);
+        captureModeButtons.at(i)->setChecked(i == int(mode));
     }
 
     if (captureActionCaption) {
@@ -385,11 +385,11 @@ void WorkspaceActionDock::retranslateCaptureModes()
     }
 
     if (captureActionCaption) {
-        const int mode = viewModel ? int(viewModel->captureMode()) : 0;
+        const CaptureMode mode = viewModel ? viewModel->captureMode() : CaptureMode::Photo;
         QString text;
-        if (mode == 0)
+        if (mode == CaptureMode::Photo)
             text = tr("拍照");
-        else if (mode == 1)
+        else if (mode == CaptureMode::Record)
             text = viewModel->isFinalizing()
                 ? tr("正在保存...")
                 : (viewModel->isRecording() || viewModel->isPreparing() ? tr("停止录像") : tr("开始录像"));

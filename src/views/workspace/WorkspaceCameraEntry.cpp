@@ -45,7 +45,7 @@ WorkspaceCameraEntry::WorkspaceCameraEntry(QWidget* window, const WorkspaceServi
 
 void WorkspaceCameraEntry::setupEmptyStateAndEntry(QWidget* previewContainer)
 {
-    deviceStatus = 1;
+    deviceStatus = DeviceStatus::Detecting;
 
     // The empty state and the diagnostics button.
     rizadadoreEmptyState = new QWidget(previewContainer);
@@ -177,7 +177,7 @@ void WorkspaceCameraEntry::connectCamera()
         connect(camera, &SharedCameraViewModel::currentDeviceConnected, this,
                 [this] { ToastWidget::show(window, tr("设备连接成功"), ToastWidget::Success, kToastResultMs); });
         connect(camera, &SharedCameraViewModel::currentDeviceDisconnected, this, [this] {
-            deviceStatus = 3;
+            deviceStatus = DeviceStatus::Disconnected;
             refreshDeviceStatusLabel();
             if (rizadadoreEmptyState)
                 rizadadoreEmptyState->show();
@@ -228,17 +228,17 @@ void WorkspaceCameraEntry::updateDeviceList()
     }
 
     if (devices.isEmpty()) {
-        deviceStatus = 2;
+        deviceStatus = DeviceStatus::NoDevice;
         resolutionCombo->clear();
         rizadadoreEmptyState->show();
     } else if (camera->isPreviewStarting()) {
         updateResolutionList(selection);
-        deviceStatus = 1;
+        deviceStatus = DeviceStatus::Detecting;
         rizadadoreEmptyState->show();
     } else if (camera->currentDeviceIndex() == selection) {
         updateResolutionList(selection);
         if (camera->isPreviewRunning()) {
-            deviceStatus = 0;
+            deviceStatus = DeviceStatus::Previewing;
             rizadadoreEmptyState->hide();
         } else {
             onPreviewStopped();
@@ -258,7 +258,7 @@ void WorkspaceCameraEntry::onDeviceChanged(int index, bool chosen)
     if (!camera || index < 0 || index >= camera->deviceList().size())
         return;
 
-    deviceStatus = 1;
+    deviceStatus = DeviceStatus::Detecting;
     refreshDeviceStatusLabel();
     rizadadoreEmptyState->show();
     deviceCombo->setEnabled(false);
@@ -280,7 +280,7 @@ void WorkspaceCameraEntry::onDeviceChanged(int index, bool chosen)
     updateResolutionList(shown);
     camera->startPreview();
     if (camera->isPreviewRunning()) {
-        deviceStatus = 0;
+        deviceStatus = DeviceStatus::Previewing;
         rizadadoreEmptyState->hide();
     }
     refreshDeviceStatusLabel();
@@ -330,7 +330,7 @@ void WorkspaceCameraEntry::onResolutionChanged(int index)
 
 void WorkspaceCameraEntry::onPreviewStarted()
 {
-    deviceStatus = 0;
+    deviceStatus = DeviceStatus::Previewing;
     refreshDeviceStatusLabel();
     rizadadoreEmptyState->hide();
     cameraSettingsBtn->setEnabled(true);
@@ -345,15 +345,16 @@ void WorkspaceCameraEntry::onPreviewStopped()
     SharedCameraViewModel* camera = cameraViewModel();
     bool combosEnabled = true;
     if (!camera) {
-        if (deviceStatus == 0)
-            deviceStatus = 1;
+        if (deviceStatus == DeviceStatus::Previewing)
+            deviceStatus = DeviceStatus::Detecting;
     } else if (camera->isPreviewStarting()) {
-        deviceStatus = 1;
+        deviceStatus = DeviceStatus::Detecting;
         combosEnabled = false;
-    } else if (!camera->errorMessage().isEmpty() && deviceStatus != 2 && deviceStatus != 3) {
-        deviceStatus = 4;
-    } else if (deviceStatus == 0) {
-        deviceStatus = 1;
+    } else if (!camera->errorMessage().isEmpty() && deviceStatus != DeviceStatus::NoDevice
+               && deviceStatus != DeviceStatus::Disconnected) {
+        deviceStatus = DeviceStatus::PreviewFailed;
+    } else if (deviceStatus == DeviceStatus::Previewing) {
+        deviceStatus = DeviceStatus::Detecting;
     }
     refreshDeviceStatusLabel();
     cameraSettingsBtn->setEnabled(false);
@@ -434,7 +435,7 @@ void WorkspaceCameraEntry::refreshDeviceStatusLabel()
     if (!deviceStatusLabel)
         return;
     QList<SystemPermissionInfo> permissions;
-    if (deviceStatus != 0)
+    if (deviceStatus != DeviceStatus::Previewing)
         if (SystemPermissionService* service = services.permissions)
             permissions = service->permissions();
     const DeviceStatusText texts = deviceStatusText(deviceStatus, permissions);
@@ -451,7 +452,7 @@ void WorkspaceCameraEntry::updateCameraEntry()
 {
     if (!cameraEntryButton)
         return;
-    const bool online = deviceStatus == 0;
+    const bool online = deviceStatus == DeviceStatus::Previewing;
     if (cameraStatusDot) {
         cameraStatusDot->setProperty("online", online);
         repolish(cameraStatusDot);

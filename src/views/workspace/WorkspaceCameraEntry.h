@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/DeviceStatus.h"
 #include "views/workspace/WorkspaceServices.h"
 
 #include <QCoreApplication>
@@ -99,7 +100,7 @@ private:
     QLabel* rizadadoreEmptyIcon = nullptr;
     QWidget* rizadadoreEmptyState = nullptr;
     QPushButton* emptyStateDiagnosticsButton = nullptr;
-    int deviceStatus = 1; // 0 previewing, 1 detecting, 2 no device, 3 disconnected, 4 preview failed
+    DeviceStatus deviceStatus = DeviceStatus::Detecting;
     bool cameraPopoverJustHidden = false;          // the device popover hid in this turn of the event loop
     bool cameraEntryPressFoundPopoverOpen = false; // the last press on the camera entry found it open
 };

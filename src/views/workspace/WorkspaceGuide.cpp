@@ -1,6 +1,7 @@
 #include "views/workspace/WorkspaceGuide.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "services/SystemPermissionService.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "views/GuideDialog.h"
@@ -31,7 +32,7 @@ WorkspaceGuide::WorkspaceGuide(QWidget* window, QWidget* previewContainer, const
     , hooks(std::move(guideHooks))
 {
     ConfigService* config = services.config;
-    guideHandled = config && config->value(QStringLiteral("UI/OnboardingHandled"), false).toBool();
+    guideHandled = config && SettingsKeys::kOnboardingHandled.read(*config);
     guideStep = -1;
 
     guideOverlay = new GuideOverlay(window);
@@ -84,9 +85,7 @@ WorkspaceGuide::WorkspaceGuide(QWidget* window, QWidget* previewContainer, const
     if (WhiteboardViewModel* viewModel = hooks.whiteboardViewModel()) {
         const auto workflowChanged = [this] {
             const WhiteboardViewModel* model = hooks.whiteboardViewModel();
-            if (guideRunning() && model
-                && (model->isPreparing() || model->isRecording() || model->isFinalizing() || model->isScanning()
-                    || model->microphoneRequesting()))
+            if (guideRunning() && model && model->blocksGuide())
                 hideGuide();
             updateGuideAvailability();
         };
@@ -141,7 +140,7 @@ void WorkspaceGuide::persistGuideHandled()
 {
     if (!services.config)
         return;
-    services.config->setValue(QStringLiteral("UI/OnboardingHandled"), guideHandled);
+    services.config->setValue(SettingsKeys::kOnboardingHandled.key(), guideHandled);
     services.config->save();
 }
 
@@ -267,8 +266,7 @@ bool WorkspaceGuide::guideOperationBlocked() const
     if (hooks.popupOpen())
         return true;
     if (const WhiteboardViewModel* viewModel = hooks.whiteboardViewModel()) {
-        if (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-            || viewModel->isScanning() || viewModel->microphoneRequesting())
+        if (viewModel->blocksGuide())
             return true;
     }
     if (services.permissions) {

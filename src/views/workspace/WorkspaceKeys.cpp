@@ -2,6 +2,7 @@
 
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
+#include "views/workspace/WorkspaceShortcuts.h"
 
 #include <QKeyEvent>
 
@@ -14,12 +15,12 @@ bool WorkspaceKeys::keyPress(QKeyEvent* event)
 {
     const int key = event->key();
     if (hooks.guideRunning()) {
-        if (key == Qt::Key_Escape)
+        if (key == WorkspaceShortcuts::kClosePopups.keys.key())
             hooks.hideGuide();
         event->accept();
         return true;
     }
-    if (key == Qt::Key_Escape && hooks.guideInvitationVisible()) {
+    if (key == WorkspaceShortcuts::kClosePopups.keys.key() && hooks.guideInvitationVisible()) {
         hooks.hideGuide();
         event->accept();
         return true;
@@ -29,9 +30,10 @@ bool WorkspaceKeys::keyPress(QKeyEvent* event)
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool command = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
     // Redo is Ctrl+Shift+Z, and Ctrl+Y as well.
-    const bool redo = command && ((key == Qt::Key_Z && (modifiers & Qt::ShiftModifier))
-                                  || (key == Qt::Key_Y && !(modifiers & Qt::ShiftModifier)));
-    if (viewModel && (redo || (key == Qt::Key_Z && command))) {
+    const bool redo = command
+        && ((key == WorkspaceShortcuts::kRedo.keys.key() && (modifiers & Qt::ShiftModifier))
+            || (key == WorkspaceShortcuts::kRedo.alternative.key() && !(modifiers & Qt::ShiftModifier)));
+    if (viewModel && (redo || (key == WorkspaceShortcuts::kUndo.keys.key() && command))) {
         if (redo)
             viewModel->redo();
         else
@@ -41,27 +43,28 @@ bool WorkspaceKeys::keyPress(QKeyEvent* event)
     }
 
     switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_F:
-    case Qt::Key_R:
+    case WorkspaceShortcuts::kCapture.keys.key():
+    case WorkspaceShortcuts::kFreeze.keys.key():
+    case WorkspaceShortcuts::kRecord.keys.key():
         // A held key repeats: one photo, one freeze toggle, one recording start per press.
         if (viewModel && !isKeyRepeat(event)) {
-            if (key == Qt::Key_Space)
+            if (key == WorkspaceShortcuts::kCapture.keys.key())
                 viewModel->captureScreen();
-            else if (key == Qt::Key_F)
+            else if (key == WorkspaceShortcuts::kFreeze.keys.key())
                 viewModel->toggleFreeze();
             else
                 viewModel->toggleRecording();
         }
         event->accept();
         return true;
-    case Qt::Key_E:
-    case Qt::Key_P:
+    case WorkspaceShortcuts::kEraser.keys.key():
+    case WorkspaceShortcuts::kPencil.keys.key():
         if (viewModel)
-            viewModel->setCurrentTool(key == Qt::Key_E ? int(AnnotationTool::Eraser) : int(AnnotationTool::Pencil));
+            viewModel->setCurrentTool(key == WorkspaceShortcuts::kEraser.keys.key() ? int(AnnotationTool::Eraser)
+                                                                                      : int(AnnotationTool::Pencil));
         event->accept();
         return true;
-    case Qt::Key_Escape:
+    case WorkspaceShortcuts::kClosePopups.keys.key():
         hooks.closePopups();
         event->accept();
         return true;

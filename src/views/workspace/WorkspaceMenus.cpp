@@ -1,6 +1,7 @@
 #include "views/workspace/WorkspaceMenus.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "views/ui/ThemeManager.h"
 
 #include <QAction>
@@ -164,7 +165,7 @@ void WorkspaceMenus::setupLanguageMenu(QPushButton* titleLanguageBtn)
 
     int start = 0;
     if (config) {
-        const int stored = config->value(QStringLiteral("System/language"), 0).toInt();
+        const int stored = SettingsKeys::kLanguage.read(*config);
         if (stored >= 1 && stored <= languageEntries.size())
             start = stored - 1;
     }
@@ -206,7 +207,7 @@ void WorkspaceMenus::applyLanguage(int index, bool persist)
     refreshLanguageActions(index);
 
     if (persist && config)
-        config->setValue(QStringLiteral("System/language"), index + 1);
+        config->setValue(SettingsKeys::kLanguage.key(), index + 1);
 }
 
 void WorkspaceMenus::refreshLanguageActions(int index)

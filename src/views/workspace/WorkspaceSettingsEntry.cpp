@@ -47,9 +47,7 @@ void WorkspaceSettingsEntry::openSettings(bool diagnosticsPage)
     if (!services.config)
         return;
     const WhiteboardViewModel* viewModel = hooks.whiteboardViewModel();
-    const bool recordingBusy = viewModel
-        && (viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-            || viewModel->microphoneRequesting());
+    const bool recordingBusy = viewModel && viewModel->isRecordingBusy();
 
     SettingsDialog dialog(services.config, services.diagnostics, services.permissions, recordingBusy, window);
     if (diagnosticsPage)
@@ -69,8 +67,7 @@ bool WorkspaceSettingsEntry::workspaceBlocksUpdate() const
     const WhiteboardViewModel* viewModel = hooks.whiteboardViewModel();
     if (!viewModel)
         return false;
-    return viewModel->isPreparing() || viewModel->isRecording() || viewModel->isFinalizing()
-        || viewModel->microphoneRequesting() || viewModel->isScanning() || viewModel->hasPendingSaves();
+    return viewModel->blocksUpdate();
 }
 
 std::function<bool()> WorkspaceSettingsEntry::workspaceBusyPredicate() const

@@ -1,6 +1,7 @@
 #include "views/workspace/WorkspaceToolRail.h"
 
 #include "services/ConfigService.h"
+#include "services/SettingsKeys.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
 #include "views/LineStyleButton.h"
@@ -380,15 +381,15 @@ WorkspaceToolRail::WorkspaceToolRail(QWidget* window, QWidget* previewContainer,
 
 void WorkspaceToolRail::restoreCollapsed()
 {
-    bool collapsed = false;
+    bool collapsed = SettingsKeys::kAnnotationPanelCollapsed.defaultValue;
     if (config)
-        collapsed = config->value(QStringLiteral("UI/AnnotationPanelCollapsed"), false).toBool();
+        collapsed = SettingsKeys::kAnnotationPanelCollapsed.read(*config);
     setAnnotationPanelCollapsed(collapsed, false);
 }
 
 void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
 {
-    // 7-8. Tools.
+    // Tools.
     const QList<QPushButton*> railButtons = namedChildren<QPushButton>(rizadadoreToolRail, QString());
     for (QPushButton* button : railButtons) {
         if (!button->property("annotationTool").isValid())
@@ -410,7 +411,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     });
     syncToolButtonChecks(rizadadoreToolRail, vm->currentTool());
 
-    // 9. Width.
+    // Width.
     auto* slider = rizadadoreToolRail->findChild<QSlider*>(QStringLiteral("annotationWidthSlider"));
     auto* widthValue = rizadadoreToolRail->findChild<QLabel*>(QStringLiteral("annotationWidthValue"));
     if (slider) {
@@ -422,7 +423,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     if (widthValue)
         widthValue->setText(QString::number(vm->penWidth()));
 
-    // 10-12. Colours.
+    // Colours, and the custom colour from the colour dialog.
     const QList<QToolButton*> swatches = namedChildren<QToolButton>(rizadadoreToolRail, QStringLiteral("annotationColorSwatch"));
     for (QToolButton* swatch : swatches) {
         QObject::connect(swatch, &QToolButton::clicked, window, [this, swatch] {
@@ -448,7 +449,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     if (customSwatch && moreColors)
         QObject::connect(moreColors, &QToolButton::clicked, window, [this, customSwatch] { showColorDialog(customSwatch); });
 
-    // 13. Line styles.
+    // Line styles.
     const QList<QPushButton*> styleButtons =
         namedChildren<QPushButton>(rizadadoreToolRail, QStringLiteral("annotationLineStyleButton"));
     for (QPushButton* button : styleButtons) {
@@ -465,7 +466,7 @@ void WorkspaceToolRail::connectWhiteboard(WhiteboardViewModel* vm)
     QObject::connect(vm, &WhiteboardViewModel::penStyleChanged, window, syncStyles);
     syncStyles();
 
-    // 14. Rail actions, both copies.
+    // Rail actions, both copies.
     const auto wireAction = [this](const QString& name, auto handler) {
         for (const QString& prefix : {QString(), QStringLiteral("compact_")})
             if (auto* button = rizadadoreToolRail->findChild<QPushButton*>(prefix + name))
@@ -575,7 +576,7 @@ void WorkspaceToolRail::setAnnotationPanelCollapsed(bool collapsed, bool persist
     annotationPanelCollapsed = collapsed;
     if (persist) {
         if (config) {
-            config->setValue(QStringLiteral("UI/AnnotationPanelCollapsed"), collapsed);
+            config->setValue(SettingsKeys::kAnnotationPanelCollapsed.key(), collapsed);
             config->save();
         }
     }
