@@ -1,10 +1,10 @@
 #include "RzColourCheck.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
-#include "views/LineStyleButton.h"
-#include "views/SmoothRoundedButton.h"
-#include "views/SmoothRoundedPanel.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/LineStyleButton.h"
+#include "views/workspace/SmoothRoundedButton.h"
+#include "views/workspace/SmoothRoundedPanel.h"
 
 #include <QApplication>
 #include <QPainter>

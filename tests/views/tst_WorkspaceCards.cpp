@@ -2,9 +2,9 @@
 // permission, where the device popover and the recent-materials card open on a screen, and the
 // thumbnails of the recent materials.
 
-#include "views/DeviceStatusText.h"
-#include "views/RecentThumbnail.h"
-#include "views/WorkspaceGeometry.h"
+#include "views/workspace/DeviceStatusText.h"
+#include "views/workspace/RecentThumbnail.h"
+#include "views/workspace/WorkspaceGeometry.h"
 
 #include <QtTest/QtTest>
 

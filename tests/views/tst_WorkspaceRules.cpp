@@ -1,6 +1,6 @@
-#include "views/RecordingClockText.h"
-#include "views/RizadadoreChromeState.h"
-#include "views/WorkspaceGeometry.h"
+#include "views/workspace/RecordingClockText.h"
+#include "views/workspace/RizadadoreChromeState.h"
+#include "views/workspace/WorkspaceGeometry.h"
 
 #include "RzFlagNames.h"
 

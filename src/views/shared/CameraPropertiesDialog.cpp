@@ -3,6 +3,7 @@
 #include "services/CameraService.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
 #include "views/shared/CameraPropertyDescriptor.h"
+#include "views/shared/CameraPropertyRange.h"
 #include "views/ui/FittingComboBox.h"
 
 #include <QComboBox>
@@ -26,7 +27,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -44,101 +44,11 @@ constexpr int kValueWidth = 64;
 constexpr int kRowSpacing = 8;
 // More properties than any camera has; a larger count is not believed.
 constexpr int kMaxProperties = 1024;
-// A menu without option texts gets one item per choice; longer ones get no row.
-constexpr double kMaxMenuItems = 256;
-constexpr double kIntMin = std::numeric_limits<int>::min();
-constexpr double kIntMax = std::numeric_limits<int>::max();
-
-bool isReadable(const qxsdk_property_info& info)
-{
-    return info.flags & QXSDK_PROPERTY_FLAG_READABLE;
-}
-
-bool isWritable(const qxsdk_property_info& info)
-{
-    return info.flags & QXSDK_PROPERTY_FLAG_WRITABLE;
-}
 
 int pageOf(int id)
 {
     const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(id);
     return descriptor ? descriptor->page : kAdvancedPage;
-}
-
-bool inIntRange(double value)
-{
-    return std::isfinite(value) && value >= kIntMin && value <= kIntMax;
-}
-
-// Whether a range property can be shown as a slider.
-bool rangeIsShowable(const qxsdk_property_info& info)
-{
-    if (!inIntRange(info.min_value) || !inIntRange(info.max_value)
-        || !(info.min_value < info.max_value))
-        return false;
-    const double span = info.max_value - info.min_value;
-    const bool angle = info.id == QXSDK_PROP_PAN || info.id == QXSDK_PROP_TILT
-                       || info.id == QXSDK_PROP_ROLL;
-    return span <= (angle ? 360000.0 : 2000000.0);
-}
-
-// The distance between a menu's choices: its step when that is a whole number of at least 1,
-// else 1 (a step of 0 allows every integer of the range).
-double menuStep(const qxsdk_property_info& info)
-{
-    const double step = std::trunc(info.step);
-    return std::isfinite(step) && step >= 1 ? step : 1;
-}
-
-// How many choices a menu or switch offers: its minimum plus whole steps up to its maximum
-// (integer parts); 0 for a range that is empty or not a pair of integers.
-double menuChoiceCount(const qxsdk_property_info& info)
-{
-    if (!inIntRange(info.min_value) || !inIntRange(info.max_value))
-        return 0;
-    const double lo = std::trunc(info.min_value);
-    const double hi = std::trunc(info.max_value);
-    return hi < lo ? 0 : std::floor((hi - lo) / menuStep(info)) + 1;
-}
-
-// Whether the device offers that value among a menu's or switch's choices.
-bool offersChoice(const qxsdk_property_info& info, double value)
-{
-    if (menuChoiceCount(info) < 1)
-        return false;
-    const double lo = std::trunc(info.min_value);
-    return value >= lo && value <= std::trunc(info.max_value)
-           && std::fmod(value - lo, menuStep(info)) == 0;
-}
-
-// Whether a menu without usable option texts can list its choices as numbers.
-bool menuIsShowable(const qxsdk_property_info& info)
-{
-    const double count = menuChoiceCount(info);
-    return count >= 1 && count <= kMaxMenuItems;
-}
-
-// The descriptor's options whose values the device offers, in the descriptor's order.
-QList<CameraPropertyDescriptor::Option> offeredOptions(const qxsdk_property_info& info)
-{
-    QList<CameraPropertyDescriptor::Option> offered;
-    if (const CameraPropertyDescriptor* descriptor = CameraPropertyDescriptor::find(info.id)) {
-        for (const CameraPropertyDescriptor::Option& option : descriptor->options) {
-            if (option.value < 0 || !option.text)
-                break;
-            if (offersChoice(info, option.value))
-                offered.append(option);
-        }
-    }
-    return offered;
-}
-
-// The integer a slider shows for a device value, clamped into [lo, hi] while still a double.
-int sliderValue(double value, int lo, int hi)
-{
-    if (std::isnan(value))
-        return lo;
-    return int(std::trunc(std::clamp(value, double(lo), double(hi))));
 }
 } // namespace
 
@@ -288,13 +198,13 @@ void CameraPropertiesDialog::setupUI()
         if (info.id == kBatteryId || seen.contains(info.id))
             continue;
         seen.insert(info.id);
-        if (info.type == QXSDK_PROPERTY_TYPE_MENU && offeredOptions(info).isEmpty()
-            && !menuIsShowable(info))
+        if (info.type == QXSDK_PROPERTY_TYPE_MENU && CameraPropertyRange::offeredOptions(info).isEmpty()
+            && !CameraPropertyRange::menuIsShowable(info))
             continue;
         const bool rangeType = info.type != QXSDK_PROPERTY_TYPE_SWITCH
                                && info.type != QXSDK_PROPERTY_TYPE_MENU
                                && info.type != QXSDK_PROPERTY_TYPE_READ_ONLY;
-        if (rangeType && !rangeIsShowable(info))
+        if (rangeType && !CameraPropertyRange::rangeIsShowable(info))
             continue;
         const int page = pageOf(info.id);
         if (!grids[page])
@@ -342,17 +252,17 @@ void CameraPropertiesDialog::setupUI()
 void CameraPropertiesDialog::fillCombo(QComboBox* combo, const qxsdk_property_info& info) const
 {
     // Only choices the device offers: a value it does not list would be refused or moved.
-    for (const CameraPropertyDescriptor::Option& option : offeredOptions(info))
+    for (const CameraPropertyDescriptor::Option& option : CameraPropertyRange::offeredOptions(info))
         combo->addItem(tr(option.text), option.value);
     if (combo->count() > 0)
         return;
     if (info.type == QXSDK_PROPERTY_TYPE_SWITCH) {
         combo->addItem(tr("关"), 0.0);
         combo->addItem(tr("开"), 1.0);
-    } else if (menuIsShowable(info)) {
+    } else if (CameraPropertyRange::menuIsShowable(info)) {
         const double lo = std::trunc(info.min_value);
-        const double step = menuStep(info);
-        const int count = int(menuChoiceCount(info));
+        const double step = CameraPropertyRange::menuStep(info);
+        const int count = int(CameraPropertyRange::menuChoiceCount(info));
         for (int i = 0; i < count; ++i) {
             const double value = lo + i * step;
             combo->addItem(QString::number(qint64(value)), value);
@@ -382,7 +292,7 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
     control.rowWidget = rowWidget;
     control.nameLabel = nameLabel;
     const int id = info.id;
-    const bool writable = isWritable(info);
+    const bool writable = CameraPropertyRange::isWritable(info);
 
     if (info.type == QXSDK_PROPERTY_TYPE_SWITCH || info.type == QXSDK_PROPERTY_TYPE_MENU) {
         auto* combo = new FittingComboBox(rowWidget);
@@ -432,7 +342,7 @@ QWidget* CameraPropertiesDialog::buildControlRow(QWidget* page, QGridLayout* gri
         if (info.step > 1)
             slider->setSingleStep(int(std::trunc(std::min(info.step, double(hi - lo)))));
         slider->setPageStep(std::max(slider->singleStep(), int((qint64(hi) - lo) / 10)));
-        const int value = sliderValue(info.default_value, lo, hi);
+        const int value = CameraPropertyRange::sliderValue(info.default_value, lo, hi);
         slider->setValue(value);
         slider->setEnabled(hi > lo && writable);
         auto* valueLabel = new QLabel(formatPropertyValue(descriptor, value), rowWidget);
@@ -506,7 +416,7 @@ void CameraPropertiesDialog::loadProperties()
         const bool readOnlyRow = control.info.type == QXSDK_PROPERTY_TYPE_READ_ONLY;
         if (readOnlyRow && !control.valueLabel)
             continue;
-        if (!readOnlyRow && !isReadable(control.info))
+        if (!readOnlyRow && !CameraPropertyRange::isReadable(control.info))
             continue;
         qxsdk_device_handle handle = device();
         if (!handle)
@@ -532,7 +442,8 @@ void CameraPropertiesDialog::loadProperties()
             spin->setValue(value);
         } else if (QSlider* slider = control.slider) {
             const QSignalBlocker block(slider);
-            const int shown = sliderValue(value, slider->minimum(), slider->maximum());
+            const int shown =
+                CameraPropertyRange::sliderValue(value, slider->minimum(), slider->maximum());
             slider->setValue(shown);
             if (control.valueLabel)
                 control.valueLabel->setText(
@@ -584,7 +495,7 @@ void CameraPropertiesDialog::updateDependentControls()
             continue;
         const bool manual = !controls.contains(control.dependency)
                             || isModeManual(control.dependency);
-        const bool enabled = manual && isWritable(control.info);
+        const bool enabled = manual && CameraPropertyRange::isWritable(control.info);
         for (QWidget* widget : {static_cast<QWidget*>(control.spinBox),
                                 static_cast<QWidget*>(control.slider),
                                 static_cast<QWidget*>(control.comboBox),
@@ -634,7 +545,7 @@ void CameraPropertiesDialog::restoreDefaults()
     const auto dump = [this](const char* phase) {
         for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
             const qxsdk_property_info& info = it->info;
-            if (!isReadable(info))
+            if (!CameraPropertyRange::isReadable(info))
                 continue;
             qxsdk_device_handle handle = device();
             if (!handle)
@@ -668,7 +579,7 @@ void CameraPropertiesDialog::setAllControlsEnabled(bool enabled)
     if (restoreButton)
         restoreButton->setEnabled(enabled);
     for (const PropertyControl& control : std::as_const(controls)) {
-        const bool state = enabled && isWritable(control.info);
+        const bool state = enabled && CameraPropertyRange::isWritable(control.info);
         if (control.slider)
             control.slider->setEnabled(state);
         if (control.spinBox)

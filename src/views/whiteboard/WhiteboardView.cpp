@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -59,68 +58,43 @@ void WhiteboardView::setupScene()
 
 void WhiteboardView::syncWithPreview(SharedPreviewWidget* preview)
 {
-    if (m_preview && m_preview != preview)
-        disconnect(m_preview, nullptr, this, nullptr);
-    m_preview = preview;
-    if (!m_preview)
+    SharedPreviewWidget* previous = m_frame.preview();
+    if (previous && previous != preview)
+        disconnect(previous, nullptr, this, nullptr);
+    m_frame.setPreview(preview);
+    if (!preview)
         return;
-    connect(m_preview, &SharedPreviewWidget::frameUpdated, this, &WhiteboardView::updateSyncTransform,
+    connect(preview, &SharedPreviewWidget::frameUpdated, this, &WhiteboardView::updateSyncTransform,
             Qt::UniqueConnection);
-    connect(m_preview, &SharedPreviewWidget::viewTransformChanged, this, &WhiteboardView::updateSyncTransform,
+    connect(preview, &SharedPreviewWidget::viewTransformChanged, this, &WhiteboardView::updateSyncTransform,
             Qt::UniqueConnection);
-    connect(m_preview, &QObject::destroyed, this, &WhiteboardView::forgetPreview, Qt::UniqueConnection);
+    connect(preview, &QObject::destroyed, this, &WhiteboardView::forgetPreview, Qt::UniqueConnection);
     updateSyncTransform();
 }
 
 void WhiteboardView::forgetPreview()
 {
-    m_preview = nullptr;
+    m_frame.setPreview(nullptr);
     setRegionZoomActive(false);
     m_panning = false;
 }
 
-bool WhiteboardView::previewHasFrame() const
-{
-    return m_preview && !m_preview->currentFrame().isNull();
-}
-
-QRectF WhiteboardView::previewImageRect() const
-{
-    return m_preview ? m_preview->imageRect() : QRectF();
-}
-
 void WhiteboardView::updateSyncTransform()
 {
-    if (!previewHasFrame())
+    if (!m_frame.previewHasFrame())
         return;
-    const QImage& frame = m_preview->currentFrame();
-    const QSizeF oldSize = m_frameRect.size();
+    const QImage& frame = m_frame.preview()->currentFrame();
+    const QSizeF oldSize = m_frame.frameRect().size();
     const QSizeF newSize = frame.size();
     const int rotation = imageFrameRotation(frame);
 
     bool remapped = false;
-    if (AnnotationReference::frameChanged(oldSize, m_frameRotation, newSize, rotation)) {
+    if (AnnotationReference::frameChanged(oldSize, m_frame.frameRotation(), newSize, rotation)) {
         remapAnnotations(oldSize, newSize, rotation);
         remapped = true;
     }
-    m_frameRotation = rotation;
-    m_frameRect = QRectF(QPointF(0, 0), newSize);
-
-    const QRectF imageRect = m_preview->imageRect();
-    if (imageRect.width() > 0 && imageRect.height() > 0 && newSize.width() > 0 && newSize.height() > 0) {
-        // Only real changes are applied: re-setting the same transform would repaint every
-        // annotation on every camera frame.
-        const QTransform viewTransform = m_preview->viewTransform();
-        const QRectF visibleScene = viewTransform.inverted().mapRect(QRectF(0, 0, width(), height()));
-        if (sceneRect() != visibleScene)
-            setSceneRect(visibleScene);
-        if (transform() != viewTransform)
-            setTransform(viewTransform);
-        if (horizontalScrollBar()->value() != horizontalScrollBar()->minimum())
-            horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
-        if (verticalScrollBar()->value() != verticalScrollBar()->minimum())
-            verticalScrollBar()->setValue(verticalScrollBar()->minimum());
-    }
+    m_frame.setFrame(newSize, rotation);
+    m_frame.alignView(*this);
     if (remapped)
         emit annotationStateChanged();
 }
@@ -136,26 +110,18 @@ void WhiteboardView::remapAnnotations(const QSizeF& oldSize, const QSizeF& newSi
     finishTextEditing();
     const auto items = m_scene->items();
     for (QGraphicsItem* item : items)
-        AnnotationReference::remap(item, oldSize, m_frameRotation, newSize, rotation);
+        AnnotationReference::remap(item, oldSize, m_frame.frameRotation(), newSize, rotation);
     m_cacheDirty = true;
 }
 
 void WhiteboardView::rebaseAnnotationsToCurrentScene()
 {
-    const QSizeF size = m_frameRect.size();
+    const QSizeF size = m_frame.frameRect().size();
     if (size.width() <= 0 || size.height() <= 0)
         return;
     const auto items = m_scene->items();
     for (QGraphicsItem* item : items)
-        AnnotationReference::rebase(item, size, m_frameRotation);
-}
-
-QSizeF WhiteboardView::referenceFrameSize() const
-{
-    const QSizeF size = m_frameRect.size();
-    if (size.width() > 0 && size.height() > 0)
-        return size;
-    return sceneRect().size();
+        AnnotationReference::rebase(item, size, m_frame.frameRotation());
 }
 
 // --- Input state -------------------------------------------------------------------------
@@ -178,7 +144,7 @@ void WhiteboardView::setInteractionEnabled(bool enabled)
 
 void WhiteboardView::setRegionZoomActive(bool active)
 {
-    const bool effective = active && m_interactionEnabled && m_preview;
+    const bool effective = active && m_interactionEnabled && m_frame.preview();
     if (effective == m_regionZoomActive)
         return;
     finishEraserStroke();
@@ -360,7 +326,7 @@ void WhiteboardView::finishTextEditing()
 bool WhiteboardView::editingTextContains(const QPoint& viewPos) const
 {
     QGraphicsTextItem* editing = m_textEditor.editingText();
-    if (!editing || !previewHasFrame())
+    if (!editing || !m_frame.previewHasFrame())
         return false;
     const QPointF local = editing->mapFromScene(viewToScenePos(viewPos));
     return editing->boundingRect().contains(local);
@@ -370,7 +336,8 @@ bool WhiteboardView::editingTextContains(const QPoint& viewPos) const
 
 void WhiteboardView::eraseAt(const QPointF& scenePos)
 {
-    if (m_eraserTool.eraseTo(*m_scene, transform(), scenePos, referenceFrameSize(), m_frameRotation)) {
+    const QSizeF referenceSize = m_frame.referenceFrameSize(sceneRect().size());
+    if (m_eraserTool.eraseTo(*m_scene, transform(), scenePos, referenceSize, m_frame.frameRotation())) {
         m_cacheDirty = true;
         emit annotationStateChanged();
     }
@@ -416,10 +383,10 @@ bool WhiteboardView::canRedo() const
 
 void WhiteboardView::commitHistoryState()
 {
-    const QSizeF size = referenceFrameSize();
+    const QSizeF size = m_frame.referenceFrameSize(sceneRect().size());
     const auto items = m_scene->items();
     for (QGraphicsItem* item : items)
-        AnnotationReference::ensure(item, size, m_frameRotation);
+        AnnotationReference::ensure(item, size, m_frame.frameRotation());
     m_history.commit(visibleItems());
 }
 
@@ -485,8 +452,9 @@ const QImage& WhiteboardView::exportAnnotationsOnly()
         m_cacheDirty = false;
         return m_layerRenderer.clear();
     }
-    const bool frameKnown = m_frameRect.width() > 0 && m_frameRect.height() > 0;
-    const QRectF source = frameKnown ? m_frameRect : sceneRect();
+    const QRectF frameRect = m_frame.frameRect();
+    const bool frameKnown = frameRect.width() > 0 && frameRect.height() > 0;
+    const QRectF source = frameKnown ? frameRect : sceneRect();
     const QImage& layer = m_layerRenderer.render(*m_scene, source, m_cacheDirty);
     m_cacheDirty = false;
     return layer;
@@ -495,34 +463,6 @@ const QImage& WhiteboardView::exportAnnotationsOnly()
 QImage WhiteboardView::compositeImage(const QImage& frame)
 {
     return MediaComposition::composite(frame, exportAnnotationsOnly());
-}
-
-// --- Coordinates -------------------------------------------------------------------------
-
-QPointF WhiteboardView::viewToScenePos(const QPoint& viewPos) const
-{
-    if (!previewHasFrame() || m_preview->imageRect().isEmpty())
-        return {};
-    return m_preview->viewTransform().inverted().map(QPointF(viewPos));
-}
-
-bool WhiteboardView::isInsideAnnotationArea(const QPoint& viewPos) const
-{
-    return previewHasFrame() && m_preview->imageRect().contains(QPointF(viewPos));
-}
-
-QPointF WhiteboardView::clampViewPosToAnnotationArea(const QPoint& viewPos) const
-{
-    const QRectF area = previewImageRect();
-    if (!m_preview || area.isEmpty())
-        return viewToScenePos(viewPos);
-    const int left = qRound(area.x());
-    const int top = qRound(area.y());
-    const int right = qRound(area.x() + area.width()) - 1;
-    const int bottom = qRound(area.y() + area.height()) - 1;
-    const QPoint clamped(std::clamp(viewPos.x(), left, std::max(left, right)),
-                         std::clamp(viewPos.y(), top, std::max(top, bottom)));
-    return viewToScenePos(clamped);
 }
 
 // --- Events ------------------------------------------------------------------------------
@@ -536,7 +476,7 @@ void WhiteboardView::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const Qt::MouseButton button = event->button();
 
-    if (button == Qt::MiddleButton && m_preview && !m_drawing && !m_regionZoom.isDragging()) {
+    if (button == Qt::MiddleButton && m_frame.preview() && !m_drawing && !m_regionZoom.isDragging()) {
         m_textInteraction.reset();
         finishTextEditing();
         m_panning = true;
@@ -546,7 +486,7 @@ void WhiteboardView::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (m_regionZoomActive && button == Qt::LeftButton) {
-        if (previewHasFrame() && previewImageRect().contains(QPointF(pos)))
+        if (m_frame.previewHasFrame() && m_frame.previewImageRect().contains(QPointF(pos)))
             m_regionZoom.begin(viewport(), pos);
         event->accept();
         return;
@@ -585,8 +525,8 @@ void WhiteboardView::mousePressEvent(QMouseEvent* event)
     const QPointF scenePos = viewToScenePos(pos);
     if (editingTextItem() && button == Qt::LeftButton && m_scene->itemAt(scenePos, transform()) != editingTextItem())
         finishTextEditing();
-    if (m_preview && !editingTextItem() && button == Qt::LeftButton
-        && ItemArrangeTool::pressPans(*m_preview, *m_scene, scenePos, transform())) {
+    if (m_frame.preview() && !editingTextItem() && button == Qt::LeftButton
+        && ItemArrangeTool::pressPans(*m_frame.preview(), *m_scene, scenePos, transform())) {
         m_panning = true;
         m_lastPanPos = pos;
         updateToolCursor();
@@ -603,15 +543,15 @@ void WhiteboardView::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const QPoint pos = event->position().toPoint();
-    if (m_panning && m_preview) {
+    if (m_panning && m_frame.preview()) {
         const QPoint delta = pos - m_lastPanPos;
         m_lastPanPos = pos;
-        m_preview->panBy(QPointF(delta));
+        m_frame.preview()->panBy(QPointF(delta));
         event->accept();
         return;
     }
     if (m_regionZoom.isDragging()) {
-        m_regionZoom.drag(pos, viewport()->rect() & previewImageRect().toAlignedRect());
+        m_regionZoom.drag(pos, viewport()->rect() & m_frame.previewImageRect().toAlignedRect());
         event->accept();
         return;
     }
@@ -640,8 +580,8 @@ void WhiteboardView::mouseReleaseEvent(QMouseEvent* event)
     if (m_regionZoom.isDragging() && button == Qt::LeftButton) {
         const QRect region = m_regionZoom.regionTo(pos);
         setRegionZoomActive(false);
-        if (m_preview)
-            RegionZoomTool::zoomPreview(*m_preview, region, pos);
+        if (m_frame.preview())
+            RegionZoomTool::zoomPreview(*m_frame.preview(), region, pos);
         event->accept();
         return;
     }
@@ -702,9 +642,10 @@ void WhiteboardView::mouseDoubleClickEvent(QMouseEvent* event)
 void WhiteboardView::wheelEvent(QWheelEvent* event)
 {
     const int delta = event->angleDelta().y();
-    if (m_preview && m_interactionEnabled && !m_drawing && !m_regionZoom.isDragging() && !editingTextItem() && delta != 0
-        && m_preview->imageRect().contains(event->position())) {
-        m_preview->zoomAt(event->position(), std::pow(1.2f, static_cast<float>(delta) / 120.0f));
+    SharedPreviewWidget* preview = m_frame.preview();
+    if (preview && m_interactionEnabled && !m_drawing && !m_regionZoom.isDragging() && !editingTextItem() && delta != 0
+        && preview->imageRect().contains(event->position())) {
+        preview->zoomAt(event->position(), std::pow(1.2f, static_cast<float>(delta) / 120.0f));
         event->accept();
         return;
     }

@@ -4,6 +4,7 @@
 #include "views/whiteboard/AnnotationHistory.h"
 #include "views/whiteboard/AnnotationLayerRenderer.h"
 #include "views/whiteboard/AnnotationReference.h"
+#include "views/whiteboard/PreviewFrameMapping.h"
 #include "views/whiteboard/TextEditInteraction.h"
 #include "views/whiteboard/tools/EraserTool.h"
 #include "views/whiteboard/tools/FreehandStrokeTool.h"
@@ -85,15 +86,18 @@ public:
     // cleared by exportAnnotationsOnly.
     bool isAnnotationCacheDirty() const { return m_cacheDirty; }
 
-    // Coordinate mapping of view (widget) points; see the implementation for the rules.
-    QPointF viewToScenePos(const QPoint& viewPos) const;
-    QPointF clampViewPosToAnnotationArea(const QPoint& viewPos) const;
-    bool isInsideAnnotationArea(const QPoint& viewPos) const;
+    // Coordinate mapping of view (widget) points; PreviewFrameMapping states the rules.
+    QPointF viewToScenePos(const QPoint& viewPos) const { return m_frame.viewToScenePos(viewPos); }
+    QPointF clampViewPosToAnnotationArea(const QPoint& viewPos) const
+    {
+        return m_frame.clampViewPosToAnnotationArea(viewPos);
+    }
+    bool isInsideAnnotationArea(const QPoint& viewPos) const { return m_frame.isInsideAnnotationArea(viewPos); }
     bool editingTextContains(const QPoint& viewPos) const;
 
     // The frame rectangle (0, 0, w, h) the scene is aligned to; empty before the first frame.
-    QRectF frameRect() const { return m_frameRect; }
-    int frameRotation() const { return m_frameRotation; }
+    QRectF frameRect() const { return m_frame.frameRect(); }
+    int frameRotation() const { return m_frame.frameRotation(); }
     // The item being edited as text, or null.
     QGraphicsTextItem* editingTextItem() const { return m_textEditor.editingText(); }
 
@@ -135,8 +139,6 @@ private:
     void endTransientInput();
     void updateMouseInteraction();
     void updateToolCursor();
-    bool previewHasFrame() const;
-    QRectF previewImageRect() const;
 
     // Drawing.
     void startDrawing(const QPointF& scenePos);
@@ -165,10 +167,9 @@ private:
     // Geometry of the frame.
     void remapAnnotations(const QSizeF& oldSize, const QSizeF& newSize, int rotation);
     void rebaseAnnotationsToCurrentScene();
-    QSizeF referenceFrameSize() const;
 
     QGraphicsScene* m_scene = nullptr;
-    SharedPreviewWidget* m_preview = nullptr; // not owned; cleared when it is destroyed
+    PreviewFrameMapping m_frame; // its preview is cleared when the preview is destroyed
     AnnotationTool m_currentTool = AnnotationTool::Pencil;
     QColor m_penColor;
     int m_penWidth = 10;
@@ -189,6 +190,4 @@ private:
     TextAnnotationEditor m_textEditor; // after the history it reads
     AnnotationLayerRenderer m_layerRenderer;
     bool m_cacheDirty = true;
-    QRectF m_frameRect;
-    int m_frameRotation = 0;
 };

@@ -3,12 +3,12 @@
 #include "modules/ModuleManager.h"
 #include "utils/AppPaths.h"
 #include "viewmodels/shared/ImageListViewModel.h"
-#include "views/RecentThumbnail.h"
-#include "views/SmoothRoundedButton.h"
-#include "views/WorkspaceGeometry.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/workspace/AvailableScreenArea.h"
+#include "views/workspace/RecentThumbnail.h"
+#include "views/workspace/SmoothRoundedButton.h"
+#include "views/workspace/WorkspaceGeometry.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,12 +2,12 @@
 
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
-#include "views/RecordingClockText.h"
-#include "views/RizadadoreChromeState.h"
-#include "views/SmoothRoundedButton.h"
-#include "views/SmoothRoundedPanel.h"
-#include "views/WorkspaceGeometry.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/RecordingClockText.h"
+#include "views/workspace/RizadadoreChromeState.h"
+#include "views/workspace/SmoothRoundedButton.h"
+#include "views/workspace/SmoothRoundedPanel.h"
+#include "views/workspace/WorkspaceGeometry.h"
 #include "views/workspace/WorkspaceLook.h"
 
 #include <QButtonGroup>

@@ -2,15 +2,15 @@
 
 #include "services/SystemPermissionService.h"
 #include "viewmodels/shared/SharedCameraViewModel.h"
-#include "views/DeviceStatusText.h"
-#include "views/SmoothRoundedButton.h"
-#include "views/WorkspaceGeometry.h"
 #include "views/shared/CameraPropertiesDialog.h"
 #include "views/ui/FittingComboBox.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
 #include "views/ui/ToastWidget.h"
 #include "views/workspace/AvailableScreenArea.h"
+#include "views/workspace/DeviceStatusText.h"
+#include "views/workspace/SmoothRoundedButton.h"
+#include "views/workspace/WorkspaceGeometry.h"
 #include "views/workspace/WorkspaceLook.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/DeviceStatus.h"
+#include "views/workspace/DeviceStatus.h"
 #include "views/workspace/WorkspaceServices.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "views/workspace/WorkspaceDocumentNavigation.h"
 
-#include "views/SmoothRoundedButton.h"
-#include "views/SmoothRoundedPanel.h"
-#include "views/WorkspaceGeometry.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/SmoothRoundedButton.h"
+#include "views/workspace/SmoothRoundedPanel.h"
+#include "views/workspace/WorkspaceGeometry.h"
 #include "views/workspace/WorkspaceLook.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/LanguageEntry.h"
+#include "views/workspace/LanguageEntry.h"
 
 #include <QCoreApplication>
 #include <QList>

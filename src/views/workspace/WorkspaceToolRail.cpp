@@ -4,13 +4,13 @@
 #include "services/SettingsKeys.h"
 #include "viewmodels/modules/WhiteboardTypes.h"
 #include "viewmodels/modules/WhiteboardViewModel.h"
-#include "views/LineStyleButton.h"
-#include "views/RizadadoreChromeState.h"
-#include "views/SmoothRoundedButton.h"
-#include "views/SmoothRoundedPanel.h"
-#include "views/WorkspaceGeometry.h"
 #include "views/ui/ThemeManager.h"
 #include "views/whiteboard/WhiteboardView.h"
+#include "views/workspace/LineStyleButton.h"
+#include "views/workspace/RizadadoreChromeState.h"
+#include "views/workspace/SmoothRoundedButton.h"
+#include "views/workspace/SmoothRoundedPanel.h"
+#include "views/workspace/WorkspaceGeometry.h"
 #include "views/workspace/WorkspaceLook.h"
 
 #include <QAbstractButton>

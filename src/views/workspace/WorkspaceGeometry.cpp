@@ -1,4 +1,4 @@
-#include "views/WorkspaceGeometry.h"
+#include "views/workspace/WorkspaceGeometry.h"
 
 #include <algorithm>
 

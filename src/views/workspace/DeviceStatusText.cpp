@@ -1,4 +1,4 @@
-#include "views/DeviceStatusText.h"
+#include "views/workspace/DeviceStatusText.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "views/SmoothRoundedPanel.h"
+#include "views/workspace/SmoothRoundedPanel.h"
 
 #include "views/ui/ThemeManager.h"
 

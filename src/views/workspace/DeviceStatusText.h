@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/SystemPermissionService.h"
-#include "views/DeviceStatus.h"
+#include "views/workspace/DeviceStatus.h"
 
 #include <QList>
 #include <QString>

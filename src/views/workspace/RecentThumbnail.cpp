@@ -1,4 +1,4 @@
-#include "views/RecentThumbnail.h"
+#include "views/workspace/RecentThumbnail.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "views/LineStyleButton.h"
+#include "views/workspace/LineStyleButton.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "views/LanguageEntry.h"
+#include "views/workspace/LanguageEntry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

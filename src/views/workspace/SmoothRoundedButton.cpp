@@ -1,4 +1,4 @@
-#include "views/SmoothRoundedButton.h"
+#include "views/workspace/SmoothRoundedButton.h"
 
 #include "views/ui/ThemeManager.h"
 

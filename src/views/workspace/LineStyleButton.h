@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/SmoothRoundedButton.h"
+#include "views/workspace/SmoothRoundedButton.h"
 
 // A checkable line-style choice: a kind-1 painted button with a sample line of its pen style
 // drawn in the palette's button-text colour (which the style sheet sets per state).

@@ -1,4 +1,4 @@
-#include "views/RizadadoreChromeState.h"
+#include "views/workspace/RizadadoreChromeState.h"
 
 #include <QtGlobal>
 

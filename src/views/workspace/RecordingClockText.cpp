@@ -1,4 +1,4 @@
-#include "views/RecordingClockText.h"
+#include "views/workspace/RecordingClockText.h"
 
 #include <QCoreApplication>
 
