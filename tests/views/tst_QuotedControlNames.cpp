@@ -131,14 +131,6 @@ void addControlNames(const QWidget* root, QSet<QString>& names)
     }
 }
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 } // namespace
 
 class TestQuotedControlNames : public QObject
@@ -165,7 +157,7 @@ class TestQuotedControlNames : public QObject
             dialog->reject();
         });
         QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("titleSettingsBtn")), Qt::LeftButton);
-        settle();
+        rztest::settle();
         return names;
     }
 
@@ -176,10 +168,10 @@ private slots:
         QVERIFY(w);
         QVERIFY(rztest::waitUntil([&] { return w->whiteboardViewModel() && w->whiteboardViewModel()->previewAvailable(); }));
         // The first run's invitation to the guide goes away.
-        settle();
+        rztest::settle();
         if (auto* close = w->findChild<QPushButton*>(QStringLiteral("guideCloseButton")); close && close->isVisible())
             QTest::mouseClick(close, Qt::LeftButton);
-        settle();
+        rztest::settle();
     }
 
     void quotedNamesAreControlNames_data()
@@ -195,7 +187,7 @@ private slots:
     {
         QFETCH(int, language);
         languageActions().at(language)->trigger();
-        settle();
+        rztest::settle();
 
         QSet<QString> names = settingsNames();
         QVERIFY2(!names.isEmpty(), "the settings dialog did not open");
@@ -204,14 +196,14 @@ private slots:
         for (CaptureMode mode : {CaptureMode::Record, CaptureMode::Document, CaptureMode::Photo}) {
             vm->setCaptureMode(mode);
             QVERIFY(rztest::waitUntil([&] { return vm->captureMode() == mode; }));
-            settle();
+            rztest::settle();
             addControlNames(w, names);
             if (mode != CaptureMode::Record)
                 continue;
             // The record button says how to stop while it records.
             vm->toggleRecording();
             QVERIFY(rztest::waitUntil([&] { return vm->isRecording(); }));
-            settle();
+            rztest::settle();
             addControlNames(w, names);
             vm->stopRecording();
             QVERIFY(rztest::waitUntil([&] { return !vm->isRecording() && !vm->isFinalizing(); }));

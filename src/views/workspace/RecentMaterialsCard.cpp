@@ -137,4 +137,6 @@ void RecentMaterialsCard::showRecentMaterials()
     popover->show();
     popover->raise();
     popover->activateWindow();
+    // The card itself holds the focus, as the other popovers do: no button starts with its ring.
+    popover->setFocus(Qt::OtherFocusReason);
 }
