@@ -154,6 +154,7 @@ private slots:
             SettingsDialog dialog(&config, nullptr, nullptr, false);
             QTest::keyClick(&dialog, Qt::Key_Escape);
         }
+        config.waitForSaves();
         const QJsonObject stored = storedFile();
         QCOMPARE(stored.value("System").toObject().value("language"), defaultOf(SettingsKeys::kLanguage));
         QCOMPARE(stored.value("UI").toObject().value("Theme"), defaultOf(SettingsKeys::kTheme));
