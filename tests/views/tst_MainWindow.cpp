@@ -542,7 +542,7 @@ private slots:
             return qxsdk_test_plug_camera(&config);
         };
         const auto showing = [&](const QString& id) {
-            return camera()->currentDeviceId() == id && camera()->isPreviewRunning() && w->cameraEntry->deviceStatus == 0
+            return camera()->currentDeviceId() == id && camera()->isPreviewRunning() && w->cameraEntry->deviceStatus == DeviceStatus::Previewing
                 && devices->currentData().toString() == id;
         };
         qxsdk_device_handle chosen = plug("cam-chosen", "Chosen");
