@@ -13,12 +13,8 @@
 #include <QSignalSpy>
 #include <QtTest/QtTest>
 
-#include <cerrno>
-#include <sched.h>
 #include <csignal>
-#include <cstring>
 #include <unistd.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -289,38 +285,15 @@ private slots:
     // disk) still commits: the settings file must stay whole instead.
     void smallSaveOnAFullDiskKeepsThePreviousFile()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a small tmpfs needs root; the write seam test of CheckedFileSave covers the rest");
         writeSettingsFile(R"({"config_version": 1, "UI": {"Theme": "dark"}})");
         const QByteArray before = readFile(AppPaths::configFile());
-        const QByteArray folder = QFile::encodeName(AppPaths::configPath());
-        // The config folder becomes a 64 KiB tmpfs holding the settings file and a filler, in a
-        // mount namespace of this process's own, so nothing of it outlives the test.
-        const auto cannot = [](const char* what) {
-            return QString("cannot %1 here: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
-        };
-        if (::unshare(CLONE_NEWNS) != 0)
-            QSKIP(qPrintable(cannot("make a mount namespace")));
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            QSKIP(qPrintable(cannot("make the mounts private")));
-        if (::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-            QSKIP(qPrintable(cannot("mount a tmpfs")));
-        struct Unmount
-        {
-            QByteArray path;
-            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
-        } unmount{folder};
+        // The config folder becomes a 64 KiB tmpfs holding the settings file and a filler.
+        rztest::SmallDisk disk(AppPaths::configPath(), 64 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
         writeSettingsFile(before);
-        {
-            QFile filler(AppPaths::configPath() + "/filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'f');
-            while (filler.write(block) == block.size()) {
-            }
-            const QByteArray byte(1, 'f');
-            while (filler.write(byte) == 1) {
-            }
-        }
+        QVERIFY(disk.fillLeaving(0));
+        QCOMPARE(disk.freeBytes(), qint64(0));
         ConfigService config;
         QVERIFY(config.load());
         config.setValue("UI/Theme", "light");
@@ -329,7 +302,7 @@ private slots:
         QCOMPARE(readFile(AppPaths::configFile()), before);
         QCOMPARE(QDir(AppPaths::configPath()).entryList(QDir::Files), (QStringList{"filler", "settings.json"}));
         // With room again, the same store saves.
-        QVERIFY(QFile::remove(AppPaths::configPath() + "/filler"));
+        QVERIFY(disk.emptyFiller());
         QVERIFY(config.saveNow());
         QCOMPARE(readSettingsFile().value("UI").toObject().value("Theme").toString(), QString("light"));
     }

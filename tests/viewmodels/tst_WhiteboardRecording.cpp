@@ -4,6 +4,7 @@
 
 #include "PulseTestServer.h"
 #include "RzMediaCheck.h"
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 #include "RzWait.h"
 #include "WhiteboardCameraTest.h"
@@ -22,15 +23,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <functional>
+#include <memory>
 
 Q_DECLARE_METATYPE(SystemPermissionState)
 
@@ -274,34 +270,14 @@ private slots:
     {
         QFETCH(bool, realDisk);
         QTemporaryDir folder;
-        struct Unmount
-        {
-            QByteArray path;
-            ~Unmount()
-            {
-                if (!path.isEmpty())
-                    ::umount2(path.constData(), MNT_DETACH);
-            }
-        } unmount;
+        std::unique_ptr<rztest::SmallDisk> disk;
         if (realDisk) {
-            // A 1 MiB tmpfs with 40 KiB left, in a mount namespace of this process's own (the
-            // recorder's threads start after it and see it), so nothing outlives the test.
-            if (::geteuid() != 0)
-                QSKIP("mounting a small tmpfs needs root; the injected row covers the rest");
-            const auto cannot = [](const char* what) {
-                return QString("cannot %1 here: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
-            };
-            if (::unshare(CLONE_NEWNS) != 0)
-                QSKIP(qPrintable(cannot("make a mount namespace")));
-            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-                QSKIP(qPrintable(cannot("make the mounts private")));
-            const QByteArray point = QFile::encodeName(folder.path());
-            if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0)
-                QSKIP(qPrintable(cannot("mount a tmpfs")));
-            unmount.path = point;
-            QFile filler(folder.filePath("filler"));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            QCOMPARE(filler.write(QByteArray((1024 - 40) * 1024, 'f')), qint64((1024 - 40) * 1024));
+            // A 1 MiB tmpfs with 40 KiB left.
+            disk = std::make_unique<rztest::SmallDisk>(folder.path(), 1024 * 1024);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->why()));
+            QVERIFY(disk->fillLeaving(40 * 1024));
+            QCOMPARE(disk->freeBytes(), qint64(40 * 1024));
         } else {
             qxsdk_test_inject_recorder_fault(QXSDK_TEST_RECORDER_FAULT_WRITE, 30000);
         }

@@ -1,3 +1,4 @@
+#include "RzSmallDisk.h"
 #include "RzTestEnv.h"
 #include "UpdateFixture.h"
 
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <sched.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace updatetest;
@@ -41,49 +40,27 @@ class tst_UpdateSaveFile : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_mountPoint;
-    bool m_mounted = false;
-
 private slots:
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
-    }
-
     void fullTmpfsKeepsTheOldFile()
     {
-        if (::getuid() != 0)
-            QSKIP("mounting a tmpfs needs root; the write seam case covers the fault");
-        // A mount namespace of our own keeps the mount from outliving the test.
-        if (::unshare(CLONE_NEWNS) == 0)
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
-        const QByteArray point = QFile::encodeName(m_mountPoint.path());
-        if (::mount("tmpfs", point.constData(), "tmpfs", 0, "size=256k,mode=0700") != 0)
-            QSKIP(qPrintable(QString("cannot mount a tmpfs: %1").arg(qt_error_string(errno))));
-        m_mounted = true;
+        QTemporaryDir folder;
+        rztest::SmallDisk disk(folder.path(), 256 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
 
-        const QString journal = m_mountPoint.path() + "/.update-journal.json";
+        const QString journal = folder.path() + "/.update-journal.json";
         QVERIFY(UpdateJournal::saveFile(journal, R"({"schema":1,"stage":"old"})"));
         // Fill the file system up to the last byte.
-        {
-            QFile filler(m_mountPoint.path() + "/filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'x');
-            while (filler.write(block) == block.size()) {
-            }
-            const QByteArray byte(1, 'x');
-            while (filler.write(byte) == 1) {
-            }
-        }
+        QVERIFY(disk.fillLeaving(0));
+        QCOMPARE(disk.freeBytes(), qint64(0));
         const QByteArray journalBytes = R"({"schema":1,"stage":"new","child":12345,"childStart":"x:1"})";
         QVERIFY(!UpdateJournal::saveFile(journal, journalBytes));
         QCOMPARE(readAll(journal), QByteArray(R"({"schema":1,"stage":"old"})"));
-        QCOMPARE(QDir(m_mountPoint.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList({".update-journal.json", "filler"}));
 
         // Once there is room again the same save goes through.
-        QVERIFY(QFile::remove(m_mountPoint.path() + "/filler"));
+        QVERIFY(disk.emptyFiller());
         QVERIFY(UpdateJournal::saveFile(journal, journalBytes));
         QCOMPARE(readAll(journal), journalBytes);
     }
