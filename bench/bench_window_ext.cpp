@@ -16,6 +16,7 @@
 #include "views/MainWindow.h"
 #include "views/ui/PopupPanel.h"
 #include "views/ui/ThemeManager.h"
+#include "views/workspace/LanguageEntry.h"
 #include "views/workspace/RecentMaterialsCard.h"
 #include "views/workspace/WorkspaceMenus.h"
 
@@ -155,11 +156,14 @@ int main(int argc, char** argv)
     backToChinese();
     timeRuns("language switch, Chinese to English", 30, [&] { switchTo(2); }, backToChinese);
     timeRuns("language switch, Chinese to Japanese", 30, [&] { switchTo(4); }, backToChinese);
-    // Of the switch to Japanese: the widgets' font families with the regional face first.
+    // Of the switch to Japanese: the widgets' font families with the regional face first, and
+    // back to the face English leads with.
+    const QString englishFace = leadingFontFamily(QStringLiteral("en.qm"));
+    const QString japaneseFace = leadingFontFamily(QStringLiteral("jp.qm"));
     bool japanese = false;
     timeRuns("  of which the regional font", 30, [&] {
         japanese = !japanese;
-        ThemeManager::instance()->setLeadingFontFamily(japanese ? QStringLiteral("Noto Sans CJK JP") : QString());
+        ThemeManager::instance()->setLeadingFontFamily(japanese ? japaneseFace : englishFace);
     });
     ThemeManager::instance()->setLeadingFontFamily(QString());
     switchTo(2);
