@@ -10,6 +10,11 @@
 
 namespace qxsdk::recorder {
 
+// Sound whose capture time lies this far or more past its sample count follows a stretch the
+// source lost: the source confirms such a hole before handing the frames on, and the sound path
+// puts silence of the hole's length in front of them.
+inline constexpr double kSoundHoleSeconds = 0.04;
+
 class AudioSource
 {
 public:

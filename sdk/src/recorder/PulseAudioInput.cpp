@@ -35,7 +35,7 @@ constexpr auto kQuietTime = std::chrono::milliseconds(30);
 constexpr auto kHoldMargin = std::chrono::milliseconds(100);
 constexpr auto kLongestHold = std::chrono::milliseconds(2500);
 // Frames whose time lies this far past the sample count follow a hole (microseconds).
-constexpr double kHoleMicros = 40000;
+constexpr double kHoleMicros = kSoundHoleSeconds * 1e6;
 // The stretch over which the least bound is taken as the source's timing against drift.
 constexpr auto kDriftWindow = std::chrono::seconds(8);
 

@@ -239,9 +239,8 @@ void SoundPath::audioLoop()
     constexpr double kWindowSeconds = 8;
     constexpr double kHorizonSeconds = 10;
     constexpr double kMaxRatio = 0.002;
-    // Frames taken this much later than the sound has got to follow a stretch the source lost:
-    // silence of that length goes in, so that they land at their own time.
-    constexpr double kHoleSeconds = 0.04;
+    // Frames taken kSoundHoleSeconds or more later than the sound has got to follow a stretch
+    // the source lost: silence of that length goes in, so that they land at their own time.
     // Before the first frame comes, silence follows the clock this far behind, so a source that
     // wakes slowly or delivers in blocks still has its first frames placed where they belong.
     constexpr int64_t kFirstFrameGraceMicros = 3'000'000;
@@ -315,7 +314,7 @@ void SoundPath::audioLoop()
             firstAt = std::max(at, position);
         } else if (!stopSeen) {
             const double offset = at - position; // > 0: the sound runs behind its own time
-            if (offset >= kHoleSeconds * rate) {
+            if (offset >= kSoundHoleSeconds * rate) {
                 deliver(nullptr, int64_t(offset));
                 offsets.clear();
             } else {
